@@ -1,0 +1,27 @@
+#include "fonts.h"
+#include "platform.h"
+#include "program.h"
+#include "settingsstore.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // Windows come and go by the program's own rule: it ends when no window
+    // of it is loaded (the splash's closing sequence briefly shows none).
+    QApplication::setQuitOnLastWindowClosed(false);
+    telvora::fonts::registerSubstitutes();
+
+    telvora::QtSettingsStore settings;
+    telvora::Program::Services services;
+    services.settings = &settings;
+    services.programDirectory = telvora::platform::programDirectory();
+    services.executableName = telvora::platform::executableName();
+
+    telvora::Program program(std::move(services));
+    program.start();
+    const int status = QApplication::exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}

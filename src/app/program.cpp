@@ -1,0 +1,55 @@
+#include "program.h"
+
+#include "calculatorwindow.h"
+#include "splashwindow.h"
+#include "thankyouwindow.h"
+
+namespace telvora {
+
+namespace {
+const QString kSplash = QString::fromLatin1(SplashWindow::Name);
+const QString kCalculator = QString::fromLatin1(CalculatorWindow::Name);
+const QString kThankYou = QString::fromLatin1(ThankYouWindow::Name);
+const QString kTips = QStringLiteral("Tipss");
+} // namespace
+
+Program::Program(Services services) : m_services(std::move(services))
+{
+    defineForms();
+}
+
+void Program::defineForms()
+{
+    m_forms.define(kSplash, [this](Forms &forms) { return new SplashWindow(forms, [this] { closeSplash(); }); });
+    m_forms.define(kCalculator, [this](Forms &forms) {
+        CalculatorWindow::Actions actions;
+        actions.leave = [this](CalculatorWindow &) { leaveCalculator(); };
+        return new CalculatorWindow(forms, std::move(actions));
+    });
+    m_forms.define(kThankYou, [](Forms &forms) { return new ThankYouWindow(forms); });
+}
+
+void Program::start()
+{
+    m_forms.show(kSplash);
+}
+
+void Program::closeSplash()
+{
+    // Both loads come before both shows, so the tip window (shown last)
+    // comes up in front of the calculator.
+    m_forms.unload(kSplash);
+    m_forms.load(kCalculator);
+    m_forms.load(kTips);
+    m_forms.show(kCalculator);
+    m_forms.show(kTips);
+}
+
+void Program::leaveCalculator()
+{
+    m_forms.unload(kCalculator);
+    m_forms.load(kThankYou);
+    m_forms.show(kThankYou);
+}
+
+} // namespace telvora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "forms.h"
+
+#include <memory>
+
+namespace telvora {
+
+class SettingsStore;
+class Printer;
+
+// The program's windows and how they follow one another: the splash, then
+// the calculator (with the tip window in front), then the thank-you window.
+class Program final {
+public:
+    struct Services {
+        SettingsStore *settings = nullptr;
+        std::function<std::unique_ptr<Printer>()> printer;
+        QString programDirectory;
+        QString executableName;
+    };
+
+    explicit Program(Services services);
+    Q_DISABLE_COPY_MOVE(Program)
+
+    Forms &forms() { return m_forms; }
+    // What the runtime does at start: load and show the splash.
+    void start();
+
+    // The splash's closing sequence.
+    void closeSplash();
+    // "Keluar" on the calculator.
+    void leaveCalculator();
+
+private:
+    void defineForms();
+
+    Services m_services;
+    Forms m_forms;
+};
+
+} // namespace telvora

@@ -1,0 +1,154 @@
+#include "splashwindow.h"
+
+#include "authorcard.h"
+#include "fonts.h"
+#include "platform.h"
+#include "programinfo.h"
+#include "twips.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace telvora {
+namespace {
+
+QString fromView(std::string_view v)
+{
+    return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geometry, QColor fg, QColor bg,
+              const QFont &font)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    l->setGeometry(geometry);
+    l->setAutoFillBackground(true);
+    l->setBackgroundRole(QPalette::Window);
+    l->setForegroundRole(QPalette::WindowText);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, fg);
+    pal.setColor(QPalette::Window, bg);
+    l->setPalette(pal);
+    return l;
+}
+
+} // namespace
+
+bool SurfaceFrame::onSurface(QPointF pos) const
+{
+    return rect().contains(pos.toPoint()) && childAt(pos.toPoint()) == nullptr;
+}
+
+void SurfaceFrame::mousePressEvent(QMouseEvent *event)
+{
+    // Presses on a child label reach here too (labels pass them on); they do
+    // not count.
+    m_pressed = event->button() == Qt::LeftButton && onSurface(event->position());
+    event->accept();
+}
+
+void SurfaceFrame::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && onSurface(event->position());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+SplashWindow::SplashWindow(Forms &forms, std::function<void()> closingSequence)
+    : Form(forms, QString::fromLatin1(Name), Qt::Window | Qt::FramelessWindowHint),
+      m_closingSequence(std::move(closingSequence))
+{
+    setWindowTitle(QString());
+    setFont(fonts::defaultFont());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setGeometry(twipsRect(3090, 2565, 6300, 3525));
+    setFixedSize(size());
+
+    auto *frame = new SurfaceFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(twipsRect(120, 120, 6075, 3330));
+    frame->setAutoFillBackground(true);
+    frame->setBackgroundRole(QPalette::Window);
+    QPalette purple = frame->palette();
+    purple.setColor(QPalette::Window, QColor(0x80, 0x00, 0x80));
+    frame->setPalette(purple);
+    frame->setAccessibleName(QStringLiteral("Telvora"));
+    connect(frame, &SurfaceFrame::clicked, this, &SplashWindow::dismiss);
+
+    const QColor violet(0x80, 0x00, 0x80);
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    auto *handle = label(frame, "lblCompanyProduct", fromView(kAuthorCard.Handle), twipsRect(600, 240, 1485, 555),
+                         QColor(0x00, 0x00, 0xFF), violet, fonts::face(QStringLiteral("Arial"), 18, true));
+    handle->adjustSize();
+    m_title = label(frame, "lblproductname", QString(), twipsRect(600, 720, 5175, 855), Qt::white, violet,
+                    fonts::face(QStringLiteral("Arial Narrow"), 26.25, true));
+    m_version = label(frame, "lblVersion", QString(), twipsRect(4080, 1680, 1620, 285), Qt::white, violet,
+                      fonts::face(QStringLiteral("Arial"), 12, true));
+    m_version->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label(frame, "lblCopyright", fromView(kAuthorCard.Name), twipsRect(4080, 2160, 1935, 255), buttonText, yellow,
+          fonts::face(QStringLiteral("Arial"), 8.25));
+    label(frame, "lblCompany", fromView(kAuthorCard.InstitutionShort), twipsRect(4080, 2400, 1935, 255), buttonText,
+          yellow, fonts::face(QStringLiteral("Arial"), 8.25));
+    label(frame, "Label1", fromView(kAuthorCard.PostalLine), twipsRect(4080, 2640, 1935, 255), buttonText, yellow,
+          fonts::defaultFont());
+
+    const QIcon logo(QStringLiteral(":/telvora/logo.ico"));
+    for (const auto &[name, left] : {std::pair{"imgLogo_0", 960}, std::pair{"imgLogo_3", 2400}}) {
+        auto *image = new QLabel(frame);
+        image->setObjectName(QString::fromLatin1(name));
+        image->setGeometry(twipsRect(left, 1560, 1215, 1275));
+        image->setScaledContents(true);
+        image->setPixmap(logo.pixmap(32, 32));
+    }
+
+    // Timer1 counts from the load of the window.
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(kTimerInterval);
+    connect(m_timer, &QTimer::timeout, this, &SplashWindow::dismiss);
+    platform::hideFromTaskbar(this);
+}
+
+void SplashWindow::formLoad()
+{
+    m_version->setText(QString::fromStdString(versionText(kVersion)));
+    m_version->adjustSize();
+    m_title->setText(fromView(kTitle));
+    m_timer->start();
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Only keys that yield a character: not Shift alone, arrows or F-keys.
+    if (event->text().isEmpty()) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    dismiss();
+}
+
+void SplashWindow::dismiss()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_timer->stop();
+    if (m_closingSequence)
+        m_closingSequence();
+}
+
+} // namespace telvora

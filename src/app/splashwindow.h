@@ -1,0 +1,58 @@
+#pragma once
+
+#include "forms.h"
+
+#include <QFrame>
+#include <QTimer>
+#include <functional>
+
+class QLabel;
+
+namespace telvora {
+
+// Frame1: a frame whose Click counts only on its own surface, not on the
+// labels and pictures that lie on it.
+class SurfaceFrame final : public QFrame {
+    Q_OBJECT
+public:
+    explicit SurfaceFrame(QWidget *parent) : QFrame(parent) {}
+    Q_DISABLE_COPY_MOVE(SurfaceFrame)
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool onSurface(QPointF pos) const;
+    bool m_pressed = false;
+};
+
+// frmfk, the splash. Its timer, any key that yields a character and a click on
+// the frame's surface each run the closing sequence, which happens once.
+class SplashWindow final : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char *Name = "frmfk";
+    static constexpr int kTimerInterval = 1500;
+
+    SplashWindow(Forms &forms, std::function<void()> closingSequence);
+    Q_DISABLE_COPY_MOVE(SplashWindow)
+
+    void formLoad() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void dismiss();
+
+    std::function<void()> m_closingSequence;
+    QTimer *m_timer = nullptr;
+    QLabel *m_version = nullptr;
+    QLabel *m_title = nullptr;
+    bool m_closed = false;
+};
+
+} // namespace telvora

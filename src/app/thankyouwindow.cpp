@@ -1,0 +1,111 @@
+#include "thankyouwindow.h"
+
+#include "authorcard.h"
+#include "fonts.h"
+#include "platform.h"
+#include "twips.h"
+
+#include <QIcon>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRubberBand>
+
+namespace telvora {
+
+void DragOutlineLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_grab = event->position().toPoint();
+    if (!m_outline) {
+        m_outline = new QRubberBand(QRubberBand::Rectangle, parentWidget());
+        m_outline->setObjectName(QStringLiteral("DragOutline"));
+    }
+    m_outline->setGeometry(geometry());
+    m_outline->show();
+    event->accept();
+}
+
+void DragOutlineLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_outline && m_outline->isVisible())
+        m_outline->move(mapToParent(event->position().toPoint()) - m_grab);
+    event->accept();
+}
+
+void DragOutlineLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Dropping changes nothing: the outline goes and the label stays.
+    if (m_outline)
+        m_outline->hide();
+    event->accept();
+}
+
+PictureArea::PictureArea(QWidget *parent) : QWidget(parent), m_picture(QStringLiteral(":/telvora/thankyou.jpg"))
+{
+}
+
+void PictureArea::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+ThankYouWindow::ThankYouWindow(Forms &forms)
+    : Form(forms, QString::fromLatin1(Name),
+           Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+               | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Terima Kasih"));
+    setFont(fonts::defaultFont());
+    const QIcon pointerIcon(QStringLiteral(":/telvora/thankyou-pointer.ico"));
+    setCursor(QCursor(pointerIcon.pixmap(32, 32), 0, 0));
+
+    auto *menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("MenuBar"));
+    menu->setNativeMenuBar(false);
+    QAction *poi = menu->addAction(QStringLiteral("Keluar"));
+    poi->setObjectName(QStringLiteral("poi"));
+    connect(poi, &QAction::triggered, this, &ThankYouWindow::poi_Click);
+
+    auto *area = new PictureArea(this);
+    area->setObjectName(QStringLiteral("Picture"));
+    const QRect client = twipsRect(4350, 3630, 3510, 2295);
+    const int menuHeight = menu->sizeHint().height();
+    menu->setGeometry(0, 0, client.width(), menuHeight);
+    area->setGeometry(0, menuHeight, client.width(), client.height());
+    setGeometry(client.x(), client.y() - menuHeight, client.width(), client.height() + menuHeight);
+    setFixedSize(size());
+
+    auto *memory = new QLabel(QStringLiteral("Sweet memory"), area);
+    memory->setObjectName(QStringLiteral("Label2"));
+    memory->setTextFormat(Qt::PlainText);
+    memory->setGeometry(twipsRect(1080, 1440, 2295, 375));
+    memory->setFont(fonts::face(QStringLiteral("Lucida Handwriting"), 12, true, true));
+    QPalette red = memory->palette();
+    red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    memory->setPalette(red);
+
+    auto *initials = new DragOutlineLabel(area);
+    initials->setObjectName(QStringLiteral("Label1"));
+    initials->setTextFormat(Qt::PlainText);
+    initials->setText(QString::fromUtf8(kAuthorCard.InstitutionInitials.data(),
+                                        static_cast<qsizetype>(kAuthorCard.InstitutionInitials.size())));
+    initials->setGeometry(twipsRect(1680, 1800, 1815, 375));
+    initials->setAlignment(Qt::AlignCenter);
+    initials->setFont(fonts::face(QStringLiteral("MS Sans Serif"), 13.5, true));
+    QPalette green = initials->palette();
+    green.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+    initials->setPalette(green);
+
+    platform::hideFromTaskbar(this);
+}
+
+void ThankYouWindow::poi_Click()
+{
+    forms().end();
+}
+
+} // namespace telvora

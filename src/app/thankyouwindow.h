@@ -1,0 +1,58 @@
+#pragma once
+
+#include "forms.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+class QRubberBand;
+
+namespace telvora {
+
+// A label that can be dragged: pressing on it drags an outline of its box,
+// and releasing leaves the label where it was.
+class DragOutlineLabel final : public QLabel {
+    Q_OBJECT
+public:
+    explicit DragOutlineLabel(QWidget *parent) : QLabel(parent) {}
+    Q_DISABLE_COPY_MOVE(DragOutlineLabel)
+    QRubberBand *outline() const { return m_outline; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QRubberBand *m_outline = nullptr;
+    QPoint m_grab;
+};
+
+// The picture area below the menu bar.
+class PictureArea final : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureArea(QWidget *parent);
+    Q_DISABLE_COPY_MOVE(PictureArea)
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_picture;
+};
+
+// tkasih, shown when the user leaves the calculator. Its only menu entry
+// ends the program at once.
+class ThankYouWindow final : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char *Name = "tkasih";
+
+    explicit ThankYouWindow(Forms &forms);
+    Q_DISABLE_COPY_MOVE(ThankYouWindow)
+
+    void poi_Click();
+};
+
+} // namespace telvora

@@ -1,0 +1,54 @@
+#include "amountfield.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QStyleHints>
+
+namespace telvora {
+
+AmountField::AmountField(QWidget *parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // No length limit: a field text may be as long as the user pastes.
+    setMaxLength(std::numeric_limits<int>::max());
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    m_blink.setInterval(flash > 0 ? flash / 2 : 500);
+    connect(&m_blink, &QTimer::timeout, this, [this] {
+        m_caretOn = !m_caretOn;
+        update();
+    });
+}
+
+void AmountField::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (isReadOnly()) {
+        m_caretOn = true;
+        m_blink.start();
+    }
+}
+
+void AmountField::focusOutEvent(QFocusEvent *event)
+{
+    const int start = selectionStart();
+    const int length = selectionLength();
+    QLineEdit::focusOutEvent(event);
+    if (m_keepsSelection && start >= 0 && length > 0)
+        setSelection(start, length);
+    m_blink.stop();
+    m_caretOn = false;
+}
+
+void AmountField::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    // QLineEdit draws no caret in a read-only field; these fields show one.
+    if (isReadOnly() && hasFocus() && m_caretOn) {
+        QPainter painter(this);
+        const QRect r = cursorRect();
+        painter.fillRect(QRect(r.center().x(), r.top(), 1, r.height()), palette().color(QPalette::Text));
+    }
+}
+
+} // namespace telvora

@@ -1,0 +1,32 @@
+#pragma once
+
+// The "Kira" computation over the fourteen field texts, in the order the
+// window lays them out: Text1..Text10 are the inputs (A: 1-3, B: 4-10),
+// Text11 total A, Text12 total B, Text13 net income C, Text14 zakat due.
+
+#include <array>
+#include <string>
+
+namespace telvora::calc {
+
+inline constexpr int kFieldCount = 14;
+using FieldTexts = std::array<std::string, kFieldCount>;
+
+// Text of field TextN, 1-based as the window names them.
+inline std::string &field(FieldTexts &t, int n) { return t[static_cast<std::size_t>(n - 1)]; }
+inline const std::string &field(const FieldTexts &t, int n) { return t[static_cast<std::size_t>(n - 1)]; }
+
+inline constexpr double ZakatRate = 0.025;
+inline constexpr const char *AmountPattern = "$##,##0.00";
+
+// Runs the eighteen steps: the two totals, the net income and the zakat as
+// plain number texts (each step reading the texts written before it), then
+// every field in the money pattern, Text1 to Text14. A step that fails (a
+// number beyond the range of a double, a result that is not finite) leaves
+// its field as it was, and the next step runs.
+void compute(FieldTexts &texts);
+
+// "Padam": every field becomes the empty text.
+void clear(FieldTexts &texts);
+
+} // namespace telvora::calc

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+namespace telvora {
+
+// The maker's contact details, shown on the splash, the thank-you window, the
+// author box and the printed statement. Plainly fictional values: the domain
+// is reserved for examples and the number belongs to no subscriber.
+struct AuthorCard {
+    std::string_view Name;
+    std::string_view Institution;
+    std::string_view InstitutionShort;
+    std::string_view InstitutionInitials;
+    std::string_view PostalLine;
+    std::string_view Telephone;
+    std::string_view Email;
+    std::string_view Handle;
+};
+
+inline constexpr AuthorCard kAuthorCard{
+    "Aminah binti Contoh",
+    "Institut Perisian Contoh Malaysia",
+    "Inst. Perisian Contoh",
+    "IPC",
+    "Peti Surat 0000, Kuala Contoh",
+    "00-000 0000",
+    "aminah@example.org",
+    "TELVORA",
+};
+
+} // namespace telvora

@@ -1,0 +1,44 @@
+#pragma once
+
+// Conversions between field texts and numbers, shared by every window.
+// All of them work on UTF-8 bytes and never depend on the C locale: only the
+// ASCII digits, "." as the decimal point and "," as the group separator count.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace telvora::conv {
+
+// The number a text begins with, after leading blanks (space, tab). The number
+// may carry "+" or "-", then "$", and may group its digits with "," standing
+// between two digits, exactly as the money pattern writes them; then an
+// optional "." with decimals and an optional exponent. A text that begins with
+// no number reads as 0. Fails (nullopt) only for a number beyond the range of a
+// double; a number too small for a double reads as 0 (or the subnormal).
+std::optional<double> textToNumber(std::string_view text);
+
+// Shortest digits that read back to the same double. Plain decimal for
+// 1E-04 <= |v| < 1E+15, exponent form ("1E+20", "-1.5E-05") beyond; "0" for
+// both zeros. Non-finite values have no text: they give nullopt.
+std::optional<std::string> numberToText(double value);
+
+// Whether a text holds a number for the money pattern: apart from blanks at
+// either end, an optional sign, digits with "," between two digits, an
+// optional "." and digits, an optional exponent; at least one digit before
+// the exponent.
+bool holdsNumber(std::string_view text);
+
+// The money pattern "$##,##0.00". A text that holds no number comes back
+// unchanged; a number is rounded to cents half away from zero on its exact
+// decimal value and written as [-]$d,ddd.cc. nullopt when the number lies
+// beyond the range of a double (the caller's step fails).
+std::optional<std::string> formatAmount(std::string_view text);
+
+// A 32-bit signed integer from decimal text: optional blanks around, optional
+// sign, digits. Anything else, or a value out of range, gives nullopt.
+std::optional<std::int32_t> textToInt32(std::string_view text);
+std::string int32ToText(std::int32_t value);
+
+} // namespace telvora::conv

@@ -1,0 +1,32 @@
+#include "fonts.h"
+
+#include <QStringList>
+
+namespace telvora::fonts {
+
+void registerSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
+                               {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Lucida Handwriting"),
+                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L")});
+}
+
+QFont face(const QString &family, qreal points, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont defaultFont()
+{
+    return face(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+} // namespace telvora::fonts

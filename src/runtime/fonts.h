@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace telvora::fonts {
+
+// The windows name the classic Windows faces; this maps each one to a
+// metric-compatible face from the free font packages (see README).
+void registerSubstitutes();
+
+// A font by face and size in points, e.g. face("Arial", 18, true).
+QFont face(const QString &family, qreal points, bool bold = false, bool italic = false);
+// MS Sans Serif 8.25 pt, the default of every control.
+QFont defaultFont();
+
+} // namespace telvora::fonts

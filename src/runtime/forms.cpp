@@ -1,0 +1,124 @@
+#include "forms.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace telvora {
+
+Form::Form(Forms &forms, const QString &name, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), m_forms(forms), m_name(name)
+{
+    setObjectName(name);
+}
+
+Form::~Form() = default;
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (m_unloading) {
+        event->accept();
+        return;
+    }
+    if (!closesByCloseBox()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_forms.unload(m_name);
+}
+
+Forms::~Forms()
+{
+    for (const auto &form : std::as_const(m_loaded))
+        delete form.data();
+}
+
+void Forms::define(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+Form *Forms::find(const QString &name) const
+{
+    return m_loaded.value(name).data();
+}
+
+Form *Forms::load(const QString &name)
+{
+    if (Form *existing = find(name))
+        return existing;
+    const auto factory = m_factories.value(name);
+    if (!factory)
+        return nullptr;
+    Form *form = factory(*this);
+    m_loaded.insert(name, form);
+    form->formLoad();
+    return find(name) == form ? form : nullptr;
+}
+
+void Forms::show(const QString &name)
+{
+    Form *form = load(name);
+    if (!form)
+        return;
+    form->show();
+    form->raise();
+    form->activateWindow();
+    emit windowShown(name);
+}
+
+void Forms::unload(const QString &name)
+{
+    const QPointer<Form> form = m_loaded.take(name);
+    if (form) {
+        form->m_unloading = true;
+        // Its timers stop now: no event of the window arrives any more, even
+        // one that is already due. The object goes once the running handler
+        // has returned.
+        for (QTimer *timer : form->findChildren<QTimer *>())
+            timer->stop();
+        form->close();
+        form->hide();
+        form->setEnabled(false);
+        form->deleteLater();
+    }
+    scheduleEndCheck();
+}
+
+void Forms::end()
+{
+    const auto forms = m_loaded.values();
+    m_loaded.clear();
+    for (const auto &form : forms) {
+        if (!form)
+            continue;
+        form->m_unloading = true;
+        for (QTimer *timer : form->findChildren<QTimer *>())
+            timer->stop();
+        form->hide();
+        // The handler that asked for the end may belong to this window.
+        form->deleteLater();
+    }
+    QCoreApplication::exit(0);
+}
+
+void Forms::scheduleEndCheck()
+{
+    // Checked from the event loop, not here: a handler that unloads its own
+    // window and then loads the next ones (the splash) leaves no gap.
+    if (m_endCheckPending)
+        return;
+    m_endCheckPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_endCheckPending = false;
+        if (!m_loaded.isEmpty())
+            return;
+        if (m_onLastGone)
+            m_onLastGone();
+        else
+            QCoreApplication::quit();
+    });
+}
+
+} // namespace telvora

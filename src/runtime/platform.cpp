@@ -1,0 +1,77 @@
+#include "platform.h"
+
+#include "programinfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QWidget>
+
+#if defined(TELVORA_HAVE_XCB)
+#include <xcb/xcb.h>
+#endif
+
+namespace telvora::platform {
+
+QSettings::Format settingsFormat()
+{
+#if defined(Q_OS_WIN)
+    return QSettings::NativeFormat;
+#else
+    return QSettings::IniFormat;
+#endif
+}
+
+#if defined(TELVORA_HAVE_XCB)
+namespace {
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
+{
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+} // namespace
+#endif
+
+void hideFromTaskbar(QWidget *window)
+{
+#if defined(TELVORA_HAVE_XCB)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t *c = x11->connection();
+    // Qt merges its own states into what the unmapped window already holds
+    // when it maps it, so the hint set here survives the first show.
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+    const xcb_atom_t skip[] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"), internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 2, skip);
+    xcb_flush(c);
+#else
+    // Windows: a tool window already has no task-bar button.
+    Q_UNUSED(window);
+#endif
+}
+
+QString programDirectory()
+{
+    const QString dir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
+    return QString::fromStdString(withoutTrailingSeparator(QDir::toNativeSeparators(dir).toStdString()));
+}
+
+QString executableName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+QString joinPath(const QString &directory, const QString &fileName)
+{
+    return directory + QDir::separator() + fileName;
+}
+
+} // namespace telvora::platform

@@ -1,0 +1,28 @@
+#pragma once
+
+// Everything that differs between the desktops the program runs on.
+
+#include <QSettings>
+#include <QString>
+
+class QWidget;
+
+namespace telvora::platform {
+
+// INI files under the user's configuration folder on Linux, the registry on
+// Windows.
+QSettings::Format settingsFormat();
+
+// Keeps a window's button off the task bar. Call before the window is first
+// shown.
+void hideFromTaskbar(QWidget *window);
+
+// The directory of the running executable with symlinks resolved, without a
+// trailing separator, and the executable's name without extension.
+QString programDirectory();
+QString executableName();
+
+// Joins a directory and a file name with the platform's separator.
+QString joinPath(const QString &directory, const QString &fileName);
+
+} // namespace telvora::platform

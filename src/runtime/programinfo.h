@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace telvora {
+
+// Build facts of the program, as the splash shows them.
+struct ProgramVersion {
+    int major = 1;
+    int minor = 0;
+    int revision = 5;
+};
+inline constexpr ProgramVersion kVersion{};
+inline constexpr std::string_view kTitle = "Telvora";
+
+// "Version " followed by major.minor.revision in plain decimal.
+std::string versionText(const ProgramVersion &v);
+
+// A directory path without its trailing separators; the root directory
+// becomes the empty text, so that dir + "/" + name still names a file in it.
+std::string withoutTrailingSeparator(std::string_view dir);
+
+} // namespace telvora

@@ -1,0 +1,321 @@
+"""Runs the real telvora under its own Xvfb, openbox and session bus, and
+reads it back the way a person or a screen reader would: window geometry
+from the X server, texts from the accessibility tree and the clipboard.
+Everything started here is ended here, by process id."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def binary():
+    return os.environ.get("TELVORA_BIN", os.path.join(ROOT, "build", "telvora"))
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(cond, message):
+    if not cond:
+        raise Failure(message)
+
+
+def wait_for(predicate, timeout=10.0, interval=0.05, what="condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(interval)
+    raise Failure("timed out waiting for " + what)
+
+
+class Session:
+    """A display with a window manager, a session bus with the accessibility
+    bus, and a private copy of the program in a temporary directory."""
+
+    def __init__(self, tips=None, setting=None, accessibility=True):
+        self.tmp = tempfile.mkdtemp(prefix="telvora-e2e-")
+        self.procs = []
+        self.app = None
+        self.env = dict(os.environ)
+        self.env.pop("SESSION_MANAGER", None)
+        self.env["XDG_CONFIG_HOME"] = os.path.join(self.tmp, "config")
+        self.env["XDG_RUNTIME_DIR"] = os.path.join(self.tmp, "runtime")
+        self.env["HOME"] = self.tmp
+        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
+        os.makedirs(self.env["XDG_CONFIG_HOME"])
+        self.bindir = os.path.join(self.tmp, "bin")
+        os.makedirs(self.bindir)
+        shutil.copy2(binary(), os.path.join(self.bindir, "telvora"))
+        if tips is not None:
+            with open(os.path.join(self.bindir, "TIPOFDAY.TXT"), "wb") as f:
+                f.write(tips)
+        if setting is not None:
+            self.write_setting(setting)
+        self._start_display()
+        if accessibility:
+            self._start_bus()
+
+    # --- infrastructure -------------------------------------------------
+    def _spawn(self, args, **kw):
+        p = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, **kw)
+        self.procs.append(p)
+        return p
+
+    def _start_display(self):
+        r, w = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                     "-dpi", "96"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        with os.fdopen(r) as f:
+            number = f.readline().strip()
+        check(number, "Xvfb gave no display number")
+        self.env["DISPLAY"] = ":" + number
+        self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: b"Openbox" in self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+                 or self._wm_ready(), what="openbox")
+
+    def _wm_ready(self):
+        out = self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return b"window id" in out
+
+    def _start_bus(self):
+        p = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = p.stdout.readline().decode().strip()
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.env["NO_AT_BRIDGE"] = "0"
+        os.environ.update({k: self.env[k] for k in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY")})
+
+    def x(self, args, check=True):
+        r = subprocess.run(args, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        if check and r.returncode != 0:
+            raise Failure("command failed: " + " ".join(args))
+        return r.stdout
+
+    def close(self):
+        if self.app and self.app.poll() is None:
+            self.app.kill()
+            self.app.wait()
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # --- the program ------------------------------------------------------
+    def start(self, extra_env=None):
+        env = dict(self.env)
+        env.update(extra_env or {})
+        self.app = subprocess.Popen([os.path.join(self.bindir, "telvora")], env=env, cwd=self.tmp,
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        return self.app
+
+    def exit_status(self, timeout=10):
+        try:
+            return self.app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def running(self):
+        return self.app.poll() is None
+
+    def setting_path(self):
+        return os.path.join(self.env["XDG_CONFIG_HOME"], "telvora", "telvora.ini")
+
+    def write_setting(self, value):
+        os.makedirs(os.path.dirname(self.setting_path()), exist_ok=True)
+        with open(self.setting_path(), "w") as f:
+            f.write("[Options]\nShow%20Tips%20at%20Startup=" + value + "\n")
+
+    def read_setting(self):
+        try:
+            with open(self.setting_path()) as f:
+                for line in f:
+                    if line.startswith("Show%20Tips%20at%20Startup="):
+                        return line.split("=", 1)[1].strip()
+        except FileNotFoundError:
+            return None
+        return None
+
+    # --- windows ------------------------------------------------------------
+    def windows(self):
+        """Mapped top-level client windows of the program: {title: id}."""
+        out = self.x(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.app.pid), "--name", ""], check=False)
+        result = {}
+        for wid in out.split():
+            name = self.x(["xdotool", "getwindowname", wid], check=False).decode().strip()
+            result.setdefault(name, int(wid))
+        return result
+
+    def window(self, title, timeout=10):
+        return wait_for(lambda: self.windows().get(title), timeout=timeout, what="window " + repr(title))
+
+    def gone(self, title, timeout=10):
+        wait_for(lambda: title not in self.windows(), timeout=timeout, what="window %r to close" % title)
+
+    def geometry(self, wid):
+        """Client area: x, y, width, height on the screen."""
+        out = self.x(["xwininfo", "-id", str(wid)]).decode()
+        vals = {}
+        for line in out.splitlines():
+            line = line.strip()
+            for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+                if line.startswith(key + ":"):
+                    vals[key] = int(line.split(":")[1])
+        return (vals["Absolute upper-left X"], vals["Absolute upper-left Y"], vals["Width"], vals["Height"])
+
+    def key(self, *keys, wid=None):
+        args = ["xdotool", "key"]
+        if wid is not None:
+            args += ["--window", str(wid)]
+        self.x(args + list(keys))
+
+    def type(self, text):
+        self.x(["xdotool", "type", "--delay", "5", text])
+
+    def click_at(self, x, y):
+        self.x(["xdotool", "mousemove", "--sync", str(x), str(y)])
+        self.x(["xdotool", "click", "1"])
+
+    def activate(self, wid):
+        self.x(["xdotool", "windowactivate", "--sync", str(wid)], check=False)
+
+    def close_box(self, wid):
+        """Asks the window manager to close the window, as its close box does."""
+        self.x(["wmctrl", "-i", "-c", hex(wid)])
+
+    def clipboard(self):
+        return self.x(["xclip", "-selection", "clipboard", "-o"], check=False).decode()
+
+    def screenshot(self, path, wid=None):
+        target = ["-window", str(wid) if wid is not None else "root"]
+        self.x(["import"] + target + [path])
+
+
+# --- the accessibility tree ---------------------------------------------------
+def _atspi():
+    import pyatspi  # Debian's python3-pyatspi; imported once the bus is set
+
+    return pyatspi
+
+
+def app_node(timeout=10):
+    pyatspi = _atspi()
+
+    def find():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            child = desktop.getChildAtIndex(i)
+            if child is not None and child.name == "telvora":
+                return child
+        return None
+
+    return wait_for(find, timeout=timeout, what="telvora on the accessibility bus")
+
+
+def descendants(node):
+    out = []
+    stack = [node]
+    while stack:
+        n = stack.pop()
+        try:
+            count = n.childCount
+        except Exception:
+            continue
+        for i in range(count - 1, -1, -1):
+            c = n.getChildAtIndex(i)
+            if c is not None:
+                out.append(c)
+                stack.append(c)
+    return out
+
+
+def find_all(role=None, name=None, within=None, timeout=5):
+    def search():
+        root = within if within is not None else app_node()
+        hits = []
+        for n in descendants(root):
+            try:
+                if role is not None and n.getRoleName() != role:
+                    continue
+                if name is not None and n.name != name:
+                    continue
+                if not n.getState().contains(_atspi().STATE_SHOWING):
+                    continue
+            except Exception:
+                continue
+            hits.append(n)
+        return hits
+
+    return wait_for(search, timeout=timeout, what="%s %r" % (role, name))
+
+
+def find(role=None, name=None, within=None, timeout=5):
+    return find_all(role, name, within, timeout)[0]
+
+
+def frame(title, timeout=10):
+    return find("frame", title, timeout=timeout)
+
+
+def text_of(node):
+    t = node.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def centre(node):
+    pyatspi = _atspi()
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x + e.width // 2, e.y + e.height // 2
+
+
+def extents(node):
+    pyatspi = _atspi()
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def run(tests):
+    """Runs each test function in a process of its own (the accessibility
+    client binds to the first session bus it meets), or the one named on the
+    command line in this process."""
+    import subprocess as sp
+    import sys
+    import traceback
+
+    if len(sys.argv) == 2:
+        try:
+            tests[sys.argv[1]]()
+        except Exception:
+            traceback.print_exc()
+            sys.exit(1)
+        sys.exit(0)
+    failed = 0
+    for name in tests:
+        r = sp.run([sys.executable, sys.argv[0], name], stdout=sp.PIPE, stderr=sp.STDOUT, timeout=180)
+        if r.returncode == 0:
+            print("PASS", name)
+        else:
+            failed += 1
+            print("FAIL", name)
+            print(r.stdout.decode(errors="replace"))
+    print("%d passed, %d failed" % (len(tests) - failed, failed))
+    sys.exit(1 if failed else 0)

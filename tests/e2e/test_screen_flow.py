@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+"""Start-up, the splash's triggers and the ways the program ends."""
+
+import time
+
+import harness as h
+
+SPLASH = (206, 171, 420, 235)
+CALCULATOR = (278, 58, 285, 501)
+
+
+def splash_window(s):
+    # The splash has no caption bar; find it by its size.
+    def find():
+        for title, wid in s.windows().items():
+            if s.geometry(wid)[2:] == SPLASH[2:]:
+                return wid
+        return None
+
+    return h.wait_for(find, timeout=5, what="splash")
+
+
+def splash_then_calculator_on_timer():
+    with h.Session(setting="0") as s:
+        t0 = time.monotonic()
+        s.start()
+        wid = splash_window(s)
+        h.check(s.geometry(wid) == SPLASH, "splash geometry %r" % (s.geometry(wid),))
+        labels = {n.name for n in h.find_all("label")}
+        h.check("Version 1.0.5" in labels and "Telvora" in labels, "splash labels %r" % labels)
+        calc = s.window("Kalkulator Telvora ::", timeout=6)
+        elapsed = time.monotonic() - t0
+        h.check(1.2 < elapsed < 4.0, "calculator after %.2f s" % elapsed)
+        h.check(s.geometry(calc) == CALCULATOR, "calculator geometry %r" % (s.geometry(calc),))
+        h.check(len(s.windows()) == 1, "splash still shown: %r" % s.windows())
+        state = s.x(["xprop", "-id", str(calc), "_NET_WM_STATE"]).decode()
+        h.check("SKIP_TASKBAR" not in state, "calculator must have a task-bar button")
+
+
+def splash_keys():
+    with h.Session(setting="0") as s:
+        s.start()
+        wid = splash_window(s)
+        state = s.x(["xprop", "-id", str(wid), "_NET_WM_STATE"]).decode()
+        h.check("SKIP_TASKBAR" in state, "splash shows on the task bar: " + state)
+        s.activate(wid)
+        s.key("F1", "Left", "shift", wid=None)
+        time.sleep(0.3)
+        h.check("Kalkulator Telvora ::" not in s.windows(), "a key without character dismissed the splash")
+        s.key("a")
+        s.window("Kalkulator Telvora ::", timeout=1.2)
+
+
+def splash_click_on_frame_only():
+    with h.Session(setting="0") as s:
+        s.start()
+        wid = splash_window(s)
+        x, y, _, _ = s.geometry(wid)
+        lx, ly = h.centre(h.find("label", "Version 1.0.5"))
+        s.click_at(lx, ly)                # a label on the frame
+        s.click_at(x + 3, y + 3)          # the window margin outside the frame
+        time.sleep(0.3)
+        h.check("Kalkulator Telvora ::" not in s.windows(), "a click off the frame's surface dismissed the splash")
+        s.click_at(x + 30, y + 200)       # the frame's own purple surface
+        s.window("Kalkulator Telvora ::", timeout=1.2)
+
+
+def leave_through_thank_you_window():
+    with h.Session(setting="0") as s:
+        s.start()
+        s.window("Kalkulator Telvora ::")
+        s.click_at(*h.centre(h.find("push button", "Keluar")))
+        ty = s.window("Terima Kasih")
+        s.gone("Kalkulator Telvora ::")
+        state = s.x(["xprop", "-id", str(ty), "_NET_WM_STATE"]).decode()
+        h.check("SKIP_TASKBAR" in state, "thank-you window on the task bar")
+        s.key("a", "Return")
+        time.sleep(0.2)
+        h.check(s.running(), "typing in the thank-you window ended the program")
+        s.click_at(*h.centre(h.find("menu item", "Keluar")))
+        h.check(s.exit_status() == 0, "menu Keluar must end with status 0")
+
+
+def calculator_close_box_ends_program_without_thank_you():
+    with h.Session(setting="0") as s:
+        s.start()
+        s.close_box(s.window("Kalkulator Telvora ::"))
+        h.check(s.exit_status() == 0, "closing the last window must end the program")
+        h.check("Terima Kasih" not in s.windows(), "thank-you window appeared")
+
+
+def thank_you_close_box_ends_program():
+    with h.Session(setting="0") as s:
+        s.start()
+        s.window("Kalkulator Telvora ::")
+        s.click_at(*h.centre(h.find("push button", "Keluar")))
+        s.close_box(s.window("Terima Kasih"))
+        h.check(s.exit_status() == 0, "closing the thank-you window must end the program")
+
+
+h.run({f.__name__: f for f in (splash_then_calculator_on_timer, splash_keys, splash_click_on_frame_only,
+                               leave_through_thank_you_window,
+                               calculator_close_box_ends_program_without_thank_you, thank_you_close_box_ends_program)})

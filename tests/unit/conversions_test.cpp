@@ -1,0 +1,173 @@
+#include "conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+using namespace telvora::conv;
+
+namespace {
+
+struct ReadCase {
+    const char *text;
+    double expected;
+};
+
+class TextToNumber : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(TextToNumber, reads_the_number_the_text_begins_with)
+{
+    const auto &c = GetParam();
+    const auto v = textToNumber(c.text);
+    ASSERT_TRUE(v.has_value()) << c.text;
+    EXPECT_EQ(*v, c.expected) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TextToNumber, testing::Values(
+    ReadCase{"", 0}, ReadCase{"   ", 0}, ReadCase{"abc", 0}, ReadCase{"$", 0}, ReadCase{"12abc", 12},
+    ReadCase{"  \t42", 42}, ReadCase{"42  ", 42}, ReadCase{"-7", -7}, ReadCase{"+7", 7},
+    ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"1e", 1}, ReadCase{"1e+", 1}, ReadCase{"1E3", 1000},
+    ReadCase{"2.5e-1x", 0.25},
+    // The money pattern reads back: "$", the sign before it, group commas.
+    ReadCase{"$4.00", 4}, ReadCase{"-$2.00", -2}, ReadCase{"+$3", 3}, ReadCase{"$1,234,567.89", 1234567.89},
+    ReadCase{"1,500", 1500}, ReadCase{"1,5", 15}, ReadCase{"1,,5", 1}, ReadCase{",5", 0}, ReadCase{"1,", 1},
+    ReadCase{"1.5,000", 1.5}, ReadCase{"$-2", 0}, ReadCase{"- 5", 0},
+    // No hex, no inf or nan, no other scripts' digits.
+    ReadCase{"0x10", 0}, ReadCase{"inf", 0}, ReadCase{"nan", 0}, ReadCase{"\xd9\xa3", 0},
+    ReadCase{"1E-400", 0}, ReadCase{"4.9406564584124654E-324", 4.9406564584124654E-324},
+    ReadCase{"1E308", 1E308}, ReadCase{"1e-99999999999999999999", 0}));
+
+TEST(TextToNumberLimits, fails_only_beyond_the_range_of_a_double)
+{
+    EXPECT_FALSE(textToNumber("1E400"));
+    EXPECT_FALSE(textToNumber("-1E400"));
+    EXPECT_FALSE(textToNumber("1e99999999999999999999999"));
+    EXPECT_FALSE(textToNumber(std::string(400, '9')));
+    EXPECT_EQ(textToNumber("1.7976931348623157E+308"), DBL_MAX);
+    EXPECT_EQ(*textToNumber("-0"), 0.0);
+    const std::string longFraction = "0." + std::string(100000, '0') + "1";
+    EXPECT_EQ(textToNumber(longFraction), 0.0);
+    const std::string longDigits = "1" + std::string(300, '0');
+    EXPECT_EQ(textToNumber(longDigits), 1e300);
+}
+
+TEST(TextToNumberLimits, ignores_the_c_locale)
+{
+    const char *old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        std::setlocale(LC_NUMERIC, "C.UTF-8");
+    EXPECT_EQ(textToNumber("1.5"), 1.5);
+    EXPECT_EQ(numberToText(1.5), "1.5");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+struct WriteCase {
+    double value;
+    const char *text;
+};
+
+class NumberToText : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(NumberToText, writes_shortest_plain_or_exponent_text)
+{
+    const auto &c = GetParam();
+    EXPECT_EQ(numberToText(c.value), c.text);
+    EXPECT_EQ(textToNumber(c.text), c.value == 0 ? 0.0 : c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberToText, testing::Values(
+    WriteCase{0, "0"}, WriteCase{-0.0, "0"}, WriteCase{38, "38"}, WriteCase{-5, "-5"}, WriteCase{0.1, "0.1"},
+    WriteCase{0.1 + 0.2, "0.30000000000000004"}, WriteCase{0.0001, "0.0001"}, WriteCase{0.00001, "1E-05"},
+    WriteCase{-1.5e-5, "-1.5E-05"}, WriteCase{123456789012345, "123456789012345"}, WriteCase{1e15, "1E+15"},
+    WriteCase{1e20, "1E+20"}, WriteCase{DBL_MAX, "1.7976931348623157E+308"},
+    WriteCase{4.9406564584124654E-324, "5E-324"}, WriteCase{2961.98, "2961.98"}));
+
+TEST(NumberToTextLimits, non_finite_values_have_no_text)
+{
+    EXPECT_FALSE(numberToText(INFINITY));
+    EXPECT_FALSE(numberToText(NAN));
+}
+
+struct FormatCase {
+    const char *text;
+    const char *formatted;
+};
+
+class MoneyPattern : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(MoneyPattern, formats_numbers_and_keeps_other_texts)
+{
+    const auto &c = GetParam();
+    EXPECT_EQ(formatAmount(c.text), c.formatted) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MoneyPattern, testing::Values(
+    FormatCase{"7", "$7.00"}, FormatCase{"0.5", "$0.50"}, FormatCase{"-5", "-$5.00"}, FormatCase{"  9 ", "$9.00"},
+    FormatCase{"+3", "$3.00"}, FormatCase{"1234567.891", "$1,234,567.89"}, FormatCase{"1,5", "$15.00"},
+    FormatCase{"1,500", "$1,500.00"}, FormatCase{"100", "$100.00"}, FormatCase{"1000", "$1,000.00"},
+    FormatCase{".5", "$0.50"}, FormatCase{"5.", "$5.00"}, FormatCase{"0", "$0.00"},
+    // Exact half away from zero on the decimal text.
+    FormatCase{"2.675", "$2.68"}, FormatCase{"1.005", "$1.01"}, FormatCase{"0.125", "$0.13"},
+    FormatCase{"999.995", "$1,000.00"}, FormatCase{"-2.675", "-$2.68"}, FormatCase{"0.0049999", "$0.00"},
+    FormatCase{"-0.004", "$0.00"}, FormatCase{"-0", "$0.00"}, FormatCase{"0.30000000000000004", "$0.30"},
+    FormatCase{"1E+20", "$100,000,000,000,000,000,000.00"}, FormatCase{"1E-05", "$0.00"},
+    FormatCase{"2.5e-2", "$0.03"}, FormatCase{"1E-400", "$0.00"}, FormatCase{"9.995e2", "$999.50"},
+    // Texts that hold no number come back unchanged.
+    FormatCase{"", ""}, FormatCase{" ", " "}, FormatCase{"abc", "abc"}, FormatCase{"12abc", "12abc"},
+    FormatCase{"$4.00", "$4.00"}, FormatCase{"-$2.00", "-$2.00"}, FormatCase{"1,,5", "1,,5"},
+    FormatCase{",5", ",5"}, FormatCase{"1,", "1,"}, FormatCase{".", "."}, FormatCase{"1e", "1e"},
+    FormatCase{"e5", "e5"}, FormatCase{"1 2", "1 2"}, FormatCase{"0x10", "0x10"}, FormatCase{"inf", "inf"},
+    FormatCase{"\xd9\xa3", "\xd9\xa3"}));
+
+TEST(MoneyPatternLimits, a_number_beyond_a_double_fails_its_step)
+{
+    EXPECT_FALSE(formatAmount("1E400"));
+    EXPECT_FALSE(formatAmount(std::string(400, '9')));
+    EXPECT_EQ(formatAmount("1.7976931348623157E+308")->size(), 309 + 102 + 4);
+}
+
+TEST(MoneyPatternLimits, every_number_text_formats_and_reads_back)
+{
+    for (double v : {0.0, 0.1, 2.675, -1234.5678, 1e15, 1e-5, 123456.789, 0.005}) {
+        const auto text = numberToText(v);
+        ASSERT_TRUE(text);
+        const auto formatted = formatAmount(*text);
+        ASSERT_TRUE(formatted) << *text;
+        EXPECT_NE(*formatted, *text);
+        const auto back = textToNumber(*formatted);
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(*back, v, 0.005 + std::fabs(v) * 1e-15) << *formatted;
+    }
+}
+
+struct IntCase {
+    const char *text;
+    std::optional<std::int32_t> value;
+};
+
+class Int32Text : public testing::TestWithParam<IntCase> {};
+
+TEST_P(Int32Text, reads_decimal_32_bit_integers_only)
+{
+    EXPECT_EQ(textToInt32(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Int32Text, testing::Values(
+    IntCase{"0", 0}, IntCase{"1", 1}, IntCase{"2", 2}, IntCase{"-1", -1}, IntCase{" 7 ", 7}, IntCase{"+5", 5},
+    IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
+    IntCase{"2147483648", std::nullopt}, IntCase{"99999999999", std::nullopt}, IntCase{"", std::nullopt},
+    IntCase{"abc", std::nullopt}, IntCase{"1.5", std::nullopt}, IntCase{"+-1", std::nullopt},
+    IntCase{"++1", std::nullopt}, IntCase{"0x1", std::nullopt}, IntCase{"1 2", std::nullopt}));
+
+TEST(Int32Text, writes_plain_decimal)
+{
+    EXPECT_EQ(int32ToText(0), "0");
+    EXPECT_EQ(int32ToText(1), "1");
+    EXPECT_EQ(int32ToText(-2147483647 - 1), "-2147483648");
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "forms.h"
+#include "program.h"
+#include "settingsstore.h"
+#include "splashwindow.h"
+#include "widgettest.h"
+
+#include <QLabel>
+
+using namespace telvora;
+
+namespace {
+
+// A window that unloads itself in its own load, as the tip window does when
+// its setting is off.
+class SelfClosing final : public Form {
+public:
+    SelfClosing(Forms &forms, int &loads) : Form(forms, QStringLiteral("Self"), Qt::Window), m_loads(loads) {}
+    void formLoad() override
+    {
+        ++m_loads;
+        forms().unload(formName());
+    }
+
+private:
+    int &m_loads;
+};
+
+class Plain final : public Form {
+public:
+    Plain(Forms &forms, const QString &name) : Form(forms, name, Qt::Window) {}
+};
+
+} // namespace
+
+class FormsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void a_window_that_unloads_in_its_load_is_shown_nowhere_and_loads_again_on_show()
+    {
+        Forms forms;
+        int loads = 0;
+        forms.define(QStringLiteral("Self"), [&](Forms &f) { return new SelfClosing(f, loads); });
+        QCOMPARE(forms.load(QStringLiteral("Self")), nullptr);
+        forms.show(QStringLiteral("Self"));
+        QCOMPARE(loads, 2);
+        QCOMPARE(forms.loadedCount(), 0);
+    }
+
+    void each_window_exists_once_and_unload_stops_its_timers()
+    {
+        Forms forms;
+        forms.define(QStringLiteral("A"), [](Forms &f) { return new Plain(f, QStringLiteral("A")); });
+        Form *a = forms.load(QStringLiteral("A"));
+        QVERIFY(a);
+        QCOMPARE(forms.load(QStringLiteral("A")), a);
+        auto *timer = new QTimer(a);
+        int ticks = 0;
+        connect(timer, &QTimer::timeout, [&] { ++ticks; });
+        timer->start(1);
+        forms.unload(QStringLiteral("A"));
+        QVERIFY(!timer->isActive());
+        QCOMPARE(forms.find(QStringLiteral("A")), nullptr);
+        QTest::qWait(20);
+        QCOMPARE(ticks, 0);
+    }
+
+    void the_program_ends_only_when_no_window_is_left()
+    {
+        Forms forms;
+        int ends = 0;
+        forms.setOnLastWindowGone([&] { ++ends; });
+        for (const char *n : {"A", "B"})
+            forms.define(QString::fromLatin1(n), [n](Forms &f) { return new Plain(f, QString::fromLatin1(n)); });
+        forms.show(QStringLiteral("A"));
+        // Unload one and load the next in the same handler: no gap.
+        forms.unload(QStringLiteral("A"));
+        forms.show(QStringLiteral("B"));
+        QTest::qWait(10);
+        QCOMPARE(ends, 0);
+        forms.find(QStringLiteral("B"))->close(); // the close box
+        QTest::qWait(10);
+        QCOMPARE(ends, 1);
+    }
+
+    void splash_shows_version_and_title_and_closes_once_on_any_trigger()
+    {
+        QtSettingsStore settings;
+        Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        int ends = 0;
+        program.forms().setOnLastWindowGone([&] { ++ends; });
+        program.start();
+        auto *splash = program.forms().find<SplashWindow>(QStringLiteral("frmfk"));
+        QVERIFY(splash);
+        QCOMPARE(splash->geometry(), QRect(206, 171, 420, 235));
+        QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.5"));
+        QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("lblproductname"))->text(), QStringLiteral("Telvora"));
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+
+        // Keys without a character do nothing.
+        QTest::keyClick(splash, Qt::Key_F1);
+        QTest::keyClick(splash, Qt::Key_Left);
+        QTest::keyClick(splash, Qt::Key_Shift);
+        QVERIFY(program.forms().find(QStringLiteral("frmfk")));
+        // A click on a label on the frame does nothing; on the frame it closes.
+        auto *frame = splash->findChild<QWidget *>(QStringLiteral("Frame1"));
+        QTest::mouseClick(splash->findChild<QLabel *>(QStringLiteral("lblVersion")), Qt::LeftButton);
+        QVERIFY(program.forms().find(QStringLiteral("frmfk")));
+        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(20, 200));
+        QVERIFY(!program.forms().find(QStringLiteral("frmfk")));
+        QVERIFY(program.forms().find(QStringLiteral("KALKULATOR")));
+        QTest::qWait(1700); // the timer of the gone splash never fires
+        QCOMPARE(program.forms().loadedCount(), 1);
+        QCOMPARE(ends, 0);
+    }
+
+    void splash_timer_opens_the_calculator()
+    {
+        QtSettingsStore settings;
+        Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        program.start();
+        QTRY_VERIFY_WITH_TIMEOUT(program.forms().find(QStringLiteral("KALKULATOR")), 3000);
+        QVERIFY(!program.forms().find(QStringLiteral("frmfk")));
+    }
+
+    void any_character_key_closes_the_splash()
+    {
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_5}) {
+            QtSettingsStore settings;
+            Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+            program.start();
+            auto *splash = program.forms().find(QStringLiteral("frmfk"));
+            QTest::keyClick(splash, key);
+            QVERIFY2(!program.forms().find(QStringLiteral("frmfk")), qPrintable(QString::number(key, 16)));
+        }
+    }
+
+    void leaving_replaces_the_calculator_with_the_thank_you_window()
+    {
+        QtSettingsStore settings;
+        Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        int ends = 0;
+        program.forms().setOnLastWindowGone([&] { ++ends; });
+        program.closeSplash();
+        program.leaveCalculator();
+        QVERIFY(!program.forms().find(QStringLiteral("KALKULATOR")));
+        Form *thanks = program.forms().find(QStringLiteral("tkasih"));
+        QVERIFY(thanks);
+        QCOMPARE(thanks->windowTitle(), QStringLiteral("Terima Kasih"));
+        QCOMPARE(thanks->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("Sweet memory"));
+        // Dragging the initials shows an outline and leaves the label in place.
+        auto *initials = thanks->findChild<QLabel *>(QStringLiteral("Label1"));
+        const QRect before = initials->geometry();
+        QTest::mousePress(initials, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), initials->mapToGlobal(QPointF(40, 30)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(initials, &move);
+        auto *outline = thanks->findChild<QWidget *>(QStringLiteral("DragOutline"));
+        QVERIFY(outline && outline->isVisible());
+        QCOMPARE(outline->pos(), before.topLeft() + QPoint(35, 25));
+        QTest::mouseRelease(initials, Qt::LeftButton, {}, QPoint(40, 30));
+        QVERIFY(!outline->isVisible());
+        QCOMPARE(initials->geometry(), before);
+        QTest::qWait(10);
+        QCOMPARE(ends, 0);
+    }
+};
+
+TELVORA_WIDGET_TEST_MAIN(FormsTest)
+#include "forms_test.moc"

@@ -1,0 +1,71 @@
+#pragma once
+
+// Shared set-up of the widget tests: the offscreen platform unless another is
+// set, settings in a temporary folder, the font substitutes, and a watchdog
+// that closes any modal box that would otherwise block a test (and tells the
+// test what it saw).
+
+#include "fonts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace telvora::testing {
+
+class ModalWatchdog : public QObject {
+public:
+    ModalWatchdog()
+    {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+    // Called with each modal box found; the watchdog then closes it.
+    std::function<void(QWidget *)> onModal;
+    int seen = 0;
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        ++seen;
+        if (onModal)
+            onModal(modal);
+        else
+            qWarning("unexpected modal window: %s", qPrintable(modal->windowTitle()));
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->done(0);
+        else
+            modal->close();
+    }
+    QTimer m_timer;
+};
+
+inline void prepareEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+}
+
+} // namespace telvora::testing
+
+#define TELVORA_WIDGET_TEST_MAIN(TestClass)                                                                            \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        telvora::testing::prepareEnvironment();                                                                        \
+        QApplication app(argc, argv);                                                                                  \
+        QApplication::setQuitOnLastWindowClosed(false);                                                                \
+        telvora::fonts::registerSubstitutes();                                                                         \
+        TestClass tc;                                                                                                  \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }
