@@ -3,6 +3,7 @@
 #include "calculatorwindow.h"
 #include "splashwindow.h"
 #include "thankyouwindow.h"
+#include "tipwindow.h"
 
 namespace telvora {
 
@@ -10,7 +11,7 @@ namespace {
 const QString kSplash = QString::fromLatin1(SplashWindow::Name);
 const QString kCalculator = QString::fromLatin1(CalculatorWindow::Name);
 const QString kThankYou = QString::fromLatin1(ThankYouWindow::Name);
-const QString kTips = QStringLiteral("Tipss");
+const QString kTips = QString::fromLatin1(TipWindow::Name);
 } // namespace
 
 Program::Program(Services services) : m_services(std::move(services))
@@ -25,6 +26,10 @@ void Program::defineForms()
         CalculatorWindow::Actions actions;
         actions.leave = [this](CalculatorWindow &) { leaveCalculator(); };
         return new CalculatorWindow(forms, std::move(actions));
+    });
+    m_forms.define(kTips, [this](Forms &forms) {
+        return new TipWindow(forms, TipWindow::Services{m_services.settings, m_services.programDirectory,
+                                                        m_services.executableName});
     });
     m_forms.define(kThankYou, [](Forms &forms) { return new ThankYouWindow(forms); });
 }

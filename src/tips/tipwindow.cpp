@@ -1,0 +1,192 @@
+#include "tipwindow.h"
+
+#include "fonts.h"
+#include "platform.h"
+#include "settingsstore.h"
+#include "tiptext.h"
+#include "twips.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+
+namespace telvora {
+namespace {
+
+const QString kSection = QStringLiteral("Options");
+const QString kKey = QStringLiteral("Show Tips at Startup");
+
+QLabel *whiteLabel(QWidget *parent, const char *name, const QString &text, QRect geometry)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(geometry);
+    l->setAutoFillBackground(true);
+    l->setBackgroundRole(QPalette::Base);
+    l->setForegroundRole(QPalette::Text);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+// Reads a whole file in binary, straight into one buffer. nullopt when it
+// cannot be opened or a read fails.
+std::optional<std::string> readFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
+        const qint64 got = file.read(bytes.data() + filled, static_cast<qint64>(bytes.size() - filled));
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+} // namespace
+
+TipWindow::TipWindow(Forms &forms, Services services)
+    : Form(forms, QString::fromLatin1(Name),
+           Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_services(std::move(services))
+{
+    setWindowTitle(QStringLiteral(":: Tip Hari Ini  ::"));
+    setWindowIcon(QIcon(QStringLiteral(":/telvora/tips.ico")));
+    setFont(fonts::defaultFont());
+    setGeometry(twipsRect(3630, 2850, 5415, 3285));
+    setFixedSize(size());
+
+    auto *picture = new QWidget(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(twipsRect(120, 120, 5175, 2715));
+    picture->setAutoFillBackground(true);
+    QPalette white = picture->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    picture->setPalette(white);
+    picture->setFocusPolicy(Qt::StrongFocus);
+    picture->setAccessibleName(QStringLiteral("Tahukah anda ..."));
+
+    auto *image = new QLabel(picture);
+    image->setObjectName(QStringLiteral("TipImage"));
+    image->setGeometry(0, 0, 32, 32);
+    image->setPixmap(QIcon(QStringLiteral(":/telvora/tipimage.ico")).pixmap(32, 32));
+    whiteLabel(picture, "Label1", QStringLiteral("Tahukah anda ..."), twipsRect(540, 180, 2655, 255));
+    m_tipText = whiteLabel(picture, "lblTipText", QString(), twipsRect(180, 600, 4755, 1935));
+    m_tipText->setWordWrap(true);
+
+    m_startup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
+    m_startup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
+    m_startup->setGeometry(twipsRect(120, 2940, 2055, 315));
+    m_next = new QPushButton(QStringLiteral("&Next Tip"), this);
+    m_next->setObjectName(QStringLiteral("cmdNextTip"));
+    m_next->setGeometry(twipsRect(3840, 2880, 1215, 375));
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setGeometry(twipsRect(2520, 2880, 1215, 375));
+    m_ok->setDefault(true);
+
+    setTabOrder(m_ok, picture);
+    setTabOrder(picture, m_next);
+    setTabOrder(m_next, m_startup);
+    m_ok->setFocus();
+
+    // Its Click runs on the user's clicks and on changes made by code alike.
+    connect(m_startup, &QCheckBox::toggled, this, &TipWindow::chkLoadTipsAtStartup_Click);
+    connect(m_next, &QPushButton::clicked, this, &TipWindow::AdvanceTip);
+    connect(m_ok, &QPushButton::clicked, this, [this] { this->forms().unload(formName()); });
+}
+
+QString TipWindow::setting() const
+{
+    return m_services.settings->get(m_services.executableName, kSection, kKey, QStringLiteral("1"));
+}
+
+void TipWindow::formLoad()
+{
+    if (!tips::tipsTurnedOn(setting().toStdString())) {
+        forms().unload(formName());
+        return;
+    }
+    m_startup->setChecked(true);
+    const QString path = platform::joinPath(m_services.programDirectory, QString::fromLatin1(tips::kTipFileName));
+    if (LoadTips(path))
+        return;
+    m_tipText->setText(tips::displayText(QString::fromStdString(tips::missingFileText())));
+}
+
+bool TipWindow::LoadTips(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    // Ordinary files only: a directory of that name is not the tip file.
+    if (!QFileInfo(fileName).isFile())
+        return false;
+    auto bytes = readFile(fileName);
+    if (!bytes)
+        return false;
+    m_tips.append(std::move(*bytes));
+    AdvanceTip();
+    return true;
+}
+
+void TipWindow::AdvanceTip()
+{
+    m_tips.advance();
+    DisplayCurrentTip();
+}
+
+void TipWindow::DisplayCurrentTip()
+{
+    const auto tip = m_tips.current();
+    if (!tip)
+        return;
+    m_tipText->setText(tips::visibleTipText(*tip, m_tipText->font(), m_tipText->size()));
+}
+
+void TipWindow::chkLoadTipsAtStartup_Click()
+{
+    // A store that cannot be written is no reason to stop: the window goes
+    // on as if the value had been kept.
+    m_services.settings->save(m_services.executableName, kSection, kKey,
+                              m_startup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TipWindow::keyPressEvent(QKeyEvent *event)
+{
+    // OK is both the default and the cancel button; Enter clicks the button
+    // that has the focus, if one has.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        m_ok->click();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()))
+            focused->click();
+        else
+            m_ok->click();
+        return;
+    default:
+        Form::keyPressEvent(event);
+    }
+}
+
+void TipWindow::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    m_ok->setFocus();
+}
+
+} // namespace telvora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "forms.h"
+#include "tipbook.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace telvora {
+
+class SettingsStore;
+
+// Tipss, the tip of the day. It reads its start-up setting at every load and
+// closes itself in that load when the tips are turned off.
+class TipWindow final : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char *Name = "Tipss";
+
+    struct Services {
+        SettingsStore *settings = nullptr;
+        QString programDirectory;
+        QString executableName;
+    };
+
+    TipWindow(Forms &forms, Services services);
+    Q_DISABLE_COPY_MOVE(TipWindow)
+
+    void formLoad() override;
+
+    bool LoadTips(const QString &fileName);
+    void DisplayCurrentTip();
+
+    const tips::TipBook &tipList() const { return m_tips; }
+    QLabel *tipText() const { return m_tipText; }
+    QCheckBox *startupBox() const { return m_startup; }
+    QPushButton *nextTipButton() const { return m_next; }
+    QPushButton *okButton() const { return m_ok; }
+
+protected:
+    bool closesByCloseBox() const override { return false; }
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void AdvanceTip();
+    void chkLoadTipsAtStartup_Click();
+    QString setting() const;
+
+    Services m_services;
+    tips::TipBook m_tips;
+    QLabel *m_tipText = nullptr;
+    QCheckBox *m_startup = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_ok = nullptr;
+};
+
+} // namespace telvora

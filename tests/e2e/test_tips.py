@@ -1,0 +1,99 @@
+#!/usr/bin/python3
+"""The tip window at start-up, its keys and its remembered setting."""
+
+import time
+
+import harness as h
+
+TIPS = "Tip Hari Ini"
+CALC = "Kalkulator Telvora ::"
+
+
+def tip_window(s):
+    return h.wait_for(lambda: next((w for t, w in s.windows().items() if TIPS in t), None), what="tip window")
+
+
+def tip_text():
+    labels = [n for n in h.find_all("label") if n.name not in ("Tahukah anda ...", "")]
+    box = h.find("check box", "Show Tips at Startup")
+    x0, y0, _, _ = h.extents(box)
+    # lblTipText is the label above the check box and below "Tahukah anda ...".
+    tips = [n for n in labels if h.extents(n)[1] < y0 and h.extents(n)[3] > 100]
+    return tips[0].name if tips else ""
+
+
+def first_start_shows_tips_in_front_and_stores_one():
+    with h.Session(tips=b"Alpha\r\nBeta\rGamma") as s:
+        s.start()
+        wid = tip_window(s)
+        s.window(CALC)
+        h.check(s.geometry(wid) == (242, 190, 361, 219), "tip window geometry %r" % (s.geometry(wid),))
+        active = int(s.x(["xdotool", "getactivewindow"]).strip())
+        h.check(active == wid, "the tip window must be active")
+        h.wait_for(lambda: tip_text() == "Alpha", what="first tip")
+        h.check(s.read_setting() == "1", "setting after first start: %r" % s.read_setting())
+        s.key("alt+n")
+        h.wait_for(lambda: tip_text() == "Beta", what="second tip")
+        s.click_at(*h.centre(h.find("push button", "Next Tip")))
+        h.wait_for(lambda: tip_text() == "Gamma", what="third tip")
+        s.key("alt+s")
+        h.wait_for(lambda: s.read_setting() == "0", what="setting 0 after Alt+S")
+        s.key("Escape")
+        s.gone(TIPS)
+        h.check(CALC in s.windows(), "calculator must stay")
+
+
+def stored_zero_shows_only_the_calculator():
+    with h.Session(tips=b"Alpha", setting="0") as s:
+        s.start()
+        s.window(CALC)
+        time.sleep(0.5)
+        h.check(not any(TIPS in t for t in s.windows()), "tip window shown with setting 0")
+        h.check(s.read_setting() == "0", "setting rewritten")
+
+
+def corrupt_setting_counts_as_on_and_is_repaired():
+    with h.Session(tips=b"Alpha", setting="abc") as s:
+        s.start()
+        tip_window(s)
+        h.check(s.read_setting() == "1", "corrupt setting not repaired: %r" % s.read_setting())
+
+
+def missing_file_shows_the_help_text_and_enter_closes():
+    with h.Session() as s:
+        s.start()
+        tip_window(s)
+        h.wait_for(lambda: tip_text().startswith("That the TIPOFDAY.TXT file was not found?"), what="help text")
+        s.key("Return")
+        s.gone(TIPS)
+
+
+def tip_window_keeps_the_program_running_after_the_others():
+    with h.Session(tips=b"Alpha") as s:
+        s.start()
+        tip_window(s)
+        s.close_box(s.window(CALC))
+        s.gone(CALC)
+        time.sleep(0.3)
+        h.check(s.running(), "program ended while the tip window was open")
+        s.click_at(*h.centre(h.find("push button", "OK")))
+        h.check(s.exit_status() == 0, "closing the tip window last must end the program")
+
+
+def menu_end_closes_the_tip_window_too():
+    with h.Session(tips=b"Alpha") as s:
+        s.start()
+        tip_window(s)
+        s.activate(s.window(CALC))
+        s.click_at(*h.centre(h.find("push button", "Keluar")))
+        s.window("Terima Kasih")
+        h.check(any(TIPS in t for t in s.windows()), "tip window must stay beside the thank-you window")
+        s.click_at(*h.centre(h.find("menu item", "Keluar")))
+        h.check(s.exit_status() == 0, "menu Keluar must end the program")
+
+
+h.run({f.__name__: f for f in (first_start_shows_tips_in_front_and_stores_one, stored_zero_shows_only_the_calculator,
+                               corrupt_setting_counts_as_on_and_is_repaired,
+                               missing_file_shows_the_help_text_and_enter_closes,
+                               tip_window_keeps_the_program_running_after_the_others,
+                               menu_end_closes_the_tip_window_too)})

@@ -1,0 +1,267 @@
+#include "settingsstore.h"
+#include "tiptext.h"
+#include "tipwindow.h"
+#include "widgettest.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QSettings>
+
+using namespace telvora;
+
+namespace {
+
+// Records every get and save; holds the values in memory.
+class RecordingStore final : public SettingsStore {
+public:
+    QString get(const QString &, const QString &section, const QString &key, const QString &def) override
+    {
+        ++gets;
+        return values.value(section + '/' + key, def);
+    }
+    bool save(const QString &, const QString &section, const QString &key, const QString &value) override
+    {
+        saves << value;
+        values[section + '/' + key] = value;
+        return true;
+    }
+    QHash<QString, QString> values;
+    QStringList saves;
+    int gets = 0;
+};
+
+const QString kKey = QStringLiteral("Options/Show Tips at Startup");
+
+} // namespace
+
+class TipWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    Forms m_forms;
+    RecordingStore m_store;
+
+    void writeTips(const QByteArray &bytes)
+    {
+        QFile f(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    TipWindow *loadWindow(SettingsStore *store = nullptr)
+    {
+        m_forms.define(QStringLiteral("Tipss"), [this, store](Forms &forms) {
+            return new TipWindow(forms, {store ? store : &m_store, m_dir.path(), QStringLiteral("telvora")});
+        });
+        return qobject_cast<TipWindow *>(m_forms.load(QStringLiteral("Tipss")));
+    }
+    QString shown(TipWindow *w) { return w->tipText()->text(); }
+
+private slots:
+    void init()
+    {
+        m_store = RecordingStore{};
+        QFile::remove(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")));
+        QDir(m_dir.path()).rmdir(QStringLiteral("TIPOFDAY.TXT"));
+    }
+    void cleanup()
+    {
+        m_forms.unload(QStringLiteral("Tipss"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void shows_the_first_tip_and_steps_round()
+    {
+        writeTips("A\r\nB\rC\r\n");
+        TipWindow *w = loadWindow();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral(":: Tip Hari Ini  ::"));
+        QCOMPARE(w->geometry(), QRect(242, 190, 361, 219));
+        QCOMPARE(shown(w), QStringLiteral("A"));
+        QStringList seen;
+        for (int i = 0; i < 4; ++i) {
+            QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+            seen << shown(w);
+        }
+        QCOMPARE(seen.join(','), QStringLiteral("B,C,A,B"));
+        QVERIFY(w->startupBox()->isChecked());
+        QCOMPARE(m_store.saves, QStringList{"1"});
+        QCOMPARE(m_store.gets, 1);
+    }
+
+    void tips_are_plain_text_never_markup()
+    {
+        writeTips("<b>bold</b> &amp; <img src=x>");
+        TipWindow *w = loadWindow();
+        QCOMPARE(w->tipText()->textFormat(), Qt::PlainText);
+        QCOMPARE(shown(w), QStringLiteral("<b>bold</b> &amp; <img src=x>"));
+    }
+
+    void an_empty_file_shows_nothing_and_next_changes_nothing()
+    {
+        writeTips("");
+        TipWindow *w = loadWindow();
+        QCOMPARE(shown(w), QString());
+        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QCOMPARE(w->tipList().tipNumber(), 1);
+        QCOMPARE(shown(w), QString());
+    }
+
+    void a_missing_file_or_a_directory_shows_the_help_text()
+    {
+        for (bool directory : {false, true}) {
+            if (directory)
+                QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("TIPOFDAY.TXT")));
+            TipWindow *w = loadWindow();
+            QVERIFY(shown(w).startsWith(QStringLiteral("That the TIPOFDAY.TXT file was not found? \n\nCreate")));
+            QCOMPARE(w->tipList().tipNumber(), 0);
+            QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+            QCOMPARE(w->tipList().tipNumber(), 1);
+            QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
+            cleanup();
+        }
+    }
+
+    void an_unreadable_file_counts_as_missing()
+    {
+        if (geteuid() == 0)
+            QSKIP("root reads every file");
+        writeTips("secret");
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")), QFileDevice::WriteOwner);
+        TipWindow *w = loadWindow();
+        QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
+    }
+
+    void a_stored_zero_closes_the_window_in_its_load_and_writes_nothing()
+    {
+        writeTips("A");
+        m_store.values[kKey] = QStringLiteral("0");
+        QCOMPARE(loadWindow(), nullptr);
+        m_forms.show(QStringLiteral("Tipss"));
+        QCOMPARE(m_forms.loadedCount(), 0);
+        QCOMPARE(m_store.gets, 2);
+        QVERIFY(m_store.saves.isEmpty());
+    }
+
+    void unchecking_saves_zero_at_once_and_the_window_stays()
+    {
+        writeTips("A\rB");
+        TipWindow *w = loadWindow();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->startupBox()->click();
+        QVERIFY(!w->startupBox()->isChecked());
+        QCOMPARE(m_store.saves, (QStringList{"1", "0"}));
+        w->nextTipButton()->click();
+        QCOMPARE(shown(w), QStringLiteral("B"));
+        QVERIFY(m_forms.find(QStringLiteral("Tipss")));
+    }
+
+    void ok_enter_and_escape_close_the_window()
+    {
+        writeTips("A");
+        for (int way = 0; way < 3; ++way) {
+            TipWindow *w = loadWindow();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            if (way == 0)
+                QTest::mouseClick(w->okButton(), Qt::LeftButton);
+            else
+                QTest::keyClick(w, way == 1 ? Qt::Key_Return : Qt::Key_Escape);
+            QVERIFY2(!m_forms.find(QStringLiteral("Tipss")), qPrintable(QString::number(way)));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    void the_close_box_does_not_close_it()
+    {
+        writeTips("A");
+        TipWindow *w = loadWindow();
+        w->show();
+        w->close();
+        QVERIFY(m_forms.find(QStringLiteral("Tipss")));
+    }
+
+    void the_setting_against_a_real_ini_file()
+    {
+        writeTips("A");
+        QTemporaryDir config;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+        const QString ini = config.filePath(QStringLiteral("telvora/telvora.ini"));
+        QtSettingsStore store;
+        struct Case {
+            const char *stored; // nullptr: nothing stored
+            bool shows;
+        };
+        for (Case c : {Case{nullptr, true}, Case{"0", false}, Case{"1", true}, Case{"2", true}, Case{"-1", true},
+                       Case{"abc", true}, Case{"1.5", true}, Case{"99999999999", true}, Case{"", true}}) {
+            QFile::remove(ini);
+            if (c.stored) {
+                QSettings s(ini, QSettings::IniFormat);
+                s.setValue(kKey, QString::fromLatin1(c.stored));
+            }
+            TipWindow *w = loadWindow(&store);
+            QCOMPARE(w != nullptr, c.shows);
+            QSettings after(ini, QSettings::IniFormat);
+            QCOMPARE(after.value(kKey).toString(), QString::fromLatin1(c.shows ? "1" : c.stored));
+            cleanup();
+        }
+    }
+
+    void an_unwritable_store_is_no_failure()
+    {
+        writeTips("A\rB");
+        QTemporaryDir config;
+        QFile blocker(config.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName());
+        QtSettingsStore store;
+        QVERIFY(!store.save(QStringLiteral("telvora"), QStringLiteral("Options"), QStringLiteral("x"),
+                            QStringLiteral("1")));
+        TipWindow *w = loadWindow(&store);
+        QVERIFY(w);
+        QCOMPARE(shown(w), QStringLiteral("A"));
+        w->startupBox()->click();
+        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QCOMPARE(shown(w), QStringLiteral("B"));
+    }
+
+    void a_ten_megabyte_tip_shows_what_fits_at_once()
+    {
+        QByteArray words;
+        while (words.size() < (10 << 20))
+            words += "kata ";
+        writeTips(words + "\r\nnext");
+        QElapsedTimer clock;
+        clock.start();
+        TipWindow *w = loadWindow();
+        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QVERIFY(shown(w).size() < 100000);
+        QVERIFY(shown(w).startsWith(QStringLiteral("kata kata")));
+        // What the label shows of the prefix equals what it shows of the whole.
+        const auto render = [w](const QString &text) {
+            QImage image(w->tipText()->size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(w->tipText()->font());
+            painter.drawText(image.rect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+            return image;
+        };
+        QCOMPARE(render(shown(w)), render(QString::fromLatin1(words.left(200000))));
+        qInfo("10 MB tip: load and two steps in %lld ms", clock.elapsed());
+    }
+
+    void one_enormous_word_still_shows_its_start()
+    {
+        const QByteArray word(1 << 20, 'x');
+        const QString text = tips::visibleTipText(std::string_view(word.constData(), word.size()),
+                                                  fonts::defaultFont(), QSize(317, 129));
+        QVERIFY(text.startsWith(QStringLiteral("xxxx")));
+    }
+};
+
+TELVORA_WIDGET_TEST_MAIN(TipWindowTest)
+#include "tipwindow_test.moc"
