@@ -1,5 +1,6 @@
 #include "fonts.h"
 #include "platform.h"
+#include "printer.h"
 #include "program.h"
 #include "settingsstore.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     telvora::QtSettingsStore settings;
     telvora::Program::Services services;
     services.settings = &settings;
+    services.printer = [] { return telvora::makeSystemPrinter(); };
     services.programDirectory = telvora::platform::programDirectory();
     services.executableName = telvora::platform::executableName();
 

@@ -1,6 +1,8 @@
 #include "program.h"
 
 #include "calculatorwindow.h"
+#include "printer.h"
+#include "printjobs.h"
 #include "splashwindow.h"
 #include "thankyouwindow.h"
 #include "tipwindow.h"
@@ -25,6 +27,16 @@ void Program::defineForms()
     m_forms.define(kCalculator, [this](Forms &forms) {
         CalculatorWindow::Actions actions;
         actions.leave = [this](CalculatorWindow &) { leaveCalculator(); };
+        actions.printStatement = [this](CalculatorWindow &window) {
+            const auto printer = m_services.printer();
+            if (auto failure = printing::printStatement(*printer, window.texts()))
+                printing::showPrintFailure(&window, *failure);
+        };
+        actions.printWindow = [this](CalculatorWindow &window) {
+            const auto printer = m_services.printer();
+            if (auto failure = printing::printWindowImage(*printer, window))
+                printing::showPrintFailure(&window, *failure);
+        };
         return new CalculatorWindow(forms, std::move(actions));
     });
     m_forms.define(kTips, [this](Forms &forms) {

@@ -2,6 +2,7 @@
 
 #include "forms.h"
 
+#include <functional>
 #include <memory>
 
 namespace telvora {

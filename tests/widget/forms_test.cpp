@@ -25,6 +25,13 @@ private:
     int &m_loads;
 };
 
+// Tips turned off, so that the calculator is the only window after the splash.
+class TipsOff final : public SettingsStore {
+public:
+    QString get(const QString &, const QString &, const QString &, const QString &) override { return "0"; }
+    bool save(const QString &, const QString &, const QString &, const QString &) override { return true; }
+};
+
 class Plain final : public Form {
 public:
     Plain(Forms &forms, const QString &name) : Form(forms, name, Qt::Window) {}
@@ -85,7 +92,7 @@ private slots:
 
     void splash_shows_version_and_title_and_closes_once_on_any_trigger()
     {
-        QtSettingsStore settings;
+        TipsOff settings;
         Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
         int ends = 0;
         program.forms().setOnLastWindowGone([&] { ++ends; });
@@ -116,7 +123,7 @@ private slots:
 
     void splash_timer_opens_the_calculator()
     {
-        QtSettingsStore settings;
+        TipsOff settings;
         Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
         program.start();
         QTRY_VERIFY_WITH_TIMEOUT(program.forms().find(QStringLiteral("KALKULATOR")), 3000);
@@ -126,7 +133,7 @@ private slots:
     void any_character_key_closes_the_splash()
     {
         for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_5}) {
-            QtSettingsStore settings;
+            TipsOff settings;
             Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
             program.start();
             auto *splash = program.forms().find(QStringLiteral("frmfk"));
@@ -137,7 +144,7 @@ private slots:
 
     void leaving_replaces_the_calculator_with_the_thank_you_window()
     {
-        QtSettingsStore settings;
+        TipsOff settings;
         Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
         int ends = 0;
         program.forms().setOnLastWindowGone([&] { ++ends; });

@@ -1,0 +1,42 @@
+#include "printjobs.h"
+
+#include "statement.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace telvora::printing {
+
+std::optional<QString> printStatement(Printer &printer, const calc::FieldTexts &texts)
+{
+    const auto lines = statementLines(texts, kAuthorCard);
+    bool ok = printer.setFontName(QStringLiteral("arial")) && printer.setFontSize(10);
+    for (const PrintLine &line : lines) {
+        if (!ok)
+            break;
+        ok = printer.printLine(line);
+    }
+    if (ok && printer.endDocument())
+        return std::nullopt;
+    printer.abortDocument();
+    return printer.errorText();
+}
+
+std::optional<QString> printWindowImage(Printer &printer, QWidget &window)
+{
+    if (printer.printWindow(window.grab().toImage()))
+        return std::nullopt;
+    printer.abortDocument();
+    return printer.errorText();
+}
+
+void showPrintFailure(QWidget *parent, const QString &message)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Cetak"), QString(), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("PrintFailure"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message);
+    box.exec();
+}
+
+} // namespace telvora::printing

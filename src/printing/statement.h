@@ -1,0 +1,21 @@
+#pragma once
+
+// The printed statement: 49 lines of labels and the fourteen field texts as
+// they stand (nothing is computed or formatted here), then the author block.
+
+#include "authorcard.h"
+#include "computation.h"
+#include "printline.h"
+
+#include <vector>
+
+namespace telvora::printing {
+
+inline constexpr int kStatementLines = 49;
+inline constexpr const char *kLongRule =
+    " --------------------------------------------------------------------------------------";
+inline constexpr const char *kShortRule = " -------------------";
+
+std::vector<PrintLine> statementLines(const calc::FieldTexts &texts, const AuthorCard &card);
+
+} // namespace telvora::printing

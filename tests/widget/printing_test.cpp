@@ -1,0 +1,187 @@
+#include "calculatorwindow.h"
+#include "printer.h"
+#include "printjobs.h"
+#include "program.h"
+#include "settingsstore.h"
+#include "widgettest.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace telvora;
+
+namespace {
+
+// Records every call; fails the call numbered failAt (1-based), if set.
+class RecordingPrinter final : public Printer {
+public:
+    explicit RecordingPrinter(std::shared_ptr<QStringList> log = std::make_shared<QStringList>()) : m_log(log) {}
+    std::shared_ptr<QStringList> m_log;
+    QStringList &calls = *m_log;
+    int failAt = 0;
+
+    bool step(const QString &call)
+    {
+        calls << call;
+        return calls.size() != failAt;
+    }
+    bool setFontName(const QString &name) override { return step("font " + name); }
+    bool setFontSize(int points) override { return step("size " + QString::number(points)); }
+    bool printLine(const PrintLine &line) override { return step("line " + QString::number(line.size())); }
+    bool endDocument() override { return step("end"); }
+    void abortDocument() override { calls << "abort"; }
+    bool printWindow(const QImage &image) override
+    {
+        return step(QStringLiteral("window %1x%2").arg(image.width()).arg(image.height()));
+    }
+    QString errorText() const override { return QStringLiteral("Pencetak menolak."); }
+};
+
+class TipsOff final : public SettingsStore {
+public:
+    QString get(const QString &, const QString &, const QString &, const QString &) override { return "0"; }
+    bool save(const QString &, const QString &, const QString &, const QString &) override { return true; }
+};
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    TipsOff m_settings;
+
+private slots:
+    void statement_sets_font_then_size_then_49_lines_and_one_end()
+    {
+        RecordingPrinter printer;
+        QVERIFY(!printing::printStatement(printer, {}));
+        QCOMPARE(printer.calls.size(), 2 + 49 + 1);
+        QCOMPARE(printer.calls.first(), QStringLiteral("font arial"));
+        QCOMPARE(printer.calls.at(1), QStringLiteral("size 10"));
+        QCOMPARE(printer.calls.at(2), QStringLiteral("line 0"));
+        QCOMPARE(printer.calls.at(14), QStringLiteral("line 5"));
+        QCOMPARE(printer.calls.last(), QStringLiteral("end"));
+    }
+
+    void a_failing_step_stops_the_job_and_aborts_it()
+    {
+        for (int failAt : {1, 2, 3, 30, 51, 52}) {
+            RecordingPrinter printer;
+            printer.failAt = failAt;
+            const auto failure = printing::printStatement(printer, {});
+            QCOMPARE(failure, std::optional<QString>(QStringLiteral("Pencetak menolak.")));
+            QCOMPARE(printer.calls.size(), failAt + 1);
+            QCOMPARE(printer.calls.last(), QStringLiteral("abort"));
+        }
+    }
+
+    void buttons_print_one_job_each_and_tell_the_user_of_a_failure()
+    {
+        std::vector<std::shared_ptr<QStringList>> jobs;
+        int failAt = 0;
+        Program::Services services{&m_settings, {}, m_dir.path(), QStringLiteral("telvora")};
+        services.printer = [&]() -> std::unique_ptr<Printer> {
+            jobs.push_back(std::make_shared<QStringList>());
+            auto p = std::make_unique<RecordingPrinter>(jobs.back());
+            p->failAt = failAt;
+            return p;
+        };
+        Program program(std::move(services));
+        program.closeSplash();
+        auto *calc = program.forms().find<CalculatorWindow>(QStringLiteral("KALKULATOR"));
+        QVERIFY(calc);
+        calc->button(5)->click();
+        calc->button(5)->click();
+        calc->button(6)->click();
+        QCOMPARE(jobs.size(), 3u);
+        QCOMPARE(jobs[0]->size(), 52);
+        QCOMPARE(jobs[1]->size(), 52);
+        QCOMPARE(*jobs[2], QStringList{QStringLiteral("window 285x501")});
+
+        testing::ModalWatchdog watchdog;
+        QString message;
+        watchdog.onModal = [&](QWidget *w) { message = qobject_cast<QMessageBox *>(w)->text(); };
+        failAt = 1;
+        calc->button(5)->click();
+        QCOMPARE(message, QStringLiteral("Pencetak menolak."));
+        QCOMPARE(jobs.back()->last(), QStringLiteral("abort"));
+    }
+
+    void the_pdf_holds_the_statement_in_arial_10_with_aligned_amounts()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils missing");
+        const QString pdf = qEnvironmentVariable("TELVORA_KEEP_PDF", m_dir.filePath(QStringLiteral("statement.pdf")));
+        const auto printer = makeSystemPrinter(pdf);
+        calc::FieldTexts t = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", "$0.00", "$7.00", "$0.00", "$0.00",
+                              "$9.00", "$5.00", "$4.00", "$0.10"};
+        QVERIFY(!printing::printStatement(*printer, t));
+
+        const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
+        QStringList text;
+        for (const QString &l : lines)
+            if (!l.trimmed().isEmpty())
+                text << l;
+        QVERIFY2(text.size() >= 30, qPrintable(text.join('\n')));
+        QVERIFY(text[0].contains(QStringLiteral("TELVORA")));
+        QVERIFY(text[1].contains(QStringLiteral("A. Pendapatan Dari Semua Sumber (Setahun)")));
+        QVERIFY(text.last().contains(QStringLiteral("example.org")));
+        // The amounts of every line with " = " start at one position.
+        QList<qsizetype> columns;
+        static const QRegularExpression separator(QStringLiteral(" = \\S"));
+        for (const QString &l : text)
+            if (l.contains(separator))
+                columns << l.indexOf(separator);
+        QVERIFY2(columns.size() == 14, qPrintable(text.join(QLatin1Char(10))));
+        for (qsizetype c : columns)
+            QCOMPARE(c, columns.first());
+        QVERIFY(text.join('\n').indexOf(QStringLiteral("Gaji")) < text.join('\n').indexOf(QStringLiteral("$4.00")));
+
+        const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts));
+        const QString info = run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+        QVERIFY(info.contains(QStringLiteral("Gaji")));
+    }
+
+    void a_long_field_text_goes_on_the_next_line_not_off_the_page()
+    {
+        const QString pdf = m_dir.filePath(QStringLiteral("long.pdf"));
+        const auto printer = makeSystemPrinter(pdf);
+        calc::FieldTexts t;
+        t[0] = std::string(300, '7') + "END";
+        QVERIFY(!printing::printStatement(*printer, t));
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, "-"});
+        QVERIFY(text.contains(QStringLiteral("END")));
+        QCOMPARE(text.count(QLatin1Char('7')), 300);
+    }
+
+    void the_window_print_is_one_page_with_one_image()
+    {
+        const QString pdf = m_dir.filePath(QStringLiteral("window.pdf"));
+        const auto printer = makeSystemPrinter(pdf);
+        Forms forms;
+        CalculatorWindow window(forms, {});
+        window.show();
+        QVERIFY(!printing::printWindowImage(*printer, window));
+        const QString images = run(QStringLiteral("pdfimages"), {"-list", pdf});
+        const QStringList rows = images.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 3); // two heading lines and one image
+        QVERIFY2(rows[2].contains(QStringLiteral(" 285   501 ")) || rows[2].contains(QStringLiteral("285  501")),
+                 qPrintable(rows[2]));
+        QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    }
+
+};
+
+TELVORA_WIDGET_TEST_MAIN(PrintingTest)
+#include "printing_test.moc"
