@@ -1,0 +1,138 @@
+#pragma once
+
+// Slow, independent readings of the conversions for the fuzzers: a regular
+// expression finds the number, plain string arithmetic rounds it, strtod
+// (correctly rounded, C locale) gives the double.
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <string>
+
+namespace reference {
+
+struct Decimal {
+    bool negative = false;
+    std::string digits; // without commas or point
+    long long point = 0; // digits before the decimal point
+};
+
+inline std::string stripCommas(const std::string &s)
+{
+    std::string out;
+    for (char c : s)
+        if (c != ',')
+            out += c;
+    return out;
+}
+
+inline long long exponentOf(const std::string &e)
+{
+    long long v = 0;
+    for (char c : e)
+        if (c >= '0' && c <= '9' && v < 100000000)
+            v = v * 10 + (c - '0');
+    return !e.empty() && e[0] == '-' ? -v : v;
+}
+
+inline Decimal make(bool negative, const std::string &intPart, const std::string &frac, const std::string &exp)
+{
+    Decimal d;
+    d.negative = negative;
+    d.digits = stripCommas(intPart) + frac;
+    d.point = static_cast<long long>(stripCommas(intPart).size()) + exponentOf(exp);
+    return d;
+}
+
+// The money pattern's reading of a whole text.
+inline std::optional<Decimal> patternNumber(const std::string &text)
+{
+    static const std::regex re(R"(^[ \t]*([+-]?)((?:[0-9](?:,?[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?[ \t]*$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, re))
+        return std::nullopt;
+    if (m[2].str().empty() && m[3].str().empty())
+        return std::nullopt;
+    return make(m[1] == "-", m[2], m[3], m[4]);
+}
+
+// The reading of the number a text begins with.
+inline std::optional<Decimal> leadingNumber(const std::string &text)
+{
+    static const std::regex re(R"(^[ \t]*([+-]?)\$?((?:[0-9](?:,(?=[0-9])[0-9]|[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)");
+    std::smatch m;
+    if (!std::regex_search(text, m, re) || (m[2].str().empty() && m[3].str().empty()))
+        return std::nullopt;
+    return make(m[1] == "-", m[2], m[3], m[4]);
+}
+
+inline bool isZero(const Decimal &d) { return d.digits.find_first_not_of('0') == std::string::npos; }
+
+// strtod on the normalised text; nullopt on overflow.
+inline std::optional<double> toDouble(const Decimal &d)
+{
+    if (isZero(d))
+        return d.negative ? -0.0 : 0.0;
+    const std::string digits = d.digits.substr(d.digits.find_first_not_of('0'));
+    const long long lead = static_cast<long long>(d.digits.find_first_not_of('0'));
+    const long long magnitude = d.point - lead;
+    if (magnitude > 400)
+        return std::nullopt;
+    if (magnitude < -400)
+        return d.negative ? -0.0 : 0.0;
+    std::string s = (d.negative ? "-0." : "0.") + digits + "e" + std::to_string(magnitude);
+    errno = 0;
+    const double v = std::strtod(s.c_str(), nullptr);
+    if (std::isinf(v))
+        return std::nullopt;
+    return v;
+}
+
+// "$#,##0.00" by adding half a cent to the magnitude and cutting.
+inline std::string money(Decimal d)
+{
+    const std::size_t lead = d.digits.find_first_not_of('0');
+    if (lead == std::string::npos) {
+        d.digits.clear();
+        d.point = 0;
+    } else {
+        d.digits.erase(0, lead);
+        d.point -= static_cast<long long>(lead);
+    }
+    // Whole digits and at least three decimals, exactly.
+    std::string whole, frac;
+    for (long long k = 0; k < std::max<long long>(d.point, 1); ++k) {
+        const long long i = k - (std::max<long long>(d.point, 1) - d.point);
+        whole += (i >= 0 && i < static_cast<long long>(d.digits.size())) ? d.digits[static_cast<std::size_t>(i)] : '0';
+    }
+    for (long long k = 0; k < 3; ++k) {
+        const long long i = d.point + k;
+        frac += (i >= 0 && i < static_cast<long long>(d.digits.size())) ? d.digits[static_cast<std::size_t>(i)] : '0';
+    }
+    std::string n = whole + frac; // value * 1000
+    // + 5, then drop the last digit.
+    int carry = 5;
+    for (std::size_t i = n.size(); i-- > 0 && carry;) {
+        const int v = (n[i] - '0') + carry;
+        n[i] = static_cast<char>('0' + v % 10);
+        carry = v / 10;
+    }
+    if (carry)
+        n.insert(n.begin(), '1');
+    n.pop_back();
+    std::string ip = n.substr(0, n.size() - 2);
+    const std::string cents = n.substr(n.size() - 2);
+    ip.erase(0, std::min(ip.find_first_not_of('0'), ip.size() - 1));
+    std::string grouped;
+    for (std::size_t i = 0; i < ip.size(); ++i) {
+        if (i && (ip.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += ip[i];
+    }
+    const bool zero = (ip == "0" && cents == "00");
+    return std::string(d.negative && !zero ? "-" : "") + "$" + grouped + "." + cents;
+}
+
+} // namespace reference
