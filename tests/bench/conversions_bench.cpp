@@ -1,0 +1,97 @@
+// Conversions against their library floors, and "Kira" on typical and on
+// megabyte-long texts. tests/bench/run.sh prints the ratios.
+#include "computation.h"
+#include "conversions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+const std::string kDigits = "1234567.891";
+
+void BM_TextToNumber(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(telvora::conv::textToNumber(kDigits));
+}
+BENCHMARK(BM_TextToNumber);
+
+void BM_FromCharsFloor(benchmark::State &state)
+{
+    for (auto _ : state) {
+        double v;
+        benchmark::DoNotOptimize(std::from_chars(kDigits.data(), kDigits.data() + kDigits.size(), v));
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(BM_FromCharsFloor);
+
+void BM_NumberToText(benchmark::State &state)
+{
+    double v = 1234567.891;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(telvora::conv::numberToText(v));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_NumberToText);
+
+void BM_ToCharsFloor(benchmark::State &state)
+{
+    double v = 1234567.891;
+    for (auto _ : state) {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        benchmark::DoNotOptimize(std::string(buf, r.ptr));
+    }
+}
+BENCHMARK(BM_ToCharsFloor);
+
+void BM_MoneyPattern(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(telvora::conv::formatAmount(kDigits));
+}
+BENCHMARK(BM_MoneyPattern);
+
+void BM_CopyFloor(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::string(kDigits));
+}
+BENCHMARK(BM_CopyFloor);
+
+void BM_KiraTypical(benchmark::State &state)
+{
+    const telvora::calc::FieldTexts typical = {"48000", "6,000", "1500.50", "9000", "4000", "3000", "1200",
+                                               "5280", "600", " ", " ", " ", "", ""};
+    for (auto _ : state) {
+        auto t = typical;
+        telvora::calc::compute(t);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_KiraTypical);
+
+// Fourteen fields of n bytes each: an amount followed by a long tail.
+void BM_KiraLong(benchmark::State &state)
+{
+    const auto n = static_cast<std::size_t>(state.range(0));
+    telvora::calc::FieldTexts texts;
+    for (auto &t : texts)
+        t = "1,234.5" + std::string(n - 7, '6');
+    for (auto _ : state) {
+        auto t = texts;
+        telvora::calc::compute(t);
+        benchmark::DoNotOptimize(t);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * n * 14));
+}
+BENCHMARK(BM_KiraLong)->Arg(1 << 10)->Arg(1 << 20);
+
+} // namespace
+
+BENCHMARK_MAIN();
