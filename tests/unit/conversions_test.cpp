@@ -11,10 +11,14 @@ using namespace telvora::conv;
 
 namespace {
 
+struct ReadCase;
+void PrintTo(const ReadCase &c, std::ostream *os);
 struct ReadCase {
     const char *text;
     double expected;
 };
+
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
 
 class TextToNumber : public testing::TestWithParam<ReadCase> {};
 
@@ -65,10 +69,14 @@ TEST(TextToNumberLimits, ignores_the_c_locale)
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
+struct WriteCase;
+void PrintTo(const WriteCase &c, std::ostream *os);
 struct WriteCase {
     double value;
     const char *text;
 };
+
+void PrintTo(const WriteCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
 
 class NumberToText : public testing::TestWithParam<WriteCase> {};
 
@@ -92,10 +100,14 @@ TEST(NumberToTextLimits, non_finite_values_have_no_text)
     EXPECT_FALSE(numberToText(NAN));
 }
 
+struct FormatCase;
+void PrintTo(const FormatCase &c, std::ostream *os);
 struct FormatCase {
     const char *text;
     const char *formatted;
 };
+
+void PrintTo(const FormatCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
 
 class MoneyPattern : public testing::TestWithParam<FormatCase> {};
 
@@ -144,10 +156,14 @@ TEST(MoneyPatternLimits, every_number_text_formats_and_reads_back)
     }
 }
 
+struct IntCase;
+void PrintTo(const IntCase &c, std::ostream *os);
 struct IntCase {
     const char *text;
     std::optional<std::int32_t> value;
 };
+
+void PrintTo(const IntCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
 
 class Int32Text : public testing::TestWithParam<IntCase> {};
 

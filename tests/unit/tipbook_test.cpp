@@ -10,6 +10,7 @@ struct SplitCase {
     const char *name;
     std::string bytes;
     std::vector<std::string> tips;
+    friend void PrintTo(const SplitCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class SplitTips : public testing::TestWithParam<SplitCase> {};

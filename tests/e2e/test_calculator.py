@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""The calculator typed into as a person would, read back by a screen reader
+and through the clipboard."""
+
+import time
+
+import harness as h
+
+CALC = "Kalkulator Telvora ::"
+
+
+def fields():
+    """The fourteen fields in window order (Text1..Text14 by position)."""
+    edits = h.find_all("text")
+    return sorted(edits, key=lambda n: (h.extents(n)[1], h.extents(n)[0]))
+
+
+def texts():
+    f = fields()
+    # Window order top to bottom: Text1, 2, 3, 11, 4..10, 12, 13, 14.
+    order = [1, 2, 3, 11, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14]
+    return {n: h.text_of(node) for n, node in zip(order, f)}
+
+
+def type_into(s, name, text):
+    s.click_at(*h.centre(h.find("text", name)))
+    s.type(text)
+
+
+def kira_padam_and_the_author_box():
+    with h.Session(setting="0") as s:
+        s.start()
+        s.activate(s.window(CALC))
+        h.check(len(fields()) == 14, "fourteen fields")
+        for name, amount in (("Gaji", "4"), ("Elaun", "3"), ("Bonus", "2"), ("Diri", "2"), ("Isteri", "1"),
+                             ("Anak-anak", "2")):
+            type_into(s, name, amount)
+        s.click_at(*h.centre(h.find("push button", "Kira")))
+        want = {1: "$4.00", 2: "$3.00", 3: "$2.00", 4: "$2.00", 5: "$1.00", 6: "$2.00", 7: " ", 8: " ", 9: " ",
+                10: " ", 11: "$9.00", 12: "$5.00", 13: "$4.00", 14: "$0.10"}
+        h.wait_for(lambda: texts() == want, what="computed texts", timeout=5)
+        s.click_at(*h.centre(h.find("push button", "Kira")))
+        time.sleep(0.3)
+        h.check(texts() == want, "a second Kira changed the texts: %r" % texts())
+
+        # The zakat field takes no typing, but copies.
+        zakat = h.find("text", "Zakat Yang Wajib Dibayar")
+        s.click_at(*h.centre(zakat))
+        s.type("99")
+        s.key("ctrl+a", "ctrl+c")
+        time.sleep(0.2)
+        h.check(s.clipboard() == "$0.10", "clipboard %r" % s.clipboard())
+        h.check(texts()[14] == "$0.10", "read-only field edited")
+
+        s.click_at(*h.centre(h.find("push button", "Pengarang")))
+        box = h.find(None, "Pengarang", timeout=5)
+        lines = [n.name for n in h.find_all("label", within=box)]
+        body = [l for l in lines if "\n" in l]
+        h.check(body and len(body[0].split("\n")) == 5, "author box lines %r" % lines)
+        s.key("Return")
+        time.sleep(0.3)
+
+        s.click_at(*h.centre(h.find("push button", "Padam")))
+        h.wait_for(lambda: all(v == "" for v in texts().values()), what="all fields empty", timeout=5)
+
+
+def print_without_a_printer_tells_the_user():
+    with h.Session(setting="0") as s:
+        s.env["CUPS_SERVER"] = s.tmp + "/no-cups.sock"
+        s.start()
+        s.activate(s.window(CALC))
+        type_into(s, "Gaji", "4")
+        s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+        box = h.find(None, "Cetak", timeout=10)
+        msg = " ".join(n.name for n in h.find_all("label", within=box))
+        h.check("pencetak" in msg.lower(), "message %r" % msg)
+        s.key("Return")
+        time.sleep(0.3)
+        h.check(s.running(), "program ended")
+        h.check(texts()[1] == "4", "field changed")
+
+
+h.run({f.__name__: f for f in (kira_padam_and_the_author_box, print_without_a_printer_tells_the_user)})
