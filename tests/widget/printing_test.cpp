@@ -149,8 +149,14 @@ private slots:
 
         const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
         QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts));
-        const QString info = run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
-        QVERIFY(info.contains(QStringLiteral("Gaji")));
+        // A 10 pt face: each word's box is about 10 pt high (ascent + descent).
+        const QString boxes = run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+        static const QRegularExpression word(
+            QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Gaji<"));
+        const auto m = word.match(boxes);
+        QVERIFY2(m.hasMatch(), qPrintable(boxes.left(2000)));
+        const double height = m.captured(2).toDouble() - m.captured(1).toDouble();
+        QVERIFY2(height > 9 && height < 12.5, qPrintable(QString::number(height)));
     }
 
     void a_long_field_text_goes_on_the_next_line_not_off_the_page()

@@ -1,0 +1,111 @@
+"""A private CUPS scheduler for the print tests: its own configuration,
+spool and socket in a temporary directory, one queue that writes each job's
+document to a file, set as the default. Ended by its process id."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+
+import harness as h
+
+CUPSD_CONF = """Listen {dir}/cups.sock
+LogLevel warn
+WebInterface No
+Browsing No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+"""
+
+FILES_CONF = """ServerRoot {dir}/root
+RequestRoot {dir}/spool
+CacheDir {dir}/cache
+StateDir {dir}/state
+TempDir {dir}/tmp
+ErrorLog {dir}/log/error_log
+AccessLog {dir}/log/access_log
+PageLog {dir}/log/page_log
+ServerBin {dir}/bin
+Sandboxing Relaxed
+"""
+
+# A backend that keeps each job's document as out/job-<id>.pdf.
+BACKEND = """#!/bin/sh
+if [ $# -eq 0 ]; then
+  echo 'direct telvora-file "Unknown" "Telvora test output"'
+  exit 0
+fi
+dir=${DEVICE_URI#telvora-file:}
+if [ -n "$6" ]; then cat "$6"; else cat; fi > "$dir/job-$1.pdf.part" && mv "$dir/job-$1.pdf.part" "$dir/job-$1.pdf"
+"""
+
+
+class Spooler:
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="telvora-cups-")
+        os.chmod(self.dir, 0o755)
+        for sub in ("root", "spool", "cache", "state", "log", "tmp", "out"):
+            os.makedirs(os.path.join(self.dir, sub))
+            os.chmod(os.path.join(self.dir, sub), 0o1777 if sub in ("tmp", "out") else 0o755)
+        # The system's filters and helpers, with the test backend beside them.
+        os.makedirs(os.path.join(self.dir, "bin", "backend"))
+        for sub in ("filter", "daemon", "notifier", "monitor", "cgi-bin"):
+            if os.path.exists("/usr/lib/cups/" + sub):
+                os.symlink("/usr/lib/cups/" + sub, os.path.join(self.dir, "bin", sub))
+        backend = os.path.join(self.dir, "bin", "backend", "telvora-file")
+        with open(backend, "w") as f:
+            f.write(BACKEND)
+        os.chmod(backend, 0o755)
+        with open(os.path.join(self.dir, "root", "cupsd.conf"), "w") as f:
+            f.write(CUPSD_CONF.format(dir=self.dir))
+        with open(os.path.join(self.dir, "root", "cups-files.conf"), "w") as f:
+            f.write(FILES_CONF.format(dir=self.dir))
+        self.env = dict(os.environ, CUPS_SERVER=os.path.join(self.dir, "cups.sock"))
+        self.proc = None
+        self.out = os.path.join(self.dir, "out")
+        self.start()
+        # A raw queue hands the document over unchanged: Qt sends PDF.
+        self.run(["lpadmin", "-p", "telvora-test", "-E", "-v", "telvora-file:" + self.out, "-m", "raw"])
+        self.run(["lpadmin", "-d", "telvora-test"])
+
+    def run(self, args):
+        r = subprocess.run(args, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        h.check(r.returncode == 0, "%s: %s" % (" ".join(args), r.stdout.decode(errors="replace")))
+        return r.stdout.decode(errors="replace")
+
+    def start(self):
+        self.proc = subprocess.Popen(["cupsd", "-f", "-c", os.path.join(self.dir, "root", "cupsd.conf"), "-s",
+                                      os.path.join(self.dir, "root", "cups-files.conf")], env=self.env,
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        h.wait_for(lambda: subprocess.run(["lpstat", "-r"], env=self.env, stdout=subprocess.PIPE,
+                                          stderr=subprocess.DEVNULL).stdout.startswith(b"scheduler is running"),
+                   what="cupsd")
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            self.proc.wait(timeout=10)
+
+    def documents(self):
+        return sorted((f for f in os.listdir(self.out) if f.endswith(".pdf")), key=lambda f: int(f[4:-4]))
+
+    def wait_idle(self, count, timeout=30):
+        """Waits until no job is pending and `count` documents are out; returns the newest."""
+        h.wait_for(lambda: self.run(["lpstat", "-o"]).strip() == "", timeout=timeout, what="empty queue")
+        h.wait_for(lambda: len(self.documents()) >= count, what="document")
+        return os.path.join(self.out, self.documents()[-1])
+
+    def completed_jobs(self):
+        return [l for l in self.run(["lpstat", "-W", "completed", "-o"]).splitlines() if l.strip()]
+
+    def close(self):
+        self.stop()
+        shutil.rmtree(self.dir, ignore_errors=True)
