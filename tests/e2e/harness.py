@@ -40,7 +40,7 @@ class Session:
     """A display with a window manager, a session bus with the accessibility
     bus, and a private copy of the program in a temporary directory."""
 
-    def __init__(self, tips=None, setting=None, accessibility=True):
+    def __init__(self, tips=None, setting=None, accessibility=True, installed=None):
         self.tmp = tempfile.mkdtemp(prefix="telvora-e2e-")
         self.procs = []
         self.app = None
@@ -53,7 +53,10 @@ class Session:
         os.makedirs(self.env["XDG_CONFIG_HOME"])
         self.bindir = os.path.join(self.tmp, "bin")
         os.makedirs(self.bindir)
-        shutil.copy2(binary(), os.path.join(self.bindir, "telvora"))
+        # installed: a program on PATH to run as it is; else a private copy.
+        self.command = installed or os.path.join(self.bindir, "telvora")
+        if not installed:
+            shutil.copy2(binary(), self.command)
         if tips is not None:
             with open(os.path.join(self.bindir, "TIPOFDAY.TXT"), "wb") as f:
                 f.write(tips)
@@ -124,7 +127,7 @@ class Session:
     def start(self, extra_env=None):
         env = dict(self.env)
         env.update(extra_env or {})
-        self.app = subprocess.Popen([os.path.join(self.bindir, "telvora")], env=env, cwd=self.tmp,
+        self.app = subprocess.Popen([self.command], env=env, cwd=self.tmp,
                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         return self.app
 

@@ -1,0 +1,42 @@
+# Install layout: the program and its tip file together in LIBDIR/telvora
+# (it looks for the tip file beside itself), a symlink on PATH, and the
+# desktop entry, icons and AppStream metainfo under the id org.example.Telvora.
+include(GNUInstallDirs)
+
+set(TELVORA_APP_ID org.example.Telvora)
+set(_appdir ${CMAKE_INSTALL_LIBDIR}/telvora)
+
+install(TARGETS telvora RUNTIME DESTINATION ${_appdir})
+install(FILES ${PROJECT_SOURCE_DIR}/assets/TIPOFDAY.TXT DESTINATION ${_appdir})
+
+file(RELATIVE_PATH _link_target /${CMAKE_INSTALL_BINDIR} /${_appdir}/telvora)
+install(CODE "
+  set(_bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  file(MAKE_DIRECTORY \"\${_bindir}\")
+  execute_process(COMMAND \${CMAKE_COMMAND} -E create_symlink ${_link_target} \"\${_bindir}/telvora\")
+")
+
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TELVORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TELVORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TELVORA_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/${size}x${size}/${TELVORA_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME telvora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Telvora")
+set(CPACK_PACKAGE_CONTACT "Aminah binti Contoh <aminah@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Zakat calculator for a year's income")
+set(CPACK_PACKAGE_DESCRIPTION "Telvora works out the zakat due on a year's income, in Malay,\nand prints a statement of the figures.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+# The faces the windows and the statement ask for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-urw-base35, fonts-dejavu-core")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)
