@@ -12,7 +12,7 @@ build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6
   fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb openbox xdotool xclip wmctrl
   x11-utils imagemagick at-spi2-core python3-pyatspi dbus python3 poppler-utils cups cups-client
-  printer-driver-cups-pdf)
+  desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix wine64)
 pkgs=("${build_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
 
@@ -50,3 +50,6 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # 3. The fuzzers, each for a bounded time, built with clang.
 configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTELVORA_LOGIC_ONLY=ON -DTELVORA_FUZZ=ON
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
+# 4. The plain C++ logic cross-built for Windows, its tests under wine.
+configure build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DTELVORA_LOGIC_ONLY=ON -DCMAKE_BUILD_TYPE=Release
+ctest --test-dir build-win --output-on-failure
