@@ -1,5 +1,6 @@
 #include "conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,44 +12,45 @@ namespace {
 constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A decimal number split into its parts, as found in a text. Group commas are
-// dropped from the digit runs; the exponent saturates far outside the range
-// of a double so that huge exponents cannot overflow.
-struct DecimalParts {
+// Where a decimal number stands in a text: its digit runs (the integer run
+// may hold group commas) and its exponent, which saturates far outside the
+// range of a double so that huge exponents cannot overflow.
+struct DecimalSpan {
     bool negative = false;
-    std::string intDigits;
-    std::string fracDigits;
+    std::size_t intBegin = 0, intEnd = 0; // integer digits, commas included
+    std::size_t fracBegin = 0, fracEnd = 0;
+    bool grouped = false; // a comma stands in the integer run
     long long exponent = 0;
     std::size_t end = 0; // index just past the number
 };
 
 constexpr long long kExponentClamp = 1'000'000'000LL;
 
-// Reads a digit run starting at i; "," counts only between two digits.
-std::size_t readDigits(std::string_view s, std::size_t i, std::string &out, bool allowGroups)
+// Mantissa and exponent starting at i (after any sign or "$"). Returns false
+// when no digit stands before the exponent.
+bool readUnsigned(std::string_view s, std::size_t i, DecimalSpan &p)
 {
+    p.intBegin = i;
     while (i < s.size()) {
         if (isDigit(s[i])) {
-            out.push_back(s[i]);
             ++i;
-        } else if (allowGroups && s[i] == ',' && !out.empty() && i + 1 < s.size() && isDigit(s[i + 1])
-                   && isDigit(s[i - 1])) {
+        } else if (s[i] == ',' && i > p.intBegin && i + 1 < s.size() && isDigit(s[i + 1])) {
+            // Between two digits only: the run so far ends in a digit.
+            p.grouped = true;
             ++i;
         } else {
             break;
         }
     }
-    return i;
-}
-
-// Mantissa and exponent starting at i (after any sign or "$"). Returns false
-// when no digit stands before the exponent.
-bool readUnsigned(std::string_view s, std::size_t i, DecimalParts &p)
-{
-    i = readDigits(s, i, p.intDigits, true);
-    if (i < s.size() && s[i] == '.')
-        i = readDigits(s, i + 1, p.fracDigits, false);
-    if (p.intDigits.empty() && p.fracDigits.empty())
+    p.intEnd = i;
+    p.fracBegin = p.fracEnd = i;
+    if (i < s.size() && s[i] == '.') {
+        p.fracBegin = ++i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i;
+        p.fracEnd = i;
+    }
+    if (p.intEnd == p.intBegin && p.fracEnd == p.fracBegin)
         return false;
     p.end = i;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -71,75 +73,111 @@ bool readUnsigned(std::string_view s, std::size_t i, DecimalParts &p)
     return true;
 }
 
-// Position of the decimal point relative to the first significant digit:
-// the value is 0.d1d2... * 10^decimalExponent. nullopt for a zero value.
-std::optional<long long> decimalExponent(const DecimalParts &p)
+// The significant digits of a number: its digit runs without commas or
+// point, and how many of them stand before the point.
+struct Digits {
+    std::string_view run;  // all digits, no commas; may point into `storage`
+    long long point = 0;   // digits of `run` before the decimal point
+    std::string storage;
+};
+
+Digits digitsOf(std::string_view s, const DecimalSpan &p)
 {
-    std::size_t firstInt = p.intDigits.find_first_not_of('0');
-    if (firstInt != std::string::npos)
-        return static_cast<long long>(p.intDigits.size() - firstInt) + p.exponent;
-    std::size_t firstFrac = p.fracDigits.find_first_not_of('0');
-    if (firstFrac != std::string::npos)
-        return -static_cast<long long>(firstFrac) + p.exponent;
+    Digits d;
+    if (!p.grouped && p.fracBegin == p.fracEnd) {
+        d.run = s.substr(p.intBegin, p.intEnd - p.intBegin);
+        d.point = static_cast<long long>(d.run.size()) + p.exponent;
+        return d;
+    }
+    d.storage.reserve(p.intEnd - p.intBegin + p.fracEnd - p.fracBegin);
+    for (std::size_t i = p.intBegin; i < p.intEnd; ++i)
+        if (s[i] != ',')
+            d.storage.push_back(s[i]);
+    d.point = static_cast<long long>(d.storage.size()) + p.exponent;
+    d.storage.append(s.substr(p.fracBegin, p.fracEnd - p.fracBegin));
+    d.run = d.storage;
+    return d;
+}
+
+// Decimal exponent of the first significant digit: the value is
+// 0.d1d2... * 10^magnitude. nullopt for a zero value.
+std::optional<long long> magnitudeOf(std::string_view s, const DecimalSpan &p)
+{
+    for (std::size_t i = p.intBegin; i < p.intEnd; ++i) {
+        if (s[i] == ',' || s[i] == '0')
+            continue;
+        long long remaining = 0;
+        for (std::size_t j = i; j < p.intEnd; ++j)
+            remaining += s[j] != ',';
+        return remaining + p.exponent;
+    }
+    for (std::size_t i = p.fracBegin; i < p.fracEnd; ++i)
+        if (s[i] != '0')
+            return -static_cast<long long>(i - p.fracBegin) + p.exponent;
     return std::nullopt;
 }
 
-// The double nearest to the parts; nullopt on overflow, a signed zero (or the
-// subnormal) on underflow.
-std::optional<double> toDouble(const DecimalParts &p)
+// The double nearest to the number; nullopt on overflow, a signed zero (or
+// the subnormal) on underflow.
+std::optional<double> toDouble(std::string_view s, const DecimalSpan &p)
 {
-    const auto magnitude = decimalExponent(p);
-    if (!magnitude)
-        return p.negative ? -0.0 : 0.0;
-    // Far outside the range of a double: decided without asking the library.
-    if (*magnitude > 400)
-        return std::nullopt;
-    if (*magnitude < -400)
-        return p.negative ? -0.0 : 0.0;
-
-    std::string buf;
-    buf.reserve(p.intDigits.size() + p.fracDigits.size() + 24);
-    if (p.negative)
-        buf.push_back('-');
-    buf += p.intDigits.empty() ? std::string_view("0") : std::string_view(p.intDigits);
-    if (!p.fracDigits.empty()) {
-        buf.push_back('.');
-        buf += p.fracDigits;
-    }
-    if (p.exponent != 0) {
-        buf.push_back('e');
-        buf += std::to_string(p.exponent);
-    }
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(buf.data(), buf.data() + buf.size(), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        if (*magnitude > 0)
+    const double zero = p.negative ? -0.0 : 0.0;
+    // Far outside the range of a double: decided without asking the library
+    // (which would read every digit). Short numbers with small exponents
+    // cannot be, so they skip the extra scan.
+    const bool small = p.end - p.intBegin <= 64 && p.exponent > -100 && p.exponent < 100;
+    std::optional<long long> magnitude;
+    if (!small) {
+        magnitude = magnitudeOf(s, p);
+        if (!magnitude)
+            return zero;
+        if (*magnitude > 400)
             return std::nullopt;
-        return p.negative ? -0.0 : 0.0;
+        if (*magnitude < -400)
+            return zero;
+    }
+
+    double value = 0;
+    std::errc ec{};
+    if (!p.grouped) {
+        // The number stands in the text as the library reads it.
+        const auto r = std::from_chars(s.data() + p.intBegin, s.data() + p.end, value);
+        ec = r.ec;
+    } else {
+        std::string buf;
+        buf.reserve(p.end - p.intBegin);
+        for (std::size_t i = p.intBegin; i < p.end; ++i)
+            if (s[i] != ',')
+                buf.push_back(s[i]);
+        const auto r = std::from_chars(buf.data(), buf.data() + buf.size(), value);
+        ec = r.ec;
+    }
+    if (ec == std::errc::result_out_of_range) {
+        if (!magnitude)
+            magnitude = magnitudeOf(s, p);
+        return magnitude && *magnitude > 0 ? std::nullopt : std::optional<double>(zero);
     }
     if (ec != std::errc() || std::isinf(value))
         return std::nullopt;
-    return value;
+    return p.negative ? -value : value;
 }
 
 // The money pattern's reading of a text; nullopt when it holds no number.
-std::optional<DecimalParts> parsePatternNumber(std::string_view s)
+std::optional<DecimalSpan> parsePatternNumber(std::string_view t)
 {
     std::size_t b = 0;
-    std::size_t e = s.size();
-    while (b < e && isBlank(s[b]))
+    std::size_t e = t.size();
+    while (b < e && isBlank(t[b]))
         ++b;
-    while (e > b && isBlank(s[e - 1]))
+    while (e > b && isBlank(t[e - 1]))
         --e;
-    const std::string_view t = s.substr(b, e - b);
-    DecimalParts p;
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    DecimalSpan p;
+    std::size_t i = b;
+    if (i < e && (t[i] == '+' || t[i] == '-')) {
         p.negative = t[i] == '-';
         ++i;
     }
-    if (!readUnsigned(t, i, p) || p.end != t.size())
+    if (!readUnsigned(t.substr(0, e), i, p) || p.end != e)
         return std::nullopt;
     return p;
 }
@@ -156,21 +194,62 @@ void appendGrouped(std::string &out, std::string_view digits)
 
 } // namespace
 
+// Everyday amounts in one pass: at most 15 significant digits, no group
+// commas and no exponent, so that the digits as an integer and the power of
+// ten are both exact doubles and one division rounds correctly. Anything
+// else gives nullopt and takes the general path.
+std::optional<double> quickNumber(std::string_view s, std::size_t i, bool negative)
+{
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    bool any = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            any = true;
+            if (mantissa == 0 && c == '0') {
+                decimals += point;
+                continue;
+            }
+            if (++digits > 15)
+                return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            decimals += point;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if (c == ',' || c == 'e' || c == 'E') {
+            return std::nullopt;
+        } else {
+            break;
+        }
+    }
+    if (!any || decimals > 22)
+        return std::nullopt;
+    const double magnitude = static_cast<double>(mantissa) / kPow10[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
 std::optional<double> textToNumber(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
-    DecimalParts p;
+    DecimalSpan p;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         p.negative = text[i] == '-';
         ++i;
     }
     if (i < text.size() && text[i] == '$')
         ++i;
+    if (auto quick = quickNumber(text, i, p.negative))
+        return quick;
     if (!readUnsigned(text, i, p))
         return 0.0;
-    return toDouble(p);
+    return toDouble(text, p);
 }
 
 std::optional<std::string> numberToText(double value)
@@ -180,53 +259,61 @@ std::optional<std::string> numberToText(double value)
     if (value == 0)
         return std::string("0");
 
-    // Shortest round-trip digits with their exponent: d[.ddd]e[+-]xx
-    char sci[64];
-    const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
-    std::string_view s(sci, static_cast<std::size_t>(res.ptr - sci));
-    std::string out;
-    if (s.front() == '-') {
-        out.push_back('-');
-        s.remove_prefix(1);
-    }
-    const std::size_t ePos = s.find('e');
-    std::string digits;
-    for (char c : s.substr(0, ePos))
-        if (c != '.')
-            digits.push_back(c);
+    // Shortest round-trip digits with their exponent: [-]d[.ddd]e(+|-)xx
+    char sci[32];
+    const char *end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific).ptr;
+    const char *p = sci;
+    char out[48];
+    char *o = out;
+    if (*p == '-')
+        *o++ = *p++;
+    char digits[24];
+    int count = 0;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    const bool expNegative = p[1] == '-';
     int exp10 = 0;
-    std::from_chars(s.data() + ePos + 1 + (s[ePos + 1] == '+'), s.data() + s.size(), exp10);
+    for (const char *q = p + 2; q < end; ++q)
+        exp10 = exp10 * 10 + (*q - '0');
+    if (expNegative)
+        exp10 = -exp10;
 
     const double magnitude = std::fabs(value);
     if (magnitude >= 1e15 || magnitude < 1e-4) {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back('.');
-            out.append(digits, 1);
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = '.';
+            for (int k = 1; k < count; ++k)
+                *o++ = digits[k];
         }
-        out.push_back('E');
-        out.push_back(exp10 < 0 ? '-' : '+');
-        const int absExp = exp10 < 0 ? -exp10 : exp10;
-        if (absExp < 10)
-            out.push_back('0');
-        out += std::to_string(absExp);
-        return out;
+        *o++ = 'E';
+        *o++ = expNegative ? '-' : '+';
+        const int absExp = expNegative ? -exp10 : exp10;
+        if (absExp >= 100)
+            *o++ = static_cast<char>('0' + absExp / 100);
+        *o++ = static_cast<char>('0' + absExp / 10 % 10);
+        *o++ = static_cast<char>('0' + absExp % 10);
+        return std::string(out, o);
     }
-    // Plain decimal: the point stands after digit exp10 (counting from 0).
+    // Plain decimal: the point stands after digit exp10 (counting from 0);
+    // here -4 <= exp10 <= 14, so at most 3 + 17 + 14 characters.
     const int pointAt = exp10 + 1;
     if (pointAt <= 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-pointAt), '0');
-        out += digits;
-    } else if (static_cast<std::size_t>(pointAt) >= digits.size()) {
-        out += digits;
-        out.append(static_cast<std::size_t>(pointAt) - digits.size(), '0');
+        *o++ = '0';
+        *o++ = '.';
+        for (int k = 0; k < -pointAt; ++k)
+            *o++ = '0';
+        for (int k = 0; k < count; ++k)
+            *o++ = digits[k];
     } else {
-        out.append(digits, 0, static_cast<std::size_t>(pointAt));
-        out.push_back('.');
-        out.append(digits, static_cast<std::size_t>(pointAt));
+        for (int k = 0; k < std::max(count, pointAt); ++k) {
+            if (k == pointAt)
+                *o++ = '.';
+            *o++ = k < count ? digits[k] : '0';
+        }
     }
-    return out;
+    return std::string(out, o);
 }
 
 bool holdsNumber(std::string_view text)
@@ -239,64 +326,86 @@ std::optional<std::string> formatAmount(std::string_view text)
     const auto parsed = parsePatternNumber(text);
     if (!parsed)
         return std::string(text);
-    const DecimalParts &p = *parsed;
-    if (!toDouble(p))
-        return std::nullopt;
-
-    // All significant digits in one run, with the point after `point` of them.
-    std::string all = p.intDigits + p.fracDigits;
-    long long point = static_cast<long long>(p.intDigits.size()) + p.exponent;
-    const std::size_t lead = all.find_first_not_of('0');
-    if (lead == std::string::npos) {
-        all.clear();
-        point = 0;
-    } else {
-        all.erase(0, lead);
-        point -= static_cast<long long>(lead);
+    const DecimalSpan &p = *parsed;
+    // Below 10^308 every number fits a double; only nearer the top is the
+    // library asked.
+    if (p.intEnd - p.intBegin + p.exponent > 300) {
+        const auto magnitude = magnitudeOf(text, p);
+        if (magnitude && *magnitude > 308 && !toDouble(text, p))
+            return std::nullopt;
     }
 
+    const Digits d = digitsOf(text, p);
+    std::string_view all = d.run;
+    long long point = d.point;
+    const std::size_t lead = all.find_first_not_of('0');
+    if (lead == std::string_view::npos) {
+        all = {};
+        point = 0;
+    } else {
+        all.remove_prefix(lead);
+        point -= static_cast<long long>(lead);
+    }
     // Digit at position k of the value, k = 0 being the first digit of `all`.
     auto digitAt = [&](long long k) -> char {
         if (k < 0 || k >= static_cast<long long>(all.size()))
             return '0';
         return all[static_cast<std::size_t>(k)];
     };
-    // Integer digits, then two decimals; the value fits a double, so point is
-    // at most a few hundred.
-    std::string cents;
+
+    // The whole part and two decimals as one run of digits ("0" before the
+    // point for values below 1); the value fits a double, so the run is at
+    // most a few hundred digits long.
+    char local[64];
+    std::string big;
+    const std::size_t wholeDigits = point > 0 ? static_cast<std::size_t>(point) : 1;
+    const std::size_t n = wholeDigits + 2;
+    char *cents = local;
+    if (n + 1 > sizeof local) {
+        big.resize(n + 1);
+        cents = big.data();
+    }
+    char *run = cents + 1; // room for a carry digit in front
     if (point > 0)
-        for (long long k = 0; k < point; ++k)
-            cents.push_back(digitAt(k));
+        for (std::size_t k = 0; k < wholeDigits; ++k)
+            run[k] = digitAt(static_cast<long long>(k));
     else
-        cents.push_back('0');
-    cents.push_back(digitAt(point));
-    cents.push_back(digitAt(point + 1));
+        run[0] = '0';
+    run[wholeDigits] = digitAt(point);
+    run[wholeDigits + 1] = digitAt(point + 1);
+    std::size_t length = n;
     // Half away from zero: only the first dropped digit decides.
     if (digitAt(point + 2) >= '5') {
-        std::size_t k = cents.size();
-        while (k > 0) {
+        std::size_t k = n;
+        bool carry = true;
+        while (carry && k > 0) {
             --k;
-            if (cents[k] == '9') {
-                cents[k] = '0';
+            if (run[k] == '9') {
+                run[k] = '0';
             } else {
-                ++cents[k];
-                break;
+                ++run[k];
+                carry = false;
             }
-            if (k == 0)
-                cents.insert(cents.begin(), '1');
+        }
+        if (carry) {
+            --run;
+            run[0] = '1';
+            ++length;
         }
     }
-    const std::string_view whole(cents.data(), cents.size() - 2);
-    const bool isZero = cents.find_first_not_of('0') == std::string::npos;
+    bool isZero = true;
+    for (std::size_t k = 0; k < length && isZero; ++k)
+        isZero = run[k] == '0';
 
     std::string out;
-    out.reserve(cents.size() + cents.size() / 3 + 4);
+    if (length > 10)
+        out.reserve(length + length / 3 + 4);
     if (p.negative && !isZero)
         out.push_back('-');
     out.push_back('$');
-    appendGrouped(out, whole);
+    appendGrouped(out, std::string_view(run, length - 2));
     out.push_back('.');
-    out.append(cents, cents.size() - 2, 2);
+    out.append(run + length - 2, 2);
     return out;
 }
 
