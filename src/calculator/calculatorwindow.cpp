@@ -18,7 +18,7 @@ constexpr QRgb kSpending = 0xC0FFFF;
 constexpr QRgb kResult = 0x00FF00;
 constexpr QRgb kZakat = 0x00C000;
 
-struct FieldSpec {
+struct FieldLayout {
     int left, top, width;
     QRgb background;
     bool readOnly;
@@ -28,7 +28,7 @@ struct FieldSpec {
 };
 
 // Text1..Text14, in their numbering.
-constexpr FieldSpec kFields[calc::kFieldCount] = {
+constexpr FieldLayout kFields[calc::kFieldCount] = {
     {2400, 240, 1575, kIncome, false, "", "Gaji", "A. Pendapatan Dari Semua Sumber (Setahun)"},
     {2400, 600, 1575, kIncome, false, "", "Elaun", "A. Pendapatan Dari Semua Sumber (Setahun)"},
     {2400, 960, 1575, kIncome, false, " ", "Bonus", "A. Pendapatan Dari Semua Sumber (Setahun)"},
@@ -47,7 +47,7 @@ constexpr FieldSpec kFields[calc::kFieldCount] = {
     {2640, 6210, 1350, kZakat, true, "", "Zakat Yang Wajib Dibayar", "JUMLAH YANG DIKENAKAN ZAKAT"},
 };
 
-struct LabelSpec {
+struct LabelLayout {
     const char *name;
     const char *caption;
     int left, top, width, height;
@@ -57,39 +57,39 @@ struct LabelSpec {
 
 constexpr QRgb kDefaultText = 0xFFFFFFFF;
 
-constexpr LabelSpec kLabels[] = {
-    {"Label1", "A. Pendapatan Dari Semua Sumber (Setahun)", 120, 0, 4455, 255, 0x0000C0, LabelSpec::Bold},
-    {"Label2_0", "Gaji", 360, 240, 1095, 255, 0x000000, LabelSpec::Default},
-    {"Label3", "Elaun", 360, 600, 1095, 255, 0x000000, LabelSpec::Default},
-    {"Label2_1", "Bonus", 360, 960, 1095, 255, 0x400040, LabelSpec::Default},
-    {"Label8_0", "JUMLAH", 360, 1320, 1335, 255, 0x0000C0, LabelSpec::Default},
-    {"Label4_0", "B. Perbelanjaan Yang Dibenarkan (Setahun)", 120, 1680, 4455, 255, 0x0000C0, LabelSpec::Bold},
-    {"Label5_0", "Diri", 360, 1920, 735, 255, kDefaultText, LabelSpec::Default},
-    {"Label5_1", "Isteri", 360, 2280, 735, 255, kDefaultText, LabelSpec::Default},
-    {"Label5_2", "Anak-anak", 360, 2640, 975, 255, kDefaultText, LabelSpec::Default},
-    {"Label5_3", "Pemberian Ibu bapa", 360, 3000, 1575, 255, kDefaultText, LabelSpec::Default},
-    {"Label5_4", "Caruman KWSP", 360, 3360, 1695, 255, kDefaultText, LabelSpec::Default},
-    {"Label5_5", "Caruman Tabung Haji", 360, 3720, 1695, 255, kDefaultText, LabelSpec::Default},
-    {"Label5_6", "Caruman kepada institusi / koperasi", 120, 4080, 2535, 255, kDefaultText, LabelSpec::Default},
-    {"Label6", "yang telah memberi zakat bagi pihak", 120, 4320, 2775, 255, kDefaultText, LabelSpec::Default},
-    {"Label7", "ahli.", 120, 4560, 855, 255, kDefaultText, LabelSpec::Default},
-    {"Label8_1", "JUMLAH", 1320, 4800, 975, 255, 0x0000FF, LabelSpec::Default},
-    {"Label4_1", "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", 0, 5160, 4455, 255, 0x0000C0, LabelSpec::Bold},
+constexpr LabelLayout kLabels[] = {
+    {"Label1", "A. Pendapatan Dari Semua Sumber (Setahun)", 120, 0, 4455, 255, 0x0000C0, LabelLayout::Bold},
+    {"Label2_0", "Gaji", 360, 240, 1095, 255, 0x000000, LabelLayout::Default},
+    {"Label3", "Elaun", 360, 600, 1095, 255, 0x000000, LabelLayout::Default},
+    {"Label2_1", "Bonus", 360, 960, 1095, 255, 0x400040, LabelLayout::Default},
+    {"Label8_0", "JUMLAH", 360, 1320, 1335, 255, 0x0000C0, LabelLayout::Default},
+    {"Label4_0", "B. Perbelanjaan Yang Dibenarkan (Setahun)", 120, 1680, 4455, 255, 0x0000C0, LabelLayout::Bold},
+    {"Label5_0", "Diri", 360, 1920, 735, 255, kDefaultText, LabelLayout::Default},
+    {"Label5_1", "Isteri", 360, 2280, 735, 255, kDefaultText, LabelLayout::Default},
+    {"Label5_2", "Anak-anak", 360, 2640, 975, 255, kDefaultText, LabelLayout::Default},
+    {"Label5_3", "Pemberian Ibu bapa", 360, 3000, 1575, 255, kDefaultText, LabelLayout::Default},
+    {"Label5_4", "Caruman KWSP", 360, 3360, 1695, 255, kDefaultText, LabelLayout::Default},
+    {"Label5_5", "Caruman Tabung Haji", 360, 3720, 1695, 255, kDefaultText, LabelLayout::Default},
+    {"Label5_6", "Caruman kepada institusi / koperasi", 120, 4080, 2535, 255, kDefaultText, LabelLayout::Default},
+    {"Label6", "yang telah memberi zakat bagi pihak", 120, 4320, 2775, 255, kDefaultText, LabelLayout::Default},
+    {"Label7", "ahli.", 120, 4560, 855, 255, kDefaultText, LabelLayout::Default},
+    {"Label8_1", "JUMLAH", 1320, 4800, 975, 255, 0x0000FF, LabelLayout::Default},
+    {"Label4_1", "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", 0, 5160, 4455, 255, 0x0000C0, LabelLayout::Bold},
     {"Label9",
      "Jika pendapatan kurang dari paras nisab (Nov 2001 = RM2,961.98). maka tidak dikenakan zakat. Jika lebih dari "
      "nisab, dikenakan zakat.",
-     240, 5400, 3975, 615, 0xFF0000, LabelSpec::SmallArial},
-    {"Label10", "Zakat Yang Wajib Dibayar", 240, 6120, 2415, 255, 0x0000C0, LabelSpec::Bold},
-    {"Label11", "JUMLAH YANG DIKENAKAN ZAKAT", 240, 6360, 2775, 255, 0x0000FF, LabelSpec::SmallArial},
+     240, 5400, 3975, 615, 0xFF0000, LabelLayout::SmallArial},
+    {"Label10", "Zakat Yang Wajib Dibayar", 240, 6120, 2415, 255, 0x0000C0, LabelLayout::Bold},
+    {"Label11", "JUMLAH YANG DIKENAKAN ZAKAT", 240, 6360, 2775, 255, 0x0000FF, LabelLayout::SmallArial},
 };
 
-struct ButtonSpec {
+struct ButtonLayout {
     const char *caption;
     int left, top, width, height;
 };
 
 // Command1..Command6.
-constexpr ButtonSpec kButtons[6] = {
+constexpr ButtonLayout kButtons[6] = {
     {"Kira", 3000, 6720, 975, 375},       {"Pengarang", 240, 6720, 1215, 375}, {"Padam", 3000, 7080, 975, 375},
     {"Keluar", 1560, 6720, 1335, 375},    {"Cetak Data", 1560, 7080, 1335, 375},
     {"Cetak Form", 240, 7080, 1215, 375},
@@ -140,24 +140,24 @@ CalculatorWindow::CalculatorWindow(Forms &forms, Actions actions)
 
 void CalculatorWindow::createLabels()
 {
-    for (const LabelSpec &spec : kLabels) {
-        auto *label = new QLabel(QString::fromUtf8(spec.caption), this);
-        label->setObjectName(QString::fromLatin1(spec.name));
+    for (const LabelLayout &row : kLabels) {
+        auto *label = new QLabel(QString::fromUtf8(row.caption), this);
+        label->setObjectName(QString::fromLatin1(row.name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
+        label->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
         label->setAutoFillBackground(true);
         label->setBackgroundRole(QPalette::Button);
         label->setForegroundRole(QPalette::WindowText);
         label->setCursor(Qt::ArrowCursor);
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText,
-                     spec.colour == kDefaultText ? pal.color(QPalette::ButtonText) : QColor::fromRgb(spec.colour));
+                     row.colour == kDefaultText ? pal.color(QPalette::ButtonText) : QColor::fromRgb(row.colour));
         label->setPalette(pal);
-        if (spec.font == LabelSpec::Bold)
+        if (row.font == LabelLayout::Bold)
             label->setFont(fonts::face(QStringLiteral("MS Sans Serif"), 8.25, true));
-        else if (spec.font == LabelSpec::SmallArial)
+        else if (row.font == LabelLayout::SmallArial)
             label->setFont(fonts::face(QStringLiteral("Arial"), 6.75));
         label->lower();
     }
@@ -167,17 +167,17 @@ void CalculatorWindow::createFields()
 {
     const QCursor pen = iconCursor(QStringLiteral(":/telvora/field-pointer.ico"), 32, {0, 0});
     for (int i = 0; i < calc::kFieldCount; ++i) {
-        const FieldSpec &spec = kFields[i];
+        const FieldLayout &row = kFields[i];
         auto *edit = new AmountField(this);
         edit->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        edit->setGeometry(twipsRect(spec.left, spec.top, spec.width, 285));
-        edit->setText(QString::fromLatin1(spec.initial));
-        edit->setReadOnly(spec.readOnly);
+        edit->setGeometry(twipsRect(row.left, row.top, row.width, 285));
+        edit->setText(QString::fromLatin1(row.initial));
+        edit->setReadOnly(row.readOnly);
         edit->setKeepsSelection(i < 3);
-        edit->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-        edit->setAccessibleDescription(QString::fromUtf8(spec.description));
+        edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        edit->setAccessibleDescription(QString::fromUtf8(row.description));
         QPalette pal = edit->palette();
-        pal.setColor(QPalette::Base, QColor::fromRgb(spec.background));
+        pal.setColor(QPalette::Base, QColor::fromRgb(row.background));
         edit->setPalette(pal);
         if (i == 0)
             edit->setCursor(pen);
@@ -188,10 +188,10 @@ void CalculatorWindow::createFields()
 void CalculatorWindow::createButtons()
 {
     for (int i = 0; i < 6; ++i) {
-        const ButtonSpec &spec = kButtons[i];
-        auto *b = new QPushButton(QString::fromLatin1(spec.caption), this);
+        const ButtonLayout &row = kButtons[i];
+        auto *b = new QPushButton(QString::fromLatin1(row.caption), this);
         b->setObjectName(QStringLiteral("Command%1").arg(i + 1));
-        b->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
+        b->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setCursor(Qt::ArrowCursor);

@@ -6,9 +6,11 @@
 
 namespace telvora::tips {
 
-std::vector<std::string_view> splitTips(std::string_view bytes)
+namespace {
+
+// Adds the lines of `bytes` to `lines` in one pass.
+void splitInto(std::string_view bytes, std::vector<std::string_view> &lines)
 {
-    std::vector<std::string_view> lines;
     const char *p = bytes.data();
     const char *end = p + bytes.size();
     while (p < end) {
@@ -21,6 +23,14 @@ std::vector<std::string_view> splitTips(std::string_view bytes)
         if (p < end && *p == '\n')
             ++p;
     }
+}
+
+} // namespace
+
+std::vector<std::string_view> splitTips(std::string_view bytes)
+{
+    std::vector<std::string_view> lines;
+    splitInto(bytes, lines);
     return lines;
 }
 
@@ -28,9 +38,7 @@ void TipBook::append(std::string bytes)
 {
     if (bytes.empty())
         return;
-    const std::string &owned = m_buffers.emplace_back(std::move(bytes));
-    const auto lines = splitTips(owned);
-    m_list.insert(m_list.end(), lines.begin(), lines.end());
+    splitInto(m_buffers.emplace_back(std::move(bytes)), m_list);
 }
 
 void TipBook::advance()

@@ -3,10 +3,10 @@
 #include "fonts.h"
 #include "platform.h"
 #include "settingsstore.h"
+#include "tipfile.h"
 #include "tiptext.h"
 #include "twips.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
@@ -28,30 +28,6 @@ QLabel *whiteLabel(QWidget *parent, const char *name, const QString &text, QRect
     l->setForegroundRole(QPalette::Text);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
-}
-
-// Reads a whole file in binary, straight into one buffer. nullopt when it
-// cannot be opened or a read fails.
-std::optional<std::string> readFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)));
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
-        const qint64 got = file.read(bytes.data() + filled, static_cast<qint64>(bytes.size() - filled));
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    bytes.resize(filled);
-    return bytes;
 }
 
 } // namespace
@@ -133,7 +109,7 @@ bool TipWindow::LoadTips(const QString &fileName)
     // Ordinary files only: a directory of that name is not the tip file.
     if (!QFileInfo(fileName).isFile())
         return false;
-    auto bytes = readFile(fileName);
+    auto bytes = tips::readTipFile(fileName);
     if (!bytes)
         return false;
     m_tips.append(std::move(*bytes));

@@ -296,6 +296,18 @@ def extents(node):
     return e.x, e.y, e.width, e.height
 
 
+def expect_print_failure(s):
+    """Clicks "Cetak Data" and expects the box that names the printer trouble;
+    dismisses it and checks that the program runs on."""
+    s.click_at(*centre(find("push button", "Cetak Data")))
+    box = find(None, "Cetak", timeout=10)
+    msg = " ".join(n.name for n in find_all("label", within=box))
+    check("pencetak" in msg.lower(), "message %r" % msg)
+    s.key("Return")
+    time.sleep(0.3)
+    check(s.running(), "program ended after a print failure")
+
+
 def run(tests):
     """Runs each test function in a process of its own (the accessibility
     client binds to the first session bus it meets), or the one named on the

@@ -70,13 +70,7 @@ def print_without_a_printer_tells_the_user():
         s.start()
         s.activate(s.window(CALC))
         type_into(s, "Gaji", "4")
-        s.click_at(*h.centre(h.find("push button", "Cetak Data")))
-        box = h.find(None, "Cetak", timeout=10)
-        msg = " ".join(n.name for n in h.find_all("label", within=box))
-        h.check("pencetak" in msg.lower(), "message %r" % msg)
-        s.key("Return")
-        time.sleep(0.3)
-        h.check(s.running(), "program ended")
+        h.expect_print_failure(s)
         h.check(texts()[1] == "4", "field changed")
 
 

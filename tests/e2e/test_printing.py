@@ -56,13 +56,7 @@ def statement_and_window_print_on_a_real_queue():
             # The spooler stops: the next click tells the user, the program goes on.
             cups.stop()
             s.activate(s.window(CALC))
-            s.click_at(*h.centre(h.find("push button", "Cetak Data")))
-            box = h.find(None, "Cetak", timeout=10)
-            msg = " ".join(n.name for n in h.find_all("label", within=box))
-            h.check("pencetak" in msg.lower(), "message %r" % msg)
-            s.key("Return")
-            time.sleep(0.3)
-            h.check(s.running(), "program ended after a print failure")
+            h.expect_print_failure(s)
     finally:
         cups.close()
 

@@ -80,6 +80,21 @@ def tip_window_keeps_the_program_running_after_the_others():
         h.check(s.exit_status() == 0, "closing the tip window last must end the program")
 
 
+def thank_you_close_box_leaves_the_tip_window_running():
+    with h.Session(tips=b"Alpha") as s:
+        s.start()
+        tip_window(s)
+        s.activate(s.window(CALC))
+        s.click_at(*h.centre(h.find("push button", "Keluar")))
+        s.close_box(s.window("Terima Kasih"))
+        s.gone("Terima Kasih")
+        time.sleep(0.3)
+        h.check(s.running() and any(TIPS in t for t in s.windows()), "tip window must keep the program running")
+        s.activate(tip_window(s))
+        s.key("Escape")
+        h.check(s.exit_status() == 0, "closing the tip window last must end the program")
+
+
 def menu_end_closes_the_tip_window_too():
     with h.Session(tips=b"Alpha") as s:
         s.start()
@@ -96,4 +111,5 @@ h.run({f.__name__: f for f in (first_start_shows_tips_in_front_and_stores_one, s
                                corrupt_setting_counts_as_on_and_is_repaired,
                                missing_file_shows_the_help_text_and_enter_closes,
                                tip_window_keeps_the_program_running_after_the_others,
+                               thank_you_close_box_leaves_the_tip_window_running,
                                menu_end_closes_the_tip_window_too)})

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace telvora::tips {
+
+// The whole file in binary, read straight into one buffer; nullopt when it
+// cannot be opened or a read fails. The file is closed again on return.
+std::optional<std::string> readTipFile(const QString &fileName);
+
+} // namespace telvora::tips
