@@ -90,9 +90,8 @@ SplashWindow::SplashWindow(Forms &forms, std::function<void()> closingSequence)
     const QColor violet(0x80, 0x00, 0x80);
     const QColor yellow(0xFF, 0xFF, 0x00);
     const QColor buttonText = palette().color(QPalette::ButtonText);
-    auto *handle = label(frame, "lblCompanyProduct", fromView(kAuthorCard.Handle), twipsRect(600, 240, 1485, 555),
+    m_handle = label(frame, "lblCompanyProduct", fromView(kAuthorCard.Handle), twipsRect(600, 240, 1485, 555),
                          QColor(0x00, 0x00, 0xFF), violet, fonts::face(QStringLiteral("Arial"), 18, true));
-    handle->adjustSize();
     m_title = label(frame, "lblproductname", QString(), twipsRect(600, 720, 5175, 855), Qt::white, violet,
                     fonts::face(QStringLiteral("Arial Narrow"), 26.25, true));
     m_version = label(frame, "lblVersion", QString(), twipsRect(4080, 1680, 1620, 285), Qt::white, violet,
@@ -125,9 +124,15 @@ SplashWindow::SplashWindow(Forms &forms, std::function<void()> closingSequence)
 void SplashWindow::formLoad()
 {
     m_version->setText(QString::fromStdString(versionText(kVersion)));
-    m_version->adjustSize();
     m_title->setText(fromView(kTitle));
     m_timer->start();
+    // Both boxes fit their text. Measuring it loads the fonts, which can
+    // wait until the window is on screen: on the purple frame the boxes'
+    // edges do not show, and this runs before the first paint.
+    QTimer::singleShot(0, this, [this] {
+        m_handle->adjustSize();
+        m_version->adjustSize();
+    });
 }
 
 void SplashWindow::keyPressEvent(QKeyEvent *event)

@@ -50,6 +50,7 @@ private:
 
     std::function<void()> m_closingSequence;
     QTimer *m_timer = nullptr;
+    QLabel *m_handle = nullptr;
     QLabel *m_version = nullptr;
     QLabel *m_title = nullptr;
     bool m_closed = false;

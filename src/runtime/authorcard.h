@@ -23,7 +23,7 @@ inline constexpr AuthorCard kAuthorCard{
     "Institut Perisian Contoh Malaysia",
     "Inst. Perisian Contoh",
     "IPC",
-    "Peti Surat 0000, Kuala Contoh",
+    "Peti Surat 0000, Contoh",
     "00-000 0000",
     "aminah@example.org",
     "TELVORA",
