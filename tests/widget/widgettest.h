@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -49,6 +51,42 @@ private:
     QTimer m_timer;
 };
 
+// Runs for the whole test executable: a modal box that stays open for
+// seconds (no test closes it) is closed, and the run is marked failed
+// instead of hanging.
+class HangGuard : public QObject {
+public:
+    HangGuard()
+    {
+        m_timer.setInterval(200);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+    bool tripped = false;
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal != m_seen) {
+            m_seen = modal;
+            m_since.start();
+            return;
+        }
+        if (!modal || m_since.elapsed() < 3000)
+            return;
+        tripped = true;
+        qWarning("a modal window was left open: %s", qPrintable(modal->windowTitle()));
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->done(0);
+        else
+            modal->close();
+    }
+    QTimer m_timer;
+    QPointer<QWidget> m_seen;
+    QElapsedTimer m_since;
+};
+
 inline void prepareEnvironment()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -66,6 +104,8 @@ inline void prepareEnvironment()
         QApplication app(argc, argv);                                                                                  \
         QApplication::setQuitOnLastWindowClosed(false);                                                                \
         telvora::fonts::registerSubstitutes();                                                                         \
+        telvora::testing::HangGuard guard;                                                                             \
         TestClass tc;                                                                                                  \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
+        const int failures = QTest::qExec(&tc, argc, argv);                                                            \
+        return failures != 0 || guard.tripped ? 1 : 0;                                                                 \
     }
