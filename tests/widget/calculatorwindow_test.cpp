@@ -4,6 +4,7 @@
 #include "widgettest.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 
 using namespace telvora;
@@ -121,6 +122,18 @@ private slots:
         QCOMPARE(text(14), QStringLiteral("$0.10"));
     }
 
+    void the_first_three_fields_keep_their_selection_on_focus_loss()
+    {
+        for (int n : {1, 4}) {
+            AmountField *f = window().field(n);
+            f->setText(QStringLiteral("1234"));
+            f->setFocus();
+            f->selectAll();
+            window().field(n + 1)->setFocus();
+            QCOMPARE(f->hasSelectedText(), n == 1);
+        }
+    }
+
     void field_texts_are_unicode_safe()
     {
         window().field(1)->setText(QStringLiteral("١٢ ringgit é"));
@@ -174,9 +187,17 @@ private slots:
     void a_megabyte_field_computes()
     {
         const QString big(1 << 20, QLatin1Char('9'));
+        QElapsedTimer clock;
+        clock.start();
         window().field(1)->setText(big);
+        const qint64 pasted = clock.elapsed();
+        window().repaint();
+        const qint64 painted = clock.elapsed();
         window().field(2)->setText(QStringLiteral("5"));
         QTest::mouseClick(window().button(1), Qt::LeftButton);
+        window().repaint();
+        qInfo("1 MB field: set %lld ms, painted %lld ms, Kira and repaint %lld ms", pasted, painted - pasted,
+              clock.elapsed() - painted);
         // Beyond a double: its reading step and its formatting step fail.
         QCOMPARE(text(1).size(), big.size());
         QCOMPARE(text(11), QStringLiteral(" "));
