@@ -4,10 +4,17 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
-"$build/tests/bench/conversions_bench" --benchmark_format=json --benchmark_min_time=0.2 >"$build/bench.json"
+"$build/tests/bench/conversions_bench" --benchmark_format=json --benchmark_min_time=0.2 \
+  --benchmark_repetitions=7 >"$build/bench.json"
 /usr/bin/python3 - "$build/bench.json" <<'PY'
 import json, sys
-b = {x["name"]: x for x in json.load(open(sys.argv[1]))["benchmarks"]}
+# The fastest of the repetitions: the least disturbed by the rest of the machine.
+b = {}
+for x in json.load(open(sys.argv[1]))["benchmarks"]:
+    if x.get("run_type") != "iteration":
+        continue
+    if x["name"] not in b or x["real_time"] < b[x["name"]]["real_time"]:
+        b[x["name"]] = x
 t = lambda n: b[n]["real_time"]
 print("text to number / from_chars     %.2f x" % (t("BM_TextToNumber") / t("BM_FromCharsFloor")))
 print("number to text / to_chars       %.2f x" % (t("BM_NumberToText") / t("BM_ToCharsFloor")))
