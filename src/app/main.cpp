@@ -1,6 +1,5 @@
 #include "fonts.h"
 #include "platform.h"
-#include "printer.h"
 #include "program.h"
 #include "settingsstore.h"
 
@@ -17,7 +16,6 @@ int main(int argc, char *argv[])
     telvora::QtSettingsStore settings;
     telvora::Program::Services services;
     services.settings = &settings;
-    services.printer = [] { return telvora::makeSystemPrinter(); };
     services.programDirectory = telvora::platform::programDirectory();
     services.executableName = telvora::platform::executableName();
 

@@ -18,6 +18,8 @@ const QString kTips = QString::fromLatin1(TipWindow::Name);
 
 Program::Program(Services services) : m_services(std::move(services))
 {
+    if (!m_services.printer)
+        m_services.printer = [] { return makeSystemPrinter(); };
     defineForms();
 }
 

@@ -16,6 +16,7 @@ class Program final {
 public:
     struct Services {
         SettingsStore *settings = nullptr;
+        // Makes the printer for one job; the system's default printer if unset.
         std::function<std::unique_ptr<Printer>()> printer;
         QString programDirectory;
         QString executableName;

@@ -9,16 +9,16 @@ constexpr int kContact = 35;
 
 PrintLine heading(const char *text)
 {
-    return {PrintItem::at(kLabels), PrintItem::text_(text)};
+    return {PrintItem::moveTo(kLabels), PrintItem::print(text)};
 }
 
 PrintLine amount(const char *label, const std::string &fieldText)
 {
-    return {PrintItem::at(kLabels), PrintItem::text_(label), PrintItem::at(kAmounts), PrintItem::text_(" = "),
-            PrintItem::text_(fieldText)};
+    return {PrintItem::moveTo(kLabels), PrintItem::print(label), PrintItem::moveTo(kAmounts), PrintItem::print(" = "),
+            PrintItem::print(fieldText)};
 }
 
-PrintLine blank() { return {PrintItem::text_(" ")}; }
+PrintLine blank() { return {PrintItem::print(" ")}; }
 
 } // namespace
 
@@ -26,7 +26,7 @@ std::vector<PrintLine> statementLines(const calc::FieldTexts &t, const AuthorCar
 {
     using calc::field;
     const PrintLine empty;
-    const PrintLine shortRule = {PrintItem::at(kAmounts), PrintItem::text_(kShortRule)};
+    const PrintLine shortRule = {PrintItem::moveTo(kAmounts), PrintItem::print(kShortRule)};
     const PrintLine longRule = heading(kLongRule);
 
     std::vector<PrintLine> lines(8, empty);
@@ -66,7 +66,7 @@ std::vector<PrintLine> statementLines(const calc::FieldTexts &t, const AuthorCar
     lines.push_back(heading("---------------------------------- Pengarang -------------------------------------"));
     lines.push_back(blank());
     for (std::string_view v : {card.Name, card.InstitutionShort, card.PostalLine, card.Email})
-        lines.push_back({PrintItem::at(kContact), PrintItem::text_(std::string(v))});
+        lines.push_back({PrintItem::moveTo(kContact), PrintItem::print(std::string(v))});
     return lines;
 }
 

@@ -11,7 +11,6 @@
 
 namespace telvora::printing {
 
-inline constexpr int kStatementLines = 49;
 inline constexpr const char *kLongRule =
     " --------------------------------------------------------------------------------------";
 inline constexpr const char *kShortRule = " -------------------";

@@ -316,11 +316,6 @@ std::optional<std::string> numberToText(double value)
     return std::string(out, o);
 }
 
-bool holdsNumber(std::string_view text)
-{
-    return parsePatternNumber(text).has_value();
-}
-
 std::optional<std::string> formatAmount(std::string_view text)
 {
     const auto parsed = parsePatternNumber(text);

@@ -24,13 +24,10 @@ std::optional<double> textToNumber(std::string_view text);
 // both zeros. Non-finite values have no text: they give nullopt.
 std::optional<std::string> numberToText(double value);
 
-// Whether a text holds a number for the money pattern: apart from blanks at
-// either end, an optional sign, digits with "," between two digits, an
-// optional "." and digits, an optional exponent; at least one digit before
-// the exponent.
-bool holdsNumber(std::string_view text);
-
-// The money pattern "$##,##0.00". A text that holds no number comes back
+// The money pattern "$##,##0.00". A text holds a number when, apart from
+// blanks at either end, it is an optional sign, digits with "," between two
+// digits, an optional "." and digits, an optional exponent, with at least one
+// digit before the exponent. A text that holds no number comes back
 // unchanged; a number is rounded to cents half away from zero on its exact
 // decimal value and written as [-]$d,ddd.cc. nullopt when the number lies
 // beyond the range of a double (the caller's step fails).

@@ -65,7 +65,6 @@ void Forms::show(const QString &name)
     form->show();
     form->raise();
     form->activateWindow();
-    emit windowShown(name);
 }
 
 void Forms::unload(const QString &name)

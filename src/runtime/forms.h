@@ -74,9 +74,6 @@ public:
     // Called once the last window is gone (default: quit the event loop).
     void setOnLastWindowGone(std::function<void()> callback) { m_onLastGone = std::move(callback); }
 
-signals:
-    void windowShown(const QString &name);
-
 private:
     void scheduleEndCheck();
 

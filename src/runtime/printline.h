@@ -13,8 +13,8 @@ struct PrintItem {
     int column = 0;
     std::string text;
 
-    static PrintItem at(int column) { return {Kind::Column, column, {}}; }
-    static PrintItem text_(std::string text) { return {Kind::Text, 0, std::move(text)}; }
+    static PrintItem moveTo(int column) { return {Kind::Column, column, {}}; }
+    static PrintItem print(std::string text) { return {Kind::Text, 0, std::move(text)}; }
     bool operator==(const PrintItem &) const = default;
 };
 
