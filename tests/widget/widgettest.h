@@ -20,6 +20,14 @@
 
 namespace telvora::testing {
 
+inline void closeModal(QWidget *modal)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->done(0);
+    else
+        modal->close();
+}
+
 class ModalWatchdog : public QObject {
 public:
     ModalWatchdog()
@@ -43,10 +51,7 @@ private:
             onModal(modal);
         else
             qWarning("unexpected modal window: %s", qPrintable(modal->windowTitle()));
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->done(0);
-        else
-            modal->close();
+        closeModal(modal);
     }
     QTimer m_timer;
 };
@@ -77,10 +82,7 @@ private:
             return;
         tripped = true;
         qWarning("a modal window was left open: %s", qPrintable(modal->windowTitle()));
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->done(0);
-        else
-            modal->close();
+        closeModal(modal);
     }
     QTimer m_timer;
     QPointer<QWidget> m_seen;
