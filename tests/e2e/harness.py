@@ -62,9 +62,12 @@ class Session:
                 f.write(tips)
         if setting is not None:
             self.write_setting(setting)
+        # A bus of its own in any case, so that nothing autolaunches one that
+        # would outlive the session.
+        self._start_bus(accessibility)
         self._start_display()
         if accessibility:
-            self._start_bus()
+            os.environ.update({k: self.env[k] for k in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY")})
 
     # --- infrastructure -------------------------------------------------
     def _spawn(self, args, **kw):
@@ -89,13 +92,12 @@ class Session:
         out = self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
         return b"window id" in out
 
-    def _start_bus(self):
+    def _start_bus(self, accessibility):
         p = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = p.stdout.readline().decode().strip()
-        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        self.env["NO_AT_BRIDGE"] = "0"
-        os.environ.update({k: self.env[k] for k in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY")})
+        if accessibility:
+            self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 
     def x(self, args, check=True):
         r = subprocess.run(args, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
