@@ -132,6 +132,16 @@ private slots:
         QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
     }
 
+    void a_read_error_counts_as_missing()
+    {
+        // /proc/self/mem opens as an ordinary file, and reading its start
+        // fails with an I/O error (nothing is mapped at address 0).
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), m_dir.filePath(QStringLiteral("TIPOFDAY.TXT"))));
+        TipWindow *w = loadWindow();
+        QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
+        QCOMPARE(w->tipList().count(), 0u);
+    }
+
     void a_stored_zero_closes_the_window_in_its_load_and_writes_nothing()
     {
         writeTips("A");
