@@ -91,7 +91,7 @@ SplashWindow::SplashWindow(Forms &forms, std::function<void()> closingSequence)
     const QColor yellow(0xFF, 0xFF, 0x00);
     const QColor buttonText = palette().color(QPalette::ButtonText);
     m_handle = label(frame, "lblCompanyProduct", fromView(kAuthorCard.Handle), twipsRect(600, 240, 1485, 555),
-                         QColor(0x00, 0x00, 0xFF), violet, fonts::face(QStringLiteral("Arial"), 18, true));
+                     QColor(0x00, 0x00, 0xFF), violet, fonts::face(QStringLiteral("Arial"), 18, true));
     m_title = label(frame, "lblproductname", QString(), twipsRect(600, 720, 5175, 855), Qt::white, violet,
                     fonts::face(QStringLiteral("Arial Narrow"), 26.25, true));
     m_version = label(frame, "lblVersion", QString(), twipsRect(4080, 1680, 1620, 285), Qt::white, violet,

@@ -42,9 +42,7 @@ void DragOutlineLabel::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-PictureArea::PictureArea(QWidget *parent) : QWidget(parent), m_picture(QStringLiteral(":/telvora/thankyou.jpg"))
-{
-}
+PictureArea::PictureArea(QWidget *parent) : QWidget(parent), m_picture(QStringLiteral(":/telvora/thankyou.jpg")) {}
 
 void PictureArea::paintEvent(QPaintEvent *)
 {

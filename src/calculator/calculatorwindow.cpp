@@ -28,6 +28,7 @@ struct FieldLayout {
 };
 
 // Text1..Text14, in their numbering.
+// clang-format off
 constexpr FieldLayout kFields[calc::kFieldCount] = {
     {2400, 240, 1575, kIncome, false, "", "Gaji", "A. Pendapatan Dari Semua Sumber (Setahun)"},
     {2400, 600, 1575, kIncome, false, "", "Elaun", "A. Pendapatan Dari Semua Sumber (Setahun)"},
@@ -46,6 +47,7 @@ constexpr FieldLayout kFields[calc::kFieldCount] = {
     {2400, 5760, 1575, kResult, true, "", "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", ""},
     {2640, 6210, 1350, kZakat, true, "", "Zakat Yang Wajib Dibayar", "JUMLAH YANG DIKENAKAN ZAKAT"},
 };
+// clang-format on
 
 struct LabelLayout {
     const char *name;
@@ -57,6 +59,7 @@ struct LabelLayout {
 
 constexpr QRgb kDefaultText = 0xFFFFFFFF;
 
+// clang-format off
 constexpr LabelLayout kLabels[] = {
     {"Label1", "A. Pendapatan Dari Semua Sumber (Setahun)", 120, 0, 4455, 255, 0x0000C0, LabelLayout::Bold},
     {"Label2_0", "Gaji", 360, 240, 1095, 255, 0x000000, LabelLayout::Default},
@@ -82,6 +85,7 @@ constexpr LabelLayout kLabels[] = {
     {"Label10", "Zakat Yang Wajib Dibayar", 240, 6120, 2415, 255, 0x0000C0, LabelLayout::Bold},
     {"Label11", "JUMLAH YANG DIKENAKAN ZAKAT", 240, 6360, 2775, 255, 0x0000FF, LabelLayout::SmallArial},
 };
+// clang-format on
 
 struct ButtonLayout {
     const char *caption;
@@ -89,11 +93,13 @@ struct ButtonLayout {
 };
 
 // Command1..Command6.
+// clang-format off
 constexpr ButtonLayout kButtons[6] = {
     {"Kira", 3000, 6720, 975, 375},       {"Pengarang", 240, 6720, 1215, 375}, {"Padam", 3000, 7080, 975, 375},
     {"Keluar", 1560, 6720, 1335, 375},    {"Cetak Data", 1560, 7080, 1335, 375},
     {"Cetak Form", 240, 7080, 1215, 375},
 };
+// clang-format on
 
 QCursor iconCursor(const QString &path, int size, QPoint hotSpot)
 {
@@ -250,8 +256,8 @@ QString authorBoxText()
 {
     const auto s = [](std::string_view v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); };
     return s(kAuthorCard.Name) + QLatin1Char('\n') + s(kAuthorCard.Institution) + QLatin1Char('\n')
-        + s(kAuthorCard.PostalLine) + QLatin1Char('\n') + QStringLiteral("Tel: ") + s(kAuthorCard.Telephone)
-        + QLatin1Char('\n') + QStringLiteral("E-mail: ") + s(kAuthorCard.Email);
+           + s(kAuthorCard.PostalLine) + QLatin1Char('\n') + QStringLiteral("Tel: ") + s(kAuthorCard.Telephone)
+           + QLatin1Char('\n') + QStringLiteral("E-mail: ") + s(kAuthorCard.Email);
 }
 
 void CalculatorWindow::Command2_Click()

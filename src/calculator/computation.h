@@ -13,8 +13,14 @@ inline constexpr int kFieldCount = 14;
 using FieldTexts = std::array<std::string, kFieldCount>;
 
 // Text of field TextN, 1-based as the window names them.
-inline std::string &field(FieldTexts &t, int n) { return t[static_cast<std::size_t>(n - 1)]; }
-inline const std::string &field(const FieldTexts &t, int n) { return t[static_cast<std::size_t>(n - 1)]; }
+inline std::string &field(FieldTexts &t, int n)
+{
+    return t[static_cast<std::size_t>(n - 1)];
+}
+inline const std::string &field(const FieldTexts &t, int n)
+{
+    return t[static_cast<std::size_t>(n - 1)];
+}
 
 inline constexpr double ZakatRate = 0.025;
 inline constexpr const char *AmountPattern = "$##,##0.00";

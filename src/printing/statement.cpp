@@ -18,7 +18,10 @@ PrintLine amount(const char *label, const std::string &fieldText)
             PrintItem::print(fieldText)};
 }
 
-PrintLine blank() { return {PrintItem::print(" ")}; }
+PrintLine blank()
+{
+    return {PrintItem::print(" ")};
+}
 
 } // namespace
 

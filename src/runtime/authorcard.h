@@ -19,14 +19,14 @@ struct AuthorCard {
 };
 
 inline constexpr AuthorCard kAuthorCard{
-    "Aminah binti Contoh",
-    "Institut Perisian Contoh Malaysia",
-    "Inst. Perisian Contoh",
-    "IPC",
-    "Peti Surat 0000, Contoh",
-    "00-000 0000",
-    "aminah@example.org",
-    "TELVORA",
+    .Name = "Aminah binti Contoh",
+    .Institution = "Institut Perisian Contoh Malaysia",
+    .InstitutionShort = "Inst. Perisian Contoh",
+    .InstitutionInitials = "IPC",
+    .PostalLine = "Peti Surat 0000, Contoh",
+    .Telephone = "00-000 0000",
+    .Email = "aminah@example.org",
+    .Handle = "TELVORA",
 };
 
 } // namespace telvora

@@ -9,8 +9,14 @@
 namespace telvora::conv {
 namespace {
 
-constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+constexpr bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Where a decimal number stands in a text: its digit runs (the integer run
 // may hold group commas) and its exponent, which saturates far outside the
@@ -76,8 +82,8 @@ bool readUnsigned(std::string_view s, std::size_t i, DecimalSpan &p)
 // The significant digits of a number: its digit runs without commas or
 // point, and how many of them stand before the point.
 struct Digits {
-    std::string_view run;  // all digits, no commas; may point into `storage`
-    long long point = 0;   // digits of `run` before the decimal point
+    std::string_view run; // all digits, no commas; may point into `storage`
+    long long point = 0;  // digits of `run` before the decimal point
     std::string storage;
 };
 
@@ -200,7 +206,7 @@ void appendGrouped(std::string &out, std::string_view digits)
 // else gives nullopt and takes the general path.
 std::optional<double> quickNumber(std::string_view s, std::size_t i, bool negative)
 {
-    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     std::uint64_t mantissa = 0;
     int digits = 0;

@@ -4,8 +4,7 @@ namespace telvora {
 
 std::string versionText(const ProgramVersion &v)
 {
-    return "Version " + std::to_string(v.major) + "." + std::to_string(v.minor) + "."
-        + std::to_string(v.revision);
+    return "Version " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.revision);
 }
 
 std::string withoutTrailingSeparator(std::string_view dir)

@@ -144,7 +144,8 @@ bool SystemPrinter::printLine(const PrintLine &line)
     }
     newLine();
     if (m_printer->printerState() == QPrinter::Error)
-        return fail(QStringLiteral("Cetakan di pencetak \"%1\" gagal. Dokumen dibatalkan.").arg(m_printer->printerName()));
+        return fail(
+            QStringLiteral("Cetakan di pencetak \"%1\" gagal. Dokumen dibatalkan.").arg(m_printer->printerName()));
     return true;
 }
 

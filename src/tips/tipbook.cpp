@@ -58,8 +58,8 @@ std::optional<std::string_view> TipBook::current() const
 std::string missingFileText()
 {
     return std::string("That the ") + kTipFileName + " file was not found? " + "\r\n" + "\r\n"
-        + "Create a text file named " + kTipFileName + " using NotePad with 1 tip per line. "
-        + "Then place it in the same directory as the application. ";
+           + "Create a text file named " + kTipFileName + " using NotePad with 1 tip per line. "
+           + "Then place it in the same directory as the application. ";
 }
 
 bool tipsTurnedOn(std::string_view storedText)

@@ -13,8 +13,8 @@ QString decode(std::string_view bytes)
 
 bool overflowsBy(const QString &text, const QFontMetrics &metrics, QSize area, int lines)
 {
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, area.width(), 1 << 30), Qt::TextWordWrap | Qt::AlignLeft,
-                                              text);
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, area.width(), 1 << 30), Qt::TextWordWrap | Qt::AlignLeft, text);
     return bounds.height() >= area.height() + lines * metrics.lineSpacing();
 }
 

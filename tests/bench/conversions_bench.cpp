@@ -67,7 +67,7 @@ BENCHMARK(BM_CopyFloor);
 void BM_KiraTypical(benchmark::State &state)
 {
     const telvora::calc::FieldTexts typical = {"48000", "6,000", "1500.50", "9000", "4000", "3000", "1200",
-                                               "5280", "600", " ", " ", " ", "", ""};
+                                               "5280",  "600",   " ",       " ",    " ",    "",     ""};
     for (auto _ : state) {
         auto t = typical;
         telvora::calc::compute(t);

@@ -15,7 +15,7 @@ namespace reference {
 
 struct Decimal {
     bool negative = false;
-    std::string digits; // without commas or point
+    std::string digits;  // without commas or point
     long long point = 0; // digits before the decimal point
 };
 
@@ -61,14 +61,18 @@ inline std::optional<Decimal> patternNumber(const std::string &text)
 // The reading of the number a text begins with.
 inline std::optional<Decimal> leadingNumber(const std::string &text)
 {
-    static const std::regex re(R"(^[ \t]*([+-]?)\$?((?:[0-9](?:,(?=[0-9])[0-9]|[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)");
+    static const std::regex re(
+        R"(^[ \t]*([+-]?)\$?((?:[0-9](?:,(?=[0-9])[0-9]|[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)");
     std::smatch m;
     if (!std::regex_search(text, m, re) || (m[2].str().empty() && m[3].str().empty()))
         return std::nullopt;
     return make(m[1] == "-", m[2], m[3], m[4]);
 }
 
-inline bool isZero(const Decimal &d) { return d.digits.find_first_not_of('0') == std::string::npos; }
+inline bool isZero(const Decimal &d)
+{
+    return d.digits.find_first_not_of('0') == std::string::npos;
+}
 
 // strtod on the normalised text; nullopt on overflow.
 inline std::optional<double> toDouble(const Decimal &d)

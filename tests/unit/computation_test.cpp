@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-using telvora::calc::FieldTexts;
-using telvora::calc::compute;
 using telvora::calc::clear;
+using telvora::calc::compute;
+using telvora::calc::FieldTexts;
 
 namespace {
 
@@ -26,16 +26,16 @@ TEST(Compute, the_worked_example_gives_totals_net_income_and_zakat)
 {
     FieldTexts t = with({{1, "4"}, {2, "3"}, {3, "2"}, {4, "2"}, {5, "1"}, {6, "2"}});
     compute(t);
-    const FieldTexts expected = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", " ", " ", " ", " ",
-                                 "$9.00", "$5.00", "$4.00", "$0.10"};
+    const FieldTexts expected = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", " ",
+                                 " ",     " ",     " ",     "$9.00", "$5.00", "$4.00", "$0.10"};
     EXPECT_EQ(t, expected);
 }
 
 TEST(Compute, a_second_click_changes_nothing)
 {
     for (auto t : {with({{1, "4"}, {2, "3"}, {3, "2"}, {4, "2"}, {5, "1"}, {6, "2"}}),
-                   with({{1, "1,500"}, {2, "12abc"}, {4, "abc"}, {5, "-3.333"}}),
-                   with({{1, "1E308"}, {2, "1E308"}}), initialTexts()}) {
+                   with({{1, "1,500"}, {2, "12abc"}, {4, "abc"}, {5, "-3.333"}}), with({{1, "1E308"}, {2, "1E308"}}),
+                   initialTexts()}) {
         compute(t);
         const FieldTexts once = t;
         compute(t);

@@ -18,7 +18,10 @@ struct ReadCase {
     double expected;
 };
 
-void PrintTo(const ReadCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ReadCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class TextToNumber : public testing::TestWithParam<ReadCase> {};
 
@@ -30,6 +33,7 @@ TEST_P(TextToNumber, reads_the_number_the_text_begins_with)
     EXPECT_EQ(*v, c.expected) << c.text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, TextToNumber, testing::Values(
     ReadCase{"", 0}, ReadCase{"   ", 0}, ReadCase{"abc", 0}, ReadCase{"$", 0}, ReadCase{"12abc", 12},
     ReadCase{"  \t42", 42}, ReadCase{"42  ", 42}, ReadCase{"-7", -7}, ReadCase{"+7", 7},
@@ -43,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TextToNumber, testing::Values(
     ReadCase{"0x10", 0}, ReadCase{"inf", 0}, ReadCase{"nan", 0}, ReadCase{"\xd9\xa3", 0},
     ReadCase{"1E-400", 0}, ReadCase{"4.9406564584124654E-324", 4.9406564584124654E-324},
     ReadCase{"1E308", 1E308}, ReadCase{"1e-99999999999999999999", 0}));
+// clang-format on
 
 TEST(TextToNumberLimits, fails_only_beyond_the_range_of_a_double)
 {
@@ -76,7 +81,10 @@ struct WriteCase {
     const char *text;
 };
 
-void PrintTo(const WriteCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+void PrintTo(const WriteCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class NumberToText : public testing::TestWithParam<WriteCase> {};
 
@@ -87,12 +95,14 @@ TEST_P(NumberToText, writes_shortest_plain_or_exponent_text)
     EXPECT_EQ(textToNumber(c.text), c.value == 0 ? 0.0 : c.value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, NumberToText, testing::Values(
     WriteCase{0, "0"}, WriteCase{-0.0, "0"}, WriteCase{38, "38"}, WriteCase{-5, "-5"}, WriteCase{0.1, "0.1"},
     WriteCase{0.1 + 0.2, "0.30000000000000004"}, WriteCase{0.0001, "0.0001"}, WriteCase{0.00001, "1E-05"},
     WriteCase{-1.5e-5, "-1.5E-05"}, WriteCase{123456789012345, "123456789012345"}, WriteCase{1e15, "1E+15"},
     WriteCase{1e20, "1E+20"}, WriteCase{DBL_MAX, "1.7976931348623157E+308"},
     WriteCase{4.9406564584124654E-324, "5E-324"}, WriteCase{2961.98, "2961.98"}));
+// clang-format on
 
 TEST(NumberToTextLimits, non_finite_values_have_no_text)
 {
@@ -107,7 +117,10 @@ struct FormatCase {
     const char *formatted;
 };
 
-void PrintTo(const FormatCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+void PrintTo(const FormatCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class MoneyPattern : public testing::TestWithParam<FormatCase> {};
 
@@ -117,6 +130,7 @@ TEST_P(MoneyPattern, formats_numbers_and_keeps_other_texts)
     EXPECT_EQ(formatAmount(c.text), c.formatted) << c.text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, MoneyPattern, testing::Values(
     FormatCase{"7", "$7.00"}, FormatCase{"0.5", "$0.50"}, FormatCase{"-5", "-$5.00"}, FormatCase{"  9 ", "$9.00"},
     FormatCase{"+3", "$3.00"}, FormatCase{"1234567.891", "$1,234,567.89"}, FormatCase{"1,5", "$15.00"},
@@ -134,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MoneyPattern, testing::Values(
     FormatCase{",5", ",5"}, FormatCase{"1,", "1,"}, FormatCase{".", "."}, FormatCase{"1e", "1e"},
     FormatCase{"e5", "e5"}, FormatCase{"1 2", "1 2"}, FormatCase{"0x10", "0x10"}, FormatCase{"inf", "inf"},
     FormatCase{"\xd9\xa3", "\xd9\xa3"}));
+// clang-format on
 
 TEST(MoneyPatternLimits, a_number_beyond_a_double_fails_its_step)
 {
@@ -163,7 +178,10 @@ struct IntCase {
     std::optional<std::int32_t> value;
 };
 
-void PrintTo(const IntCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+void PrintTo(const IntCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class Int32Text : public testing::TestWithParam<IntCase> {};
 
@@ -172,12 +190,14 @@ TEST_P(Int32Text, reads_decimal_32_bit_integers_only)
     EXPECT_EQ(textToInt32(GetParam().text), GetParam().value) << GetParam().text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, Int32Text, testing::Values(
     IntCase{"0", 0}, IntCase{"1", 1}, IntCase{"2", 2}, IntCase{"-1", -1}, IntCase{" 7 ", 7}, IntCase{"+5", 5},
     IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
     IntCase{"2147483648", std::nullopt}, IntCase{"99999999999", std::nullopt}, IntCase{"", std::nullopt},
     IntCase{"abc", std::nullopt}, IntCase{"1.5", std::nullopt}, IntCase{"+-1", std::nullopt},
     IntCase{"++1", std::nullopt}, IntCase{"0x1", std::nullopt}, IntCase{"1 2", std::nullopt}));
+// clang-format on
 
 TEST(Int32Text, writes_plain_decimal)
 {

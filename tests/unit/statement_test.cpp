@@ -27,6 +27,7 @@ TEST(Statement, lays_out_all_49_lines)
     calc::FieldTexts t;
     for (int i = 0; i < 14; ++i)
         t[static_cast<std::size_t>(i)] = "T" + std::to_string(i + 1);
+    // clang-format off
     const std::vector<std::string> expected = {
         "", "", "", "", "", "", "", "",
         "@20[------------------------TELVORA -----------------------------]",
@@ -65,6 +66,7 @@ TEST(Statement, lays_out_all_49_lines)
         "[ ]",
         "@35[Nama]", "@35[Inst]", "@35[Poskod 1]", "@35[a@example.org]",
     };
+    // clang-format on
     EXPECT_EQ(render(statementLines(t, kCard)), expected);
 }
 

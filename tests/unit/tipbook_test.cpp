@@ -22,6 +22,7 @@ TEST_P(SplitTips, ends_lines_at_cr_and_crlf_only)
     EXPECT_EQ(tips, GetParam().tips);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, SplitTips, testing::Values(
     SplitCase{"crlf", "A\r\nB\r\nC\r\n", {"A", "B", "C"}},
     SplitCase{"cr", "A\rB\rC", {"A", "B", "C"}},
@@ -45,6 +46,7 @@ TEST(TipBook, steps_through_the_tips_and_wraps_around)
     for (int i = 0; i < 5; ++i) {
         book.advance();
         shown += std::string(*book.current());
+        // clang-format on
     }
     EXPECT_EQ(shown, "ABCAB");
 }

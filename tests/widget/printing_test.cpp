@@ -123,8 +123,8 @@ private slots:
             QSKIP("poppler-utils missing");
         const QString pdf = qEnvironmentVariable("TELVORA_KEEP_PDF", m_dir.filePath(QStringLiteral("statement.pdf")));
         const auto printer = makeSystemPrinter(pdf);
-        calc::FieldTexts t = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", "$0.00", "$7.00", "$0.00", "$0.00",
-                              "$9.00", "$5.00", "$4.00", "$0.10"};
+        calc::FieldTexts t = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", "$0.00",
+                              "$7.00", "$0.00", "$0.00", "$9.00", "$5.00", "$4.00", "$0.10"};
         QVERIFY(!printing::printStatement(*printer, t));
 
         const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
@@ -186,7 +186,6 @@ private slots:
                  qPrintable(rows[2]));
         QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     }
-
 };
 
 TELVORA_WIDGET_TEST_MAIN(PrintingTest)

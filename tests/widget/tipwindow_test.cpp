@@ -267,8 +267,8 @@ private slots:
     void one_enormous_word_still_shows_its_start()
     {
         const QByteArray word(1 << 20, 'x');
-        const QString text = tips::visibleTipText(std::string_view(word.constData(), word.size()),
-                                                  fonts::defaultFont(), QSize(317, 129));
+        const QString text = tips::visibleTipText(std::string_view(word.constData(), word.size()), fonts::defaultFont(),
+                                                  QSize(317, 129));
         QVERIFY(text.startsWith(QStringLiteral("xxxx")));
     }
 };
