@@ -171,6 +171,35 @@ private slots:
         QCOMPARE(text.count(QLatin1Char('7')), 300);
     }
 
+    void a_column_already_passed_moves_to_the_next_line()
+    {
+        const QString pdf = m_dir.filePath(QStringLiteral("columns.pdf"));
+        const auto printer = makeSystemPrinter(pdf);
+        QVERIFY(printer->printLine({PrintItem::moveTo(1), PrintItem::print(std::string(40, 'a')), PrintItem::moveTo(10),
+                                    PrintItem::print("NEXT")}));
+        QVERIFY(printer->printLine({PrintItem::print("after")}));
+        QVERIFY(printer->endDocument());
+        const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
+        QCOMPARE(lines[0].trimmed(), QString(40, QLatin1Char('a')));
+        QCOMPARE(lines[1].trimmed(), QStringLiteral("NEXT"));
+        QVERIFY(lines[1].indexOf(QStringLiteral("NEXT")) > 0);
+        QCOMPARE(lines[2].trimmed(), QStringLiteral("after"));
+    }
+
+    void a_full_page_goes_on_on_the_next()
+    {
+        const QString pdf = m_dir.filePath(QStringLiteral("pages.pdf"));
+        const auto printer = makeSystemPrinter(pdf);
+        for (int i = 1; i <= 150; ++i)
+            QVERIFY(printer->printLine({PrintItem::moveTo(20), PrintItem::print("baris " + std::to_string(i))}));
+        QVERIFY(printer->endDocument());
+        QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages:\\s+[23]\\n")));
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, "-"});
+        QCOMPARE(text.count(QStringLiteral("baris ")), 150);
+        QVERIFY(text.contains(QStringLiteral("baris 150")));
+    }
+
     void the_window_print_is_one_page_with_one_image()
     {
         const QString pdf = m_dir.filePath(QStringLiteral("window.pdf"));
