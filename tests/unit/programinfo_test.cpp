@@ -1,0 +1,22 @@
+#include "programinfo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramInfo, version_text_is_major_minor_revision)
+{
+    EXPECT_EQ(telvora::versionText(telvora::kVersion), "Version 1.0.5");
+    EXPECT_EQ(telvora::versionText({12, 3, 40}), "Version 12.3.40");
+}
+
+TEST(ProgramInfo, directories_lose_their_trailing_separator_even_at_the_root)
+{
+    EXPECT_EQ(telvora::withoutTrailingSeparator("/usr/lib/telvora"), "/usr/lib/telvora");
+    EXPECT_EQ(telvora::withoutTrailingSeparator("/usr/lib/telvora/"), "/usr/lib/telvora");
+    EXPECT_EQ(telvora::withoutTrailingSeparator("/"), "");
+    EXPECT_EQ(telvora::withoutTrailingSeparator("C:\\"), "C:");
+    EXPECT_EQ(telvora::withoutTrailingSeparator("C:\\Program Files\\Telvora\\"), "C:\\Program Files\\Telvora");
+}
+
+} // namespace
