@@ -1,5 +1,7 @@
 #include "statement.h"
 
+#include <span>
+
 namespace telvora::printing {
 namespace {
 
@@ -23,44 +25,46 @@ PrintLine blank()
     return {PrintItem::print(" ")};
 }
 
+struct AmountRow {
+    const char *label;
+    int field; // TextN
+};
+
+// clang-format off
+constexpr AmountRow kIncome[] = {{"  Gaji", 1}, {"  Elaun", 2}, {"  Bonus", 3}, {"  JUMLAH ", 11}};
+constexpr AmountRow kSpending[] = {
+    {"  Diri", 4}, {"  Isteri", 5}, {"  Anak-anak", 6}, {"  Pemberian Ibu-bapa", 7}, {"  Caruman KWSP", 8},
+    {"  Caruman Tabung Haji", 9}, {"Caruman kpd institusi yg mbayar zakat utk ahli", 10}, {"JUMLAH", 12}};
+constexpr AmountRow kNet[] = {{"    RM2961.98) maka tidak dikenakan zakat", 13}, {"   JUMLAH YANG KENA ZAKAT", 14}};
+// clang-format on
+
+// A section's amount lines, then the short rule under the amounts and the
+// long rule under the section.
+void appendAmounts(std::vector<PrintLine> &lines, std::span<const AmountRow> rows, const calc::FieldTexts &t)
+{
+    for (const AmountRow &row : rows)
+        lines.push_back(amount(row.label, calc::field(t, row.field)));
+    lines.push_back({PrintItem::moveTo(kAmounts), PrintItem::print(kShortRule)});
+    lines.push_back(heading(kLongRule));
+}
+
 } // namespace
 
 std::vector<PrintLine> statementLines(const calc::FieldTexts &t, const AuthorCard &card)
 {
-    using calc::field;
     const PrintLine empty;
-    const PrintLine shortRule = {PrintItem::moveTo(kAmounts), PrintItem::print(kShortRule)};
-    const PrintLine longRule = heading(kLongRule);
-
     std::vector<PrintLine> lines(8, empty);
     lines.push_back(heading("------------------------TELVORA -----------------------------"));
     lines.insert(lines.end(), 2, empty);
     lines.push_back(heading("A. Pendapatan Dari Semua Sumber (Setahun) "));
-    lines.push_back(amount("  Gaji", field(t, 1)));
-    lines.push_back(amount("  Elaun", field(t, 2)));
-    lines.push_back(amount("  Bonus", field(t, 3)));
-    lines.push_back(amount("  JUMLAH ", field(t, 11)));
-    lines.push_back(shortRule);
-    lines.push_back(longRule);
+    appendAmounts(lines, kIncome, t);
     lines.push_back(empty);
     lines.push_back(heading("B. Perbelanjaan Yang Dibenarkan (Setahun)"));
-    lines.push_back(amount("  Diri", field(t, 4)));
-    lines.push_back(amount("  Isteri", field(t, 5)));
-    lines.push_back(amount("  Anak-anak", field(t, 6)));
-    lines.push_back(amount("  Pemberian Ibu-bapa", field(t, 7)));
-    lines.push_back(amount("  Caruman KWSP", field(t, 8)));
-    lines.push_back(amount("  Caruman Tabung Haji", field(t, 9)));
-    lines.push_back(amount("Caruman kpd institusi yg mbayar zakat utk ahli", field(t, 10)));
-    lines.push_back(amount("JUMLAH", field(t, 12)));
-    lines.push_back(shortRule);
-    lines.push_back(longRule);
+    appendAmounts(lines, kSpending, t);
     lines.push_back(empty);
     lines.push_back(heading("C. Pendapatan Bersih Yang layak Dizakat ( A-B)"));
     lines.push_back(heading("    Jika pendapatan kurang dari paras nisab (Nov 2001 ="));
-    lines.push_back(amount("    RM2961.98) maka tidak dikenakan zakat", field(t, 13)));
-    lines.push_back(amount("   JUMLAH YANG KENA ZAKAT", field(t, 14)));
-    lines.push_back(shortRule);
-    lines.push_back(longRule);
+    appendAmounts(lines, kNet, t);
     lines.insert(lines.end(), 2, empty);
     lines.push_back(blank());
     lines.push_back(blank());
