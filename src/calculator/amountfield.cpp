@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyleHints>
 
+#include <limits>
+
 namespace telvora {
 
 AmountField::AmountField(QWidget *parent) : QLineEdit(parent)

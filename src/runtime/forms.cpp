@@ -78,7 +78,6 @@ void Forms::unload(const QString &name)
         for (QTimer *timer : form->findChildren<QTimer *>())
             timer->stop();
         form->close();
-        form->hide();
         form->setEnabled(false);
         form->deleteLater();
     }

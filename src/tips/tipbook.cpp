@@ -44,7 +44,7 @@ void TipBook::append(std::string bytes)
 void TipBook::advance()
 {
     m_number += 1;
-    if (static_cast<std::size_t>(m_number) > m_list.size() || m_number < 1)
+    if (static_cast<std::size_t>(m_number) > m_list.size())
         m_number = 1;
 }
 

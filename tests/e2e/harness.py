@@ -85,8 +85,7 @@ class Session:
         check(number, "Xvfb gave no display number")
         self.env["DISPLAY"] = ":" + number
         self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: b"Openbox" in self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
-                 or self._wm_ready(), what="openbox")
+        wait_for(self._wm_ready, what="openbox")
 
     def _wm_ready(self):
         out = self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
@@ -206,6 +205,12 @@ class Session:
     def close_box(self, wid):
         """Asks the window manager to close the window, as its close box does."""
         self.x(["wmctrl", "-i", "-c", hex(wid)])
+
+    def leave_calculator(self):
+        """Clicks "Keluar" on the calculator and waits for the thank-you window."""
+        self.activate(self.window("Kalkulator Telvora ::"))
+        self.click_at(*centre(find("push button", "Keluar")))
+        return self.window("Terima Kasih")
 
     def clipboard(self):
         return self.x(["xclip", "-selection", "clipboard", "-o"], check=False).decode()

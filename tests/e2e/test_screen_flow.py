@@ -68,9 +68,7 @@ def splash_click_on_frame_only():
 def leave_through_thank_you_window():
     with h.Session(setting="0") as s:
         s.start()
-        s.window("Kalkulator Telvora ::")
-        s.click_at(*h.centre(h.find("push button", "Keluar")))
-        ty = s.window("Terima Kasih")
+        ty = s.leave_calculator()
         s.gone("Kalkulator Telvora ::")
         state = s.x(["xprop", "-id", str(ty), "_NET_WM_STATE"]).decode()
         h.check("SKIP_TASKBAR" in state, "thank-you window on the task bar")
@@ -92,9 +90,7 @@ def calculator_close_box_ends_program_without_thank_you():
 def thank_you_close_box_ends_program():
     with h.Session(setting="0") as s:
         s.start()
-        s.window("Kalkulator Telvora ::")
-        s.click_at(*h.centre(h.find("push button", "Keluar")))
-        s.close_box(s.window("Terima Kasih"))
+        s.close_box(s.leave_calculator())
         h.check(s.exit_status() == 0, "closing the thank-you window must end the program")
 
 

@@ -84,9 +84,7 @@ def thank_you_close_box_leaves_the_tip_window_running():
     with h.Session(tips=b"Alpha") as s:
         s.start()
         tip_window(s)
-        s.activate(s.window(CALC))
-        s.click_at(*h.centre(h.find("push button", "Keluar")))
-        s.close_box(s.window("Terima Kasih"))
+        s.close_box(s.leave_calculator())
         s.gone("Terima Kasih")
         time.sleep(0.3)
         h.check(s.running() and any(TIPS in t for t in s.windows()), "tip window must keep the program running")
@@ -99,9 +97,7 @@ def menu_end_closes_the_tip_window_too():
     with h.Session(tips=b"Alpha") as s:
         s.start()
         tip_window(s)
-        s.activate(s.window(CALC))
-        s.click_at(*h.centre(h.find("push button", "Keluar")))
-        s.window("Terima Kasih")
+        s.leave_calculator()
         h.check(any(TIPS in t for t in s.windows()), "tip window must stay beside the thank-you window")
         s.click_at(*h.centre(h.find("menu item", "Keluar")))
         h.check(s.exit_status() == 0, "menu Keluar must end the program")
