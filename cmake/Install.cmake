@@ -9,12 +9,12 @@ set(_appdir ${CMAKE_INSTALL_LIBDIR}/telvora)
 install(TARGETS telvora RUNTIME DESTINATION ${_appdir})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/TIPOFDAY.TXT DESTINATION ${_appdir})
 
+# The link is made in the build tree and installed as a file, so that it is
+# in install_manifest.txt and an uninstall by the manifest removes it too.
 file(RELATIVE_PATH _link_target /${CMAKE_INSTALL_BINDIR} /${_appdir}/telvora)
-install(CODE "
-  set(_bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-  file(MAKE_DIRECTORY \"\${_bindir}\")
-  execute_process(COMMAND \${CMAKE_COMMAND} -E create_symlink ${_link_target} \"\${_bindir}/telvora\")
-")
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/install-link)
+file(CREATE_LINK ${_link_target} ${PROJECT_BINARY_DIR}/install-link/telvora SYMBOLIC)
+install(FILES ${PROJECT_BINARY_DIR}/install-link/telvora DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TELVORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TELVORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -33,6 +33,8 @@ set(CPACK_PACKAGE_CONTACT "Aminah binti Contoh <aminah@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Zakat calculator for a year's income")
 set(CPACK_PACKAGE_DESCRIPTION "Telvora works out the zakat due on a year's income, in Malay,\nand prints a statement of the figures.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Packages land in the build tree, not wherever cpack is started.
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)

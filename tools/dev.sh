@@ -12,7 +12,7 @@ build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6
   fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb openbox xdotool xclip wmctrl
   x11-utils imagemagick at-spi2-core python3-pyatspi dbus python3 poppler-utils cups cups-client
-  desktop-file-utils appstream dpkg-dev g++-mingw-w64-x86-64-posix wine64)
+  desktop-file-utils appstream dpkg-dev file g++-mingw-w64-x86-64-posix wine64 debootstrap)
 pkgs=("${build_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
 
@@ -31,16 +31,27 @@ fi
 jobs=$(nproc)
 configure() { # dir, extra cmake arguments...
   local dir=$1; shift
-  [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  local log
+  log=$(mktemp)
+  # A configure that fails shows all it printed; one that works only says
+  # whether tests and benchmarks are off.
+  if ! cmake -S . -B "$dir" -G Ninja "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+  fi
+  grep -E '(Tests|Benchmarks) are off' "$log" || true
+  rm -f "$log"
   cmake --build "$dir" -j "$jobs"
 }
 
-configure build
 if [ "$mode" = run ]; then
+  configure build -DTELVORA_REQUIRE_TESTS=OFF
   exec ./build/telvora
 fi
+configure build -DTELVORA_REQUIRE_TESTS=ON
 
-# 1. Everything on the release build: logic, widgets, end to end, benchmarks' smoke runs.
+# 1. Everything on the release build: logic, widgets, end to end, package.
 ctest --test-dir build --output-on-failure -j "$jobs"
 # 2. Logic and widget tests again under AddressSanitizer and UBSan.
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DTELVORA_SANITIZE=address,undefined
@@ -50,6 +61,9 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # 3. The fuzzers, each for a bounded time, built with clang.
 configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTELVORA_LOGIC_ONLY=ON -DTELVORA_FUZZ=ON
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
-# 4. The plain C++ logic cross-built for Windows, its tests under wine.
+# 4. The README's first command on a fresh Debian 12 root: it installs what it
+# needs, builds, and the calculator comes up.
+tests/fresh/run_on_fresh_root.sh
+# 5. The plain C++ logic cross-built for Windows, its tests under wine.
 configure build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DTELVORA_LOGIC_ONLY=ON -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build-win --output-on-failure

@@ -8,7 +8,10 @@ import math
 import os
 import struct
 
-from PIL import Image, ImageDraw, ImageFilter
+try:
+    from PIL import Image, ImageDraw, ImageFilter
+except ImportError:
+    raise SystemExit("make-assets.py needs Pillow: apt-get install python3-pil")
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets")
 

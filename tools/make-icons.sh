@@ -2,6 +2,10 @@
 # Renders the application icon's PNG sizes from its SVG (needs librsvg2-bin).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if ! command -v rsvg-convert >/dev/null; then
+  echo "make-icons.sh needs rsvg-convert: apt-get install librsvg2-bin" >&2
+  exit 1
+fi
 for size in 16 24 32 48 64 128 256; do
   mkdir -p "packaging/icons/${size}x${size}"
   rsvg-convert -w "$size" -h "$size" packaging/org.example.Telvora.svg -o "packaging/icons/${size}x${size}/org.example.Telvora.png"

@@ -12,7 +12,9 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import harness as h  # noqa: E402
 
-build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(h.ROOT, "build")
+build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(h.ROOT, "build"))
+# The program measured is the one of the build folder given.
+os.environ["TELVORA_BIN"] = os.path.join(build, "telvora")
 RUNS = 7
 
 
