@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
 # Install layout: the program and its tip file together in LIBDIR/telvora
 # (it looks for the tip file beside itself), a symlink on PATH, and the
 # desktop entry, icons and AppStream metainfo under the id org.example.Telvora.
@@ -25,13 +27,17 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+# The licence in the machine-readable form Debian reads.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME telvora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Telvora")
 set(CPACK_PACKAGE_CONTACT "Aminah binti Contoh <aminah@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Zakat calculator for a year's income")
-set(CPACK_PACKAGE_DESCRIPTION "Telvora works out the zakat due on a year's income, in Malay,\nand prints a statement of the figures.")
+set(CPACK_PACKAGE_DESCRIPTION "Telvora works out the zakat due on a year's income, in Malay,\nand prints a statement of the figures.\nIt is free software under the GNU General Public License, version 3 or later.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Packages land in the build tree, not wherever cpack is started.
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)

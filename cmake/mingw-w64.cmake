@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
 # Cross-build for 64-bit Windows with Debian's mingw-w64 (posix threads);
 # the tests run under wine64.
 set(CMAKE_SYSTEM_NAME Windows)

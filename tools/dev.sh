@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
 # Sets up a Debian 12 machine for Telvora, builds it, and then either starts
 # the program (run) or runs every test (test). Safe to run again: it installs
 # only what is missing and rebuilds only what changed.
@@ -12,7 +14,7 @@ build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6
   fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb openbox xdotool xclip wmctrl
   x11-utils imagemagick at-spi2-core python3-pyatspi dbus python3 poppler-utils cups cups-client
-  desktop-file-utils appstream dpkg-dev file g++-mingw-w64-x86-64-posix wine64 debootstrap)
+  desktop-file-utils appstream dpkg-dev file lintian g++-mingw-w64-x86-64-posix wine64 debootstrap)
 pkgs=("${build_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
 """Draws the program's pictures: window icons, pointers and the thank-you
 picture. Run from the project root; writes into assets/. Needs python3-pil
 for the JPEG only; the icons are written by hand below (BMP-style .ico with

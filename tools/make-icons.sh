@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
 # Renders the application icon's PNG sizes from its SVG (needs librsvg2-bin).
 set -euo pipefail
 cd "$(dirname "$0")/.."

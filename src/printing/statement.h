@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
 #pragma once
 
 // The printed statement: 49 lines of labels and the fourteen field texts as

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
 #pragma once
 
 // The tips of the tip window: the list read from the tip file and the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
 // The toolkit's floor for the start-up benchmark: one plain window of the
 // calculator's size.
 #include <QApplication>

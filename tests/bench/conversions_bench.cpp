@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
 // Conversions against their library floors, and "Kira" on typical and on
 // megabyte-long texts. tests/bench/run.sh prints the ratios.
 #include "computation.h"

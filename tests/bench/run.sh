@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
 # Runs the benchmarks and prints each figure as a ratio to its floor.
 # usage: tests/bench/run.sh [build-dir]
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
 """Time from exec to the first window being mapped, and peak memory once the
 calculator is shown, for telvora and for a bare Qt window; prints the ratios
 (medians of several runs, each under the same Xvfb and openbox)."""

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
+
 """Runs the real telvora under its own Xvfb, openbox and session bus, and
 reads it back the way a person or a screen reader would: window geometry
 from the X server, texts from the accessibility tree and the clipboard.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
+
 """A private CUPS scheduler for the print tests: its own configuration,
 spool and socket in a temporary directory, one queue that writes each job's
 document to a file, set as the default. Ended by its process id."""

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
 """The calculator typed into as a person would, read back by a screen reader
 and through the clipboard."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
 """The .deb: installs on this machine, puts telvora on PATH with its tip
 file and desktop data, starts from PATH, and is removed again."""
 
@@ -20,6 +22,21 @@ def sh(*args, **kw):
     return r.stdout.decode(errors="replace")
 
 
+def licence_is_stated(deb):
+    """The package carries its machine-readable copyright file and says its
+    licence; lintian finds no error about either. Its other findings are
+    printed for the record."""
+    listing = sh("dpkg-deb", "-c", deb)
+    h.check("./usr/share/doc/telvora/copyright" in listing, "copyright file in the package:\n" + listing)
+    info = sh("dpkg-deb", "-f", deb, "Description")
+    h.check("GNU General Public License, version 3 or later" in info, "licence in the description: " + info)
+    r = subprocess.run(["lintian", "--tag-display-limit", "0", deb], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    findings = r.stdout.decode(errors="replace").splitlines()
+    print("lintian:\n  " + "\n  ".join(findings))
+    bad = [f for f in findings if f.startswith("E:") and ("copyright" in f or "licen" in f)]
+    h.check(not bad, "lintian errors about the licence: %r" % bad)
+
+
 def deb_installs_and_starts_from_path():
     if os.geteuid() != 0:
         print("SKIP: installing a package needs root")
@@ -33,6 +50,7 @@ def deb_installs_and_starts_from_path():
         sh("cpack", "-G", "DEB", "-B", out, "--config", os.path.join(BUILD, "CPackConfig.cmake"))
         debs = glob.glob(os.path.join(out, "telvora_*.deb"))
         h.check(len(debs) == 1, "one package: %r" % debs)
+        licence_is_stated(debs[0])
         sh("apt-get", "install", "-y", "--no-install-recommends", debs[0], env=dict(os.environ,
                                                                                    DEBIAN_FRONTEND="noninteractive"))
         try:
@@ -40,6 +58,7 @@ def deb_installs_and_starts_from_path():
             h.check(path == "/usr/bin/telvora", "telvora on PATH: %r" % path)
             real = os.path.realpath(path)
             h.check(os.path.isfile(os.path.join(os.path.dirname(real), "TIPOFDAY.TXT")), "tip file beside program")
+            h.check("GPL-3+" in open("/usr/share/doc/telvora/copyright").read(), "installed copyright file")
             sh("desktop-file-validate", "/usr/share/applications/org.example.Telvora.desktop")
             sh("appstreamcli", "validate", "--no-net", "/usr/share/metainfo/org.example.Telvora.metainfo.xml")
             for icon in ("48x48/apps/org.example.Telvora.png", "scalable/apps/org.example.Telvora.svg"):

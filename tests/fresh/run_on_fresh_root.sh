@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
 # The README's first command, `tools/dev.sh run`, on a fresh Debian 12 root
 # with nothing of the project installed: it must install what it needs, build,
 # and bring up the calculator. The root shares this machine's network

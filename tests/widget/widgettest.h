@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
 #pragma once
 
 // Shared set-up of the widget tests: the offscreen platform unless another is
