@@ -12,59 +12,85 @@
 namespace telvora::calc {
 namespace {
 
-std::optional<double> n(const FieldTexts &t, int f)
-{
-    return conv::textToNumber(field(t, f));
-}
+// One run of the computation: the texts, and which result steps failed.
+class Run {
+public:
+    explicit Run(FieldTexts &texts) : m_texts(texts) {}
 
-// Sums the fields left to right, as ((f1 + f2) + f3) + ...
-std::optional<double> sum(const FieldTexts &t, std::initializer_list<int> fields)
-{
-    std::optional<double> total;
-    for (int f : fields) {
-        const auto v = n(t, f);
-        if (!v)
+    // The number in field f; nullopt beyond a double's range or when f is a
+    // result whose step failed in this run.
+    std::optional<double> read(int f) const
+    {
+        if (m_failed[index(f)])
             return std::nullopt;
-        total = total ? *total + *v : *v;
+        return conv::textToNumber(field(m_texts, f));
     }
-    return total;
-}
 
-// Writes t(x) into the field, unless a read failed or the result left the
-// range of a double: then the field keeps its text.
-void write(FieldTexts &t, int f, std::optional<double> x)
-{
-    if (!x || !std::isfinite(*x))
-        return;
-    if (auto text = conv::numberToText(*x))
-        field(t, f) = std::move(*text);
-}
+    // Sums the fields left to right, as ((f1 + f2) + f3) + ...
+    std::optional<double> sum(std::initializer_list<int> fields) const
+    {
+        std::optional<double> total;
+        for (int f : fields) {
+            const auto v = read(f);
+            if (!v)
+                return std::nullopt;
+            total = total ? *total + *v : *v;
+        }
+        return total;
+    }
 
-std::optional<double> difference(const FieldTexts &t)
-{
-    const auto a = n(t, 11);
-    const auto b = n(t, 12);
-    if (!a || !b)
-        return std::nullopt;
-    return *a - *b;
-}
+    std::optional<double> difference(int a, int b) const
+    {
+        const auto x = read(a);
+        const auto y = read(b);
+        if (!x || !y)
+            return std::nullopt;
+        return *x - *y;
+    }
 
-std::optional<double> zakat(const FieldTexts &t)
-{
-    const auto c = n(t, 13);
-    if (!c)
-        return std::nullopt;
-    return *c * ZakatRate;
-}
+    // The result as plain number text, or the failure text.
+    void write(int f, std::optional<double> x)
+    {
+        std::optional<std::string> text;
+        if (x && std::isfinite(*x))
+            text = conv::numberToText(*x);
+        write(f, std::move(text));
+    }
+
+    void write(int f, std::optional<std::string> text)
+    {
+        if (text) {
+            field(m_texts, f) = std::move(*text);
+        } else {
+            field(m_texts, f) = kTooLargeText;
+            m_failed[index(f)] = true;
+        }
+    }
+
+    // Per mille of field f's text, exactly.
+    std::optional<std::string> perMille(int f, unsigned amount) const
+    {
+        if (m_failed[index(f)])
+            return std::nullopt;
+        return conv::scaledNumberText(field(m_texts, f), amount, 3);
+    }
+
+private:
+    static std::size_t index(int f) { return static_cast<std::size_t>(f - 1); }
+
+    FieldTexts &m_texts;
+    std::array<bool, kFieldCount> m_failed{};
+};
 
 } // namespace
 
 void compute(FieldTexts &t)
 {
-    write(t, 11, sum(t, {1, 2, 3}));
-    write(t, 12, sum(t, {4, 5, 6, 7, 8, 9, 10}));
-    write(t, 13, difference(t));
-    write(t, 14, zakat(t));
+    Run run(t);
+    run.write(11, run.sum({1, 2, 3}));
+    run.write(12, run.sum({4, 5, 6, 7, 8, 9, 10}));
+    run.write(13, run.difference(11, 12));
+    run.write(14, run.perMille(13, kZakatPerMille));
     for (int f = 1; f <= kFieldCount; ++f) {
         if (auto formatted = conv::formatAmount(field(t, f)))
             field(t, f) = std::move(*formatted);

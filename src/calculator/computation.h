@@ -25,14 +25,21 @@ inline const std::string &field(const FieldTexts &t, int n)
     return t[static_cast<std::size_t>(n - 1)];
 }
 
-inline constexpr double ZakatRate = 0.025;
+// The zakat is 25 / 1000 of the net income, taken exactly on its decimal text.
+inline constexpr unsigned kZakatPerMille = 25;
 inline constexpr const char *AmountPattern = "$##,##0.00";
+
+// What a result field shows when its step fails.
+inline constexpr const char *kTooLargeText = "Terlalu besar";
 
 // Runs the eighteen steps: the two totals, the net income and the zakat as
 // plain number texts (each step reading the texts written before it), then
-// every field in the money pattern, Text1 to Text14. A step that fails (a
-// number beyond the range of a double, a result that is not finite) leaves
-// its field as it was, and the next step runs.
+// every field in the money pattern, Text1 to Text14. A result step fails when
+// a number it reads lies beyond the range of a double, when its result is not
+// a finite double, or when it reads a result field whose step failed in this
+// same run; its field then shows kTooLargeText, and the next step runs. An
+// input field whose number lies beyond the range of a double keeps its text.
+// The zakat is 2.5 % of the net income's text, in exact decimal arithmetic.
 void compute(FieldTexts &texts);
 
 // "Padam": every field becomes the empty text.

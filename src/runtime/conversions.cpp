@@ -241,23 +241,90 @@ std::optional<double> quickNumber(std::string_view s, std::size_t i, bool negati
     return negative ? -magnitude : magnitude;
 }
 
-std::optional<double> textToNumber(std::string_view text)
+namespace {
+
+// Where the number a text begins with starts: past leading blanks, a sign
+// and "$"; the sign is noted in `p`.
+std::size_t leadingNumberStart(std::string_view text, DecimalSpan &p)
 {
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
-    DecimalSpan p;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         p.negative = text[i] == '-';
         ++i;
     }
     if (i < text.size() && text[i] == '$')
         ++i;
+    return i;
+}
+
+} // namespace
+
+std::optional<double> textToNumber(std::string_view text)
+{
+    DecimalSpan p;
+    const std::size_t i = leadingNumberStart(text, p);
     if (auto quick = quickNumber(text, i, p.negative))
         return quick;
     if (!readUnsigned(text, i, p))
         return 0.0;
     return toDouble(text, p);
+}
+
+std::optional<std::string> scaledNumberText(std::string_view text, unsigned factor, unsigned shift)
+{
+    DecimalSpan p;
+    if (!readUnsigned(text, leadingNumberStart(text, p), p))
+        return std::string("0");
+    const auto value = toDouble(text, p);
+    if (!value)
+        return std::nullopt;
+    if (*value == 0 || factor == 0)
+        return std::string("0");
+
+    const Digits d = digitsOf(text, p);
+    std::string_view run = d.run;
+    const std::size_t lead = run.find_first_not_of('0');
+    run.remove_prefix(lead); // the value is not zero, so a digit is found
+    // The digits times the factor, written from the right, then reversed.
+    std::string product;
+    product.reserve(run.size() + 11);
+    std::uint64_t carry = 0;
+    for (std::size_t k = run.size(); k-- > 0;) {
+        carry += static_cast<std::uint64_t>(run[k] - '0') * factor;
+        product.push_back(static_cast<char>('0' + carry % 10));
+        carry /= 10;
+    }
+    for (; carry > 0; carry /= 10)
+        product.push_back(static_cast<char>('0' + carry % 10));
+    std::reverse(product.begin(), product.end());
+    const std::size_t significant = product.find_last_not_of('0') + 1;
+    const long long exponent = d.point - static_cast<long long>(lead) - static_cast<long long>(run.size())
+                         - static_cast<long long>(shift) + static_cast<long long>(product.size() - significant);
+    product.resize(significant);
+
+    // The value is product * 10^exponent; it lies within a double's range,
+    // so the zeros written around the digits are at most a few hundred.
+    std::string out;
+    if (p.negative)
+        out.push_back('-');
+    // Digits of the product before the point.
+    const long long whole = static_cast<long long>(product.size()) + exponent;
+    if (exponent >= 0) {
+        out += product;
+        out.append(static_cast<std::size_t>(exponent), '0');
+        return out;
+    }
+    if (whole > 0) {
+        out.append(product, 0, static_cast<std::size_t>(whole));
+    } else {
+        out.push_back('0');
+    }
+    out.push_back('.');
+    out.append(static_cast<std::size_t>(std::max(-whole, 0LL)), '0');
+    out.append(product, static_cast<std::size_t>(std::max(whole, 0LL)));
+    return out;
 }
 
 std::optional<std::string> numberToText(double value)

@@ -27,6 +27,13 @@ std::optional<double> textToNumber(std::string_view text);
 // both zeros. Non-finite values have no text: they give nullopt.
 std::optional<std::string> numberToText(double value);
 
+// The number a text begins with, read as textToNumber reads it, times
+// factor / 10^shift, computed exactly on its decimal digits and written as
+// plain decimal text without trailing zeros ("-0.035", "25", "0"). nullopt
+// when the number lies beyond the range of a double. A number too small for
+// a double reads as 0, as it does for textToNumber.
+std::optional<std::string> scaledNumberText(std::string_view text, unsigned factor, unsigned shift);
+
 // The money pattern "$##,##0.00". A text holds a number when, apart from
 // blanks at either end, it is an optional sign, digits with "," between two
 // digits, an optional "." and digits, an optional exponent, with at least one

@@ -66,6 +66,27 @@ def kira_padam_and_the_author_box():
         h.wait_for(lambda: all(v == "" for v in texts().values()), what="all fields empty", timeout=5)
 
 
+def a_total_too_large_says_so_and_feeds_no_zakat():
+    with h.Session(setting="0") as s:
+        s.start()
+        s.activate(s.window(CALC))
+        kira = h.centre(h.find("push button", "Kira"))
+        type_into(s, "Gaji", "60000")
+        type_into(s, "Diri", "10000")
+        s.click_at(*kira)
+        h.wait_for(lambda: texts()[14] == "$1,250.00", what="first zakat", timeout=5)
+        for name in ("Gaji", "Elaun"):
+            s.click_at(*h.centre(h.find("text", name)))
+            s.key("ctrl+a")
+            s.type("1E308")
+        s.click_at(*kira)
+        want = {11: "Terlalu besar", 12: "$10,000.00", 13: "Terlalu besar", 14: "Terlalu besar"}
+        h.wait_for(lambda: {n: texts()[n] for n in want} == want, what="failed steps shown", timeout=5)
+        s.click_at(*kira)
+        time.sleep(0.3)
+        h.check({n: texts()[n] for n in want} == want, "a second Kira changed the texts: %r" % texts())
+
+
 def print_without_a_printer_tells_the_user():
     with h.Session(setting="0") as s:
         s.env["CUPS_SERVER"] = s.tmp + "/no-cups.sock"
@@ -76,4 +97,5 @@ def print_without_a_printer_tells_the_user():
         h.check(texts()[1] == "4", "field changed")
 
 
-h.run({f.__name__: f for f in (kira_padam_and_the_author_box, print_without_a_printer_tells_the_user)})
+h.run({f.__name__: f for f in (kira_padam_and_the_author_box, a_total_too_large_says_so_and_feeds_no_zakat,
+                                       print_without_a_printer_tells_the_user)})

@@ -142,4 +142,44 @@ inline std::string money(Decimal d)
     return std::string(d.negative && !zero ? "-" : "") + "$" + grouped + "." + cents;
 }
 
+// The decimal times a small factor, by adding its digits to themselves.
+inline Decimal times(Decimal d, unsigned factor, long long shift)
+{
+    std::string total(d.digits.size(), '0');
+    for (unsigned k = 0; k < factor; ++k) {
+        std::string sum;
+        int carry = 0;
+        std::size_t a = total.size(), b = d.digits.size();
+        while (a > 0 || b > 0 || carry) {
+            int v = carry;
+            if (a > 0)
+                v += total[--a] - '0';
+            if (b > 0)
+                v += d.digits[--b] - '0';
+            sum.insert(sum.begin(), static_cast<char>('0' + v % 10));
+            carry = v / 10;
+        }
+        total = sum;
+    }
+    d.point += static_cast<long long>(total.size()) - static_cast<long long>(d.digits.size()) - shift;
+    d.digits = total;
+    return d;
+}
+
+// A 32-bit integer setting: blanks around an optionally signed digit run.
+inline std::optional<long long> int32Setting(const std::string &text)
+{
+    static const std::regex re(R"(^[ \t]*([+-]?)([0-9]+)[ \t]*$)");
+    std::smatch m;
+    if (!std::regex_match(text, m, re))
+        return std::nullopt;
+    const std::string digits = m[2].str().substr(std::min(m[2].str().find_first_not_of('0'), m[2].str().size()));
+    if (digits.size() > 10)
+        return std::nullopt;
+    const long long v = (m[1] == "-" ? -1 : 1) * (digits.empty() ? 0 : std::stoll(digits));
+    if (v < -2147483648LL || v > 2147483647LL)
+        return std::nullopt;
+    return v;
+}
+
 } // namespace reference

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <string>
+
 using telvora::calc::clear;
 using telvora::calc::compute;
 using telvora::calc::FieldTexts;
@@ -85,28 +89,114 @@ TEST(Compute, texts_without_a_number_count_as_read_and_keep_their_text)
     EXPECT_EQ(telvora::calc::field(t, 12), "$1.00");
 }
 
-TEST(Compute, an_overflowing_sum_fails_only_its_own_step)
+// A result step that fails shows the failure text, and every step that
+// reads a failed result fails too, however the field read before.
+TEST(Compute, a_failed_step_shows_too_large_and_fails_the_steps_that_read_it)
 {
-    FieldTexts t = with({{1, "1E308"}, {2, "1E308"}, {4, "5"}});
-    telvora::calc::field(t, 11) = "7";
-    compute(t);
-    // Step 1 failed: Text11 kept "7", and step 3 read it.
-    EXPECT_EQ(telvora::calc::field(t, 11), "$7.00");
-    EXPECT_EQ(telvora::calc::field(t, 12), "$5.00");
-    EXPECT_EQ(telvora::calc::field(t, 13), "$2.00");
-    EXPECT_EQ(telvora::calc::field(t, 1).substr(0, 6), "$100,0");
+    constexpr const char *big = "Terlalu besar";
+    struct Case {
+        const char *name;
+        FieldTexts texts;
+        std::array<const char *, 4> results; // A, B, C, zakat
+        const char *salary;
+    };
+    FieldTexts stale = with({{1, "1E308"}, {2, "1E308"}, {4, "10000"}});
+    telvora::calc::field(stale, 11) = "$60,000.00";
+    telvora::calc::field(stale, 13) = "$50,000.00";
+    telvora::calc::field(stale, 14) = "$1,250.00";
+    FieldTexts everyInput = initialTexts();
+    for (int f = 1; f <= 10; ++f)
+        telvora::calc::field(everyInput, f) = "1E308";
+    const Case cases[] = {
+        {"total A overflows after an earlier click", stale, {big, "$10,000.00", big, big}, nullptr},
+        {"every input at 1E308", everyInput, {big, big, big, big}, nullptr},
+        {"a number beyond a double in an input",
+         with({{1, "1E400"}, {2, "3"}, {4, "2"}}),
+         {big, "$2.00", big, big},
+         "1E400"},
+        {"total B overflows", with({{1, "5"}, {4, "1E308"}, {5, "1E308"}}), {"$5.00", big, big, big}, "$5.00"},
+        {"the net income overflows",
+         with({{1, "1.7E308"}, {4, "-1.7E308"}}),
+         {nullptr, nullptr, big, big},
+         nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldTexts t = c.texts;
+        compute(t);
+        for (int k = 0; k < 4; ++k) {
+            if (const char *expected = c.results[static_cast<std::size_t>(k)]) {
+                EXPECT_EQ(telvora::calc::field(t, 11 + k), expected) << "field " << 11 + k;
+            }
+        }
+        if (c.salary) {
+            EXPECT_EQ(telvora::calc::field(t, 1), c.salary);
+        }
+        const FieldTexts once = t;
+        compute(t);
+        EXPECT_EQ(t, once) << "a second click";
+    }
 }
 
-TEST(Compute, a_number_beyond_a_double_fails_every_step_that_reads_it)
+// "$d,ddd.cc" for a whole number of cents, written independently of the
+// money pattern's code.
+std::string moneyFromCents(long long cents)
 {
-    FieldTexts t = with({{1, "1E400"}, {2, "3"}, {4, "2"}});
-    telvora::calc::field(t, 11) = "old";
-    compute(t);
-    EXPECT_EQ(telvora::calc::field(t, 1), "1E400");
-    EXPECT_EQ(telvora::calc::field(t, 2), "$3.00");
-    EXPECT_EQ(telvora::calc::field(t, 11), "old");
-    EXPECT_EQ(telvora::calc::field(t, 12), "$2.00");
-    EXPECT_EQ(telvora::calc::field(t, 13), "-$2.00");
+    const bool negative = cents < 0;
+    const long long magnitude = negative ? -cents : cents;
+    std::string whole = std::to_string(magnitude / 100);
+    for (auto i = static_cast<long long>(whole.size()) - 3; i > 0; i -= 3)
+        whole.insert(static_cast<std::size_t>(i), ",");
+    char fraction[4];
+    std::snprintf(fraction, sizeof fraction, "%02lld", magnitude % 100);
+    return std::string(negative && magnitude ? "-" : "") + "$" + whole + "." + fraction;
+}
+
+TEST(Compute, the_zakat_on_every_cent_amount_to_20000_rounds_half_away_from_zero)
+{
+    int wrong = 0;
+    for (long long cents = 1; cents <= 2'000'000; ++cents) {
+        FieldTexts t = initialTexts();
+        telvora::calc::field(t, 1) = moneyFromCents(cents);
+        compute(t);
+        // 2.5 % of c cents is 25c / 1000 cents; + 500 rounds the half up.
+        const std::string expected = moneyFromCents((cents * 25 + 500) / 1000);
+        if (telvora::calc::field(t, 14) != expected && ++wrong <= 5)
+            ADD_FAILURE() << moneyFromCents(cents) << " gives " << telvora::calc::field(t, 14) << ", not " << expected;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(Compute, the_zakat_is_exact_on_the_net_income_text)
+{
+    const std::string tenTo298 = "25" + std::string(297, '0'); // 2.5 % of 1E+300
+    std::string grouped;
+    for (std::size_t i = 0; i < tenTo298.size(); ++i) {
+        if (i > 0 && (tenTo298.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += tenTo298[i];
+    }
+    const struct {
+        const char *salary;
+        const char *oneself;
+        std::string zakat;
+    } cases[] = {
+        {"$1.40", "", "$0.04"},
+        {"$4.60", "", "$0.12"},
+        {"$68.60", "", "$1.72"},
+        {"$19,996.60", "", "$499.92"},
+        {"", "$1.40", "-$0.04"},
+        {"", "$0.20", "-$0.01"},
+        {"", "0.1", "$0.00"},
+        {"1E300", "", "$" + grouped + ".00"},
+        {"123456789012345678", "", "$3,086,419,725,308,642.00"}, // C is the double's "1.2345678901234568E+17"
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.salary) + " less " + c.oneself);
+        FieldTexts t = with({{1, c.salary}, {4, c.oneself}});
+        compute(t);
+        EXPECT_EQ(telvora::calc::field(t, 14), c.zakat);
+    }
 }
 
 TEST(Compute, every_total_is_the_sum_of_the_amounts_shown_beside_it)

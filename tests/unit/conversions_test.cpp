@@ -174,6 +174,34 @@ TEST(MoneyPatternLimits, every_number_text_formats_and_reads_back)
     }
 }
 
+TEST(ScaledNumberText, multiplies_the_leading_number_exactly)
+{
+    const struct {
+        const char *text;
+        unsigned factor, shift;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"1.4", 25, 3, "0.035"},
+        {"-1.4", 25, 3, "-0.035"},
+        {"$19,996.60", 25, 3, "499.915"},
+        {"40", 25, 3, "1"},
+        {"4000", 25, 3, "100"},
+        {"1E+20", 25, 3, "2500000000000000000"},
+        {"1.5E-05", 25, 3, "0.000000375"},
+        {"0.000", 25, 3, "0"},
+        {"-0", 25, 3, "0"},
+        {"abc", 25, 3, "0"},
+        {"12abc", 25, 3, "0.3"},
+        {"  +$007.10x", 25, 3, "0.1775"},
+        {"1E-400", 25, 3, "0"},
+        {"1E400", 25, 3, std::nullopt},
+        {"1.7976931348623157E+308", 25, 3, "449423283715578925" + std::string(289, '0')},
+        {"3", 7, 0, "21"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(scaledNumberText(c.text, c.factor, c.shift), c.expected) << c.text;
+}
+
 struct IntCase;
 void PrintTo(const IntCase &c, std::ostream *os);
 struct IntCase {
