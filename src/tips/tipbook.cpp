@@ -5,57 +5,117 @@
 
 #include "conversions.h"
 
+#include <bit>
 #include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace telvora::tips {
 
 namespace {
 
-// Adds the lines of `bytes` to `lines` in one pass.
-void splitInto(std::string_view bytes, std::vector<std::string_view> &lines)
+// The number of CR bytes: sixteen at a time with SSE2 where there is SSE2
+// (every x86-64), else eight at a time in a word, where a CR byte becomes a
+// zero byte after the XOR and the expression below sets the top bit of
+// exactly the zero bytes.
+std::size_t countCarriageReturns(std::string_view bytes)
 {
     const char *p = bytes.data();
-    const char *end = p + bytes.size();
-    while (p < end) {
-        const void *cr = std::memchr(p, '\r', static_cast<std::size_t>(end - p));
-        const char *stop = cr ? static_cast<const char *>(cr) : end;
-        lines.emplace_back(p, static_cast<std::size_t>(stop - p));
-        if (!cr)
-            break;
-        p = stop + 1;
-        if (p < end && *p == '\n')
-            ++p;
+    std::size_t n = bytes.size();
+    std::size_t count = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    // 64 bytes at a time, counted only when a CR is among them.
+    for (; n >= 64; p += 64, n -= 64) {
+        const auto *q = reinterpret_cast<const __m128i *>(p);
+        const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(q), cr);
+        const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(q + 1), cr);
+        const __m128i c = _mm_cmpeq_epi8(_mm_loadu_si128(q + 2), cr);
+        const __m128i d = _mm_cmpeq_epi8(_mm_loadu_si128(q + 3), cr);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0)
+            continue;
+        for (const __m128i m : {a, b, c, d})
+            count += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(m))));
     }
+    for (; n >= 16; p += 16, n -= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, cr)));
+        count += static_cast<std::size_t>(std::popcount(mask));
+    }
+#endif
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t x = word ^ (kOnes * '\r');
+        const std::uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);
+        count += static_cast<std::size_t>(std::popcount(zeros));
+    }
+    for (; n > 0; ++p, --n)
+        count += *p == '\r';
+    return count;
+}
+
+// The end of the tip that starts at `offset`: its CR, or the end of the bytes.
+std::size_t tipEnd(std::string_view bytes, std::size_t offset)
+{
+    const void *cr = std::memchr(bytes.data() + offset, '\r', bytes.size() - offset);
+    return cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - bytes.data()) : bytes.size();
 }
 
 } // namespace
 
-std::vector<std::string_view> splitTips(std::string_view bytes)
+std::size_t countTips(std::string_view bytes)
 {
-    std::vector<std::string_view> lines;
-    splitInto(bytes, lines);
-    return lines;
+    if (bytes.empty())
+        return 0;
+    const bool endsWithLineEnd =
+        bytes.back() == '\r' || (bytes.back() == '\n' && bytes.size() >= 2 && bytes[bytes.size() - 2] == '\r');
+    return countCarriageReturns(bytes) + (endsWithLineEnd ? 0 : 1);
 }
 
 void TipBook::append(std::string bytes)
 {
-    if (bytes.empty())
+    const std::size_t tips = countTips(bytes);
+    if (tips == 0)
         return;
-    splitInto(m_buffers.emplace_back(std::move(bytes)), m_list);
+    m_buffers.push_back(std::move(bytes));
+    m_count += tips;
 }
 
 void TipBook::advance()
 {
-    m_number += 1;
-    if (static_cast<std::size_t>(m_number) > m_list.size())
+    if (m_number < 1 || static_cast<std::size_t>(m_number) >= m_count
+        || m_number == std::numeric_limits<std::int32_t>::max()) {
         m_number = 1;
+        m_buffer = 0;
+        m_offset = 0;
+        return;
+    }
+    m_number += 1;
+    // The tip after the one on show: past its line end, or the next file's
+    // first. There is one, as the tip on show is not the last.
+    const std::string &bytes = m_buffers[m_buffer];
+    std::size_t next = tipEnd(bytes, m_offset) + 1;
+    if (next < bytes.size() && bytes[next] == '\n' && bytes[next - 1] == '\r')
+        ++next;
+    if (next >= bytes.size()) {
+        ++m_buffer;
+        next = 0;
+    }
+    m_offset = next;
 }
 
 std::optional<std::string_view> TipBook::current() const
 {
-    if (m_list.empty() || m_number < 1)
+    if (m_count == 0 || m_number < 1)
         return std::nullopt;
-    return entry(m_number);
+    const std::string_view bytes = m_buffers[m_buffer];
+    return bytes.substr(m_offset, tipEnd(bytes, m_offset) - m_offset);
 }
 
 std::string missingFileText()

@@ -11,37 +11,41 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace telvora::tips {
 
 inline constexpr const char *kTipFileName = "TIPOFDAY.TXT";
 
-// Splits the bytes of a tip file into its lines. A line ends at CR or at
-// CR LF; a LF alone belongs to the tip; an empty line is a tip; a line end at
-// the very end adds no tip; an empty file holds none. The views point into
-// `bytes`.
-std::vector<std::string_view> splitTips(std::string_view bytes);
-
-// TipList with TipNumber.
+// The tips of a tip file's bytes: a line ends at CR or at CR LF; a LF alone
+// belongs to the tip; an empty line is a tip; a line end at the very end adds
+// no tip; an empty file holds none.
+//
+// TipBook is the tip list with the number of the tip on show. Tips are only
+// ever shown in order, so it keeps the files' bytes, the number of tips and
+// where the tip on show starts, not an entry per tip: its memory is the
+// bytes' size plus a constant, whatever the shape of the file.
 class TipBook {
 public:
-    // Adds the lines of a file's bytes at the end of the list.
+    // Adds the tips of a file's bytes at the end of the list.
     void append(std::string bytes);
-    std::size_t count() const { return m_list.size(); }
-    // The entry at a 1-based position.
-    std::string_view entry(std::int32_t position) const { return m_list.at(static_cast<std::size_t>(position - 1)); }
+    std::size_t count() const { return m_count; }
     std::int32_t tipNumber() const { return m_number; }
-    // AdvanceTip's stepping: one on, back to 1 past the end (1 when empty).
+    // One tip on, back to 1 past the end (1 when empty).
     void advance();
-    // What DisplayCurrentTip shows: nothing when the list is empty.
+    // The tip on show: nothing when the list is empty. The view is valid
+    // while the book lives.
     std::optional<std::string_view> current() const;
 
 private:
-    std::deque<std::string> m_buffers; // owns the bytes the list points into
-    std::vector<std::string_view> m_list;
+    std::deque<std::string> m_buffers; // deque: appending moves no bytes
+    std::size_t m_count = 0;
     std::int32_t m_number = 0;
+    std::size_t m_buffer = 0; // where the tip on show starts
+    std::size_t m_offset = 0;
 };
+
+// The number of tips in a file's bytes, by the rule above.
+std::size_t countTips(std::string_view bytes);
 
 // The text shown in place of a tip when the tip file is missing.
 std::string missingFileText();

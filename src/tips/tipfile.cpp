@@ -6,43 +6,54 @@
 #include <QFile>
 
 #include <algorithm>
+#include <new>
 
 namespace telvora::tips {
 
-std::optional<std::string> readTipFile(const QString &fileName)
+namespace {
+constexpr std::size_t kChunk = std::size_t(16) << 20;
+}
+
+std::optional<std::string> readTipFile(const QString &fileName, std::size_t maxBytes)
 {
     QFile file(fileName);
     // Unbuffered: large reads go straight into the buffer, not through
     // QFile's own.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)));
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            // The size was a hint (the file grew, or is no plain file): look
-            // for more before growing the buffer.
-            char probe[4096];
+    const qint64 size = std::max<qint64>(file.size(), 0);
+    if (static_cast<quint64>(size) > maxBytes)
+        return std::nullopt;
+    try {
+        // The size is a hint: read up to it in bounded chunks, then look for
+        // more (the file grew, or is no plain file) before growing the buffer.
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        std::size_t filled = 0;
+        while (filled < bytes.size()) {
+            const std::size_t want = std::min(bytes.size() - filled, kChunk);
+            const qint64 got = file.read(bytes.data() + filled, static_cast<qint64>(want));
+            if (got < 0)
+                return std::nullopt;
+            if (got == 0)
+                break;
+            filled += static_cast<std::size_t>(got);
+        }
+        bytes.resize(filled);
+        char probe[4096];
+        for (;;) {
             const qint64 got = file.read(probe, sizeof probe);
             if (got < 0)
                 return std::nullopt;
             if (got == 0)
                 break;
-            bytes.resize(std::max<std::size_t>(bytes.size() * 2, 4096));
-            std::copy(probe, probe + got, bytes.begin() + static_cast<std::ptrdiff_t>(filled));
-            filled += static_cast<std::size_t>(got);
-            continue;
+            if (bytes.size() + static_cast<std::size_t>(got) > maxBytes)
+                return std::nullopt;
+            bytes.append(probe, static_cast<std::size_t>(got));
         }
-        const qint64 got = file.read(bytes.data() + filled, static_cast<qint64>(bytes.size() - filled));
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
+        return bytes;
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
     }
-    bytes.resize(filled);
-    return bytes;
 }
 
 } // namespace telvora::tips

@@ -5,13 +5,19 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace telvora::tips {
 
-// The whole file in binary, read straight into one buffer; nullopt when it
-// cannot be opened or a read fails. The file is closed again on return.
-std::optional<std::string> readTipFile(const QString &fileName);
+// The largest tip file the program holds: 1 GiB.
+inline constexpr std::size_t kMaxTipFileBytes = std::size_t(1) << 30;
+
+// The whole file in binary, read in bounded chunks straight into one buffer;
+// nullopt when it cannot be opened, a read fails, it holds more than
+// maxBytes (a file that reads on without end stops there) or its memory
+// cannot be had. The file is closed again on return.
+std::optional<std::string> readTipFile(const QString &fileName, std::size_t maxBytes = kMaxTipFileBytes);
 
 } // namespace telvora::tips

@@ -3,8 +3,9 @@
 
 #include "tiptext.h"
 
-#include <QFontMetrics>
-#include <QRect>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
 
 namespace telvora::tips {
 namespace {
@@ -14,14 +15,34 @@ QString decode(std::string_view bytes)
     return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-bool overflowsBy(const QString &text, const QFontMetrics &metrics, QSize area, int lines)
-{
-    const QRect bounds =
-        metrics.boundingRect(QRect(0, 0, area.width(), 1 << 30), Qt::TextWordWrap | Qt::AlignLeft, text);
-    return bounds.height() >= area.height() + lines * metrics.lineSpacing();
-}
-
 } // namespace
+
+qreal layOutTip(const QString &text, const QFont &font, qreal width, qreal maxHeight, QPainter *painter)
+{
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    // Line spacing as QPainter::drawText spaces wrapped lines.
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = 0;
+    layout.beginLayout();
+    while (height <= maxHeight) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    if (painter)
+        layout.draw(painter, QPointF(0, 0));
+    return height;
+}
 
 QString displayText(const QString &text)
 {
@@ -33,13 +54,13 @@ QString displayText(const QString &text)
 
 QString visibleTipText(std::string_view bytes, const QFont &font, QSize area)
 {
-    const QFontMetrics metrics(font);
+    // Two lines past the bottom: the last may be cut mid-word, the one
+    // before it is settled, so every visible line is too.
+    const qreal enough = area.height() + 2 * QFontMetricsF(font).lineSpacing();
     std::size_t take = 4096;
     while (take < bytes.size()) {
         const QString prefix = displayText(decode(bytes.substr(0, take)));
-        // Two lines past the bottom: the last may be cut mid-word, the one
-        // before it is settled, so every visible line is too.
-        if (overflowsBy(prefix, metrics, area, 2))
+        if (layOutTip(prefix, font, area.width(), enough) >= enough)
             return prefix;
         take *= 4;
     }

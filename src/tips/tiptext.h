@@ -9,13 +9,21 @@
 
 #include <string_view>
 
+class QPainter;
+
 namespace telvora::tips {
 
-// The text a fixed, word-wrapping label of `area` needs in order to show the
-// tip exactly as it would show the whole of it: the leading part that fills
-// the area and at least two wrapped lines below it (or all of it, when it
-// fits). Bytes are decoded with the system's 8-bit encoding; CR LF, CR and LF
-// each start a new line. Costs what the area shows, not what the tip holds.
+// The tip area's layout: lines wrap at word boundaries, and a word wider
+// than the area breaks anywhere; "\n" starts a new line. Lays out lines of
+// `width` from the top until they pass `maxHeight`, draws them with `painter`
+// at (0, 0) when one is given, and returns the height laid out.
+qreal layOutTip(const QString &text, const QFont &font, qreal width, qreal maxHeight, QPainter *painter = nullptr);
+
+// The text the tip area of `area` needs in order to show the tip exactly as
+// it would show the whole of it: the leading part that fills the area and at
+// least two wrapped lines below it (or all of it, when it fits). Bytes are
+// decoded with the system's 8-bit encoding; CR LF, CR and LF each start a new
+// line. Costs what the area shows, not what the tip holds, whatever its shape.
 QString visibleTipText(std::string_view bytes, const QFont &font, QSize area);
 
 // The same for text that is already decoded.

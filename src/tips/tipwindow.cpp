@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "platform.h"
 #include "settingsstore.h"
+#include "tiplabel.h"
 #include "tipfile.h"
 #include "tiptext.h"
 #include "twips.h"
@@ -20,9 +21,9 @@ namespace {
 const QString kSection = QStringLiteral("Options");
 const QString kKey = QStringLiteral("Show Tips at Startup");
 
-QLabel *whiteLabel(QWidget *parent, const char *name, const QString &text, QRect geometry)
+QLabel *whiteLabel(QLabel *l, const char *name, const QString &text, QRect geometry)
 {
-    auto *l = new QLabel(text, parent);
+    l->setText(text);
     l->setObjectName(QString::fromLatin1(name));
     l->setTextFormat(Qt::PlainText);
     l->setGeometry(geometry);
@@ -61,9 +62,8 @@ TipWindow::TipWindow(Forms &forms, Services services)
     image->setObjectName(QStringLiteral("TipImage"));
     image->setGeometry(0, 0, 32, 32);
     image->setPixmap(QIcon(QStringLiteral(":/telvora/tipimage.ico")).pixmap(32, 32));
-    whiteLabel(picture, "Label1", QStringLiteral("Tahukah anda ..."), twipsRect(540, 180, 2655, 255));
-    m_tipText = whiteLabel(picture, "lblTipText", QString(), twipsRect(180, 600, 4755, 1935));
-    m_tipText->setWordWrap(true);
+    whiteLabel(new QLabel(picture), "Label1", QStringLiteral("Tahukah anda ..."), twipsRect(540, 180, 2655, 255));
+    m_tipText = whiteLabel(new TipLabel(picture), "lblTipText", QString(), twipsRect(180, 600, 4755, 1935));
 
     m_startup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
     m_startup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));

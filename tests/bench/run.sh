@@ -27,24 +27,35 @@ print("Kira per byte, 1 MB / 1 KB      %.2f x" % (kb["bytes_per_second"] / mb["b
 PY
 /usr/bin/python3 "$here/startup.py" "$build"
 
-# A 100 MB tip file of a million lines against wc -l over the same file.
+# Tip files of 100 MB in three shapes (a million ordinary lines, only empty
+# lines, one line) against wc -l over the same file: load time and the peak
+# memory the load added, as a share of the file's size.
 tips=$(mktemp -d)
 trap 'rm -rf "$tips"' EXIT
-/usr/bin/python3 -c "
-import sys
-line = ('Tip tentang zakat pendapatan nombor %07d ' + 'x' * 60 + '\r\n')
-with open(sys.argv[1], 'w', newline='') as f:
+/usr/bin/python3 - "$tips" <<'PY'
+import os, sys
+d = sys.argv[1]
+size = 100 * 1000 * 1000
+line = "Tip tentang zakat pendapatan nombor %07d " + "x" * 60 + "\r\n"
+with open(os.path.join(d, "lines"), "w", newline="") as f:
     for i in range(1000000):
         f.write(line % i)
-" "$tips/TIPOFDAY.TXT"
-size_kb=$(( $(stat -c %s "$tips/TIPOFDAY.TXT") / 1024 ))
-cat "$tips/TIPOFDAY.TXT" >/dev/null  # warm the page cache for both
-best_wc=999999; best_load=999999
-for _ in 1 2 3 4 5; do
-  s=$(date +%s%N); wc -l "$tips/TIPOFDAY.TXT" >/dev/null; e=$(date +%s%N)
-  t=$(( (e - s) / 1000 )); [ "$t" -lt "$best_wc" ] && best_wc=$t
-  out=$("$build/tests/bench/tipload_bench" "$tips/TIPOFDAY.TXT")
-  t=$(echo "$out" | awk '{printf "%d", $3 * 1000}'); [ "$t" -lt "$best_load" ] && best_load=$t
-  mem=$(echo "$out" | awk '{print $5}')
+with open(os.path.join(d, "empty"), "wb") as f:
+    f.write(b"\r" * size)
+with open(os.path.join(d, "one"), "wb") as f:
+    f.write(b"kata " * (size // 5))
+PY
+for shape in lines empty one; do
+  file="$tips/$shape"
+  size_kb=$(( $(stat -c %s "$file") / 1024 ))
+  cat "$file" >/dev/null  # warm the page cache for both
+  best_wc=999999; best_load=999999; mem=0
+  for _ in 1 2 3 4 5; do
+    s=$(date +%s%N); wc -l "$file" >/dev/null; e=$(date +%s%N)
+    t=$(( (e - s) / 1000 )); [ "$t" -lt "$best_wc" ] && best_wc=$t
+    out=$("$build/tests/bench/tipload_bench" "$file")
+    t=$(echo "$out" | awk '{printf "%d", $3 * 1000}'); [ "$t" -lt "$best_load" ] && best_load=$t
+    mem=$(echo "$out" | awk '{print $5}')
+  done
+  /usr/bin/python3 -c "print('tip file, 100 MB of %-5s: load %.1f ms, wc -l %.1f ms, ratio %.2f x; peak memory added %.2f x the file' % ('$shape', $best_load/1000, $best_wc/1000, $best_load/$best_wc, $mem/$size_kb))"
 done
-/usr/bin/python3 -c "print('tip file, 100 MB / 1M lines: load %.1f ms, wc -l %.1f ms, ratio %.2f x; peak memory added %.2f x the file' % ($best_load/1000, $best_wc/1000, $best_load/$best_wc, $mem/$size_kb))"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-// Loads a tip file the way the tip window does (read whole, split into
-// views) and prints the time and the peak memory it added.
+// Loads a tip file the way the tip window does (read whole, count its tips,
+// step to the first) and prints the time and the peak memory it added.
 // usage: tipload_bench FILE
 #include "tipbook.h"
 #include "tipfile.h"

@@ -18,11 +18,23 @@ struct SplitCase {
 
 class SplitTips : public testing::TestWithParam<SplitCase> {};
 
+// The tips in the order the window shows them.
+std::vector<std::string> tipsOf(const std::string &bytes)
+{
+    TipBook book;
+    book.append(bytes);
+    std::vector<std::string> tips;
+    for (std::size_t i = 0; i < book.count(); ++i) {
+        book.advance();
+        tips.emplace_back(*book.current());
+    }
+    return tips;
+}
+
 TEST_P(SplitTips, ends_lines_at_cr_and_crlf_only)
 {
-    const auto got = splitTips(GetParam().bytes);
-    std::vector<std::string> tips(got.begin(), got.end());
-    EXPECT_EQ(tips, GetParam().tips);
+    EXPECT_EQ(tipsOf(GetParam().bytes), GetParam().tips);
+    EXPECT_EQ(countTips(GetParam().bytes), GetParam().tips.size());
 }
 
 // clang-format off
@@ -38,8 +50,25 @@ INSTANTIATE_TEST_SUITE_P(Table, SplitTips, testing::Values(
     SplitCase{"lf_after_crlf_starts_the_next_tip", "A\r\n\nB", {"A", "\nB"}},
     SplitCase{"byte_order_mark_stays", "\xEF\xBB\xBFTip\r\n", {"\xEF\xBB\xBFTip"}},
     SplitCase{"invalid_utf8_kept_as_bytes", "\xFF\xFE\x80\r\n", {"\xFF\xFE\x80"}},
-    SplitCase{"nul_bytes", std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}}),
+    SplitCase{"nul_bytes", std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
+    SplitCase{"cr_cr_lf", "\r\r\n", {"", ""}},
+    SplitCase{"line_ends_across_eight_byte_words", "0123456\r89abcde\r\r\rx", {"0123456", "89abcde", "", "", "x"}}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(CountTips, counts_line_ends_wherever_they_stand_in_long_files)
+{
+    for (std::size_t size : {63u, 64u, 65u, 200u, 1000u}) {
+        for (std::size_t every : {1u, 2u, 7u, 16u, 63u, 64u}) {
+            std::string bytes(size, 'x');
+            std::size_t crs = 0;
+            for (std::size_t i = 0; i < size; i += every, ++crs)
+                bytes[i] = '\r';
+            const bool endsWithCr = bytes.back() == '\r';
+            EXPECT_EQ(countTips(bytes), crs + (endsWithCr ? 0 : 1)) << size << " every " << every;
+        }
+    }
+}
 
 TEST(TipBook, steps_through_the_tips_and_wraps_around)
 {
@@ -49,7 +78,6 @@ TEST(TipBook, steps_through_the_tips_and_wraps_around)
     for (int i = 0; i < 5; ++i) {
         book.advance();
         shown += std::string(*book.current());
-        // clang-format on
     }
     EXPECT_EQ(shown, "ABCAB");
 }
@@ -76,6 +104,12 @@ TEST(TipBook, a_second_load_adds_the_lines_again)
     EXPECT_EQ(book.count(), 4u);
     EXPECT_EQ(book.tipNumber(), 2);
     EXPECT_EQ(*book.current(), "B");
+    std::string shown;
+    for (int i = 0; i < 4; ++i) {
+        book.advance();
+        shown += std::to_string(book.tipNumber()) + std::string(*book.current());
+    }
+    EXPECT_EQ(shown, "3A4B1A2B");
 }
 
 TEST(TipBook, a_very_long_line_is_one_tip)
@@ -83,7 +117,10 @@ TEST(TipBook, a_very_long_line_is_one_tip)
     TipBook book;
     book.append(std::string(10 << 20, 'x') + "\r\ny");
     EXPECT_EQ(book.count(), 2u);
-    EXPECT_EQ(book.entry(1).size(), std::size_t(10 << 20));
+    book.advance();
+    EXPECT_EQ(book.current()->size(), std::size_t(10 << 20));
+    book.advance();
+    EXPECT_EQ(*book.current(), "y");
 }
 
 TEST(MissingFileText, reads_as_question_blank_line_and_instruction)

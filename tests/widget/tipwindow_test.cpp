@@ -2,11 +2,11 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "settingsstore.h"
+#include "tipfile.h"
 #include "tiptext.h"
 #include "tipwindow.h"
 #include "widgettest.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QSettings>
@@ -59,6 +59,16 @@ class TipWindowTest : public QObject {
         return qobject_cast<TipWindow *>(m_forms.load(QStringLiteral("Tipss")));
     }
     QString shown(TipWindow *w) { return w->tipText()->text(); }
+    // The tip area as it paints `text`.
+    static QImage render(TipWindow *w, const QString &text)
+    {
+        QImage image(w->tipText()->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        tips::layOutTip(text, w->tipText()->font(), image.width(), image.height(), &painter);
+        return image;
+    }
 
 private slots:
     void init()
@@ -143,6 +153,32 @@ private slots:
         TipWindow *w = loadWindow();
         QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
         QCOMPARE(w->tipList().count(), 0u);
+    }
+
+    void a_file_too_large_to_hold_counts_as_missing()
+    {
+        // Sparse: 64 GB of size, no blocks.
+        QFile f(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(qint64(64) << 30));
+        f.close();
+        TipWindow *w = loadWindow();
+        QVERIFY(w);
+        QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
+        QCOMPARE(w->tipList().count(), 0u);
+    }
+
+    void a_file_that_reads_on_without_end_stops_at_the_limit()
+    {
+        // /proc/self/pagemap is a regular file of size 0 that reads on for
+        // as long as the address space goes.
+        QVERIFY(!tips::readTipFile(QStringLiteral("/proc/self/pagemap"), 1 << 20));
+        QFile f(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QVERIFY(!tips::readTipFile(f.fileName(), 4095));
+        QCOMPARE(tips::readTipFile(f.fileName(), 4096)->size(), std::size_t(4096));
     }
 
     void a_stored_zero_closes_the_window_in_its_load_and_writes_nothing()
@@ -247,24 +283,33 @@ private slots:
         while (words.size() < (10 << 20))
             words += "kata ";
         writeTips(words + "\r\nnext");
-        QElapsedTimer clock;
-        clock.start();
         TipWindow *w = loadWindow();
         QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
         QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
         QVERIFY(shown(w).size() < 100000);
         QVERIFY(shown(w).startsWith(QStringLiteral("kata kata")));
         // What the label shows of the prefix equals what it shows of the whole.
-        const auto render = [w](const QString &text) {
-            QImage image(w->tipText()->size(), QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.setFont(w->tipText()->font());
-            painter.drawText(image.rect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-            return image;
-        };
-        QCOMPARE(render(shown(w)), render(QString::fromLatin1(words.left(200000))));
-        qInfo("10 MB tip: load and two steps in %lld ms", clock.elapsed());
+        QCOMPARE(render(w, shown(w)), render(w, QString::fromLatin1(words.left(200000))));
+    }
+
+    void a_fifty_megabyte_word_wraps_anywhere_and_shows_what_fits()
+    {
+        const QByteArray word(50 << 20, 'x');
+        writeTips(word + "\r\nnext");
+        TipWindow *w = loadWindow();
+        QVERIFY(shown(w).size() < 100000);
+        QVERIFY(shown(w).startsWith(QStringLiteral("xxxx")));
+        // The word fills the area line after line instead of running off
+        // its right edge.
+        const QImage image = render(w, shown(w));
+        QCOMPARE(image, render(w, QString::fromLatin1(word.left(200000))));
+        const int lastRow = image.height() - 1 - QFontMetrics(w->tipText()->font()).lineSpacing();
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = image.pixel(x, lastRow) != qRgb(255, 255, 255);
+        QVERIFY2(inked, "the bottom line of the area is empty");
+        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QCOMPARE(shown(w), QStringLiteral("next"));
     }
 
     void one_enormous_word_still_shows_its_start()
