@@ -5,11 +5,50 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#if defined(TELVORA_HAVE_CUPS)
+#include "cupsqueue.h"
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QThread>
+#endif
+
 namespace telvora {
 namespace {
+
+#if defined(TELVORA_HAVE_CUPS)
+// How long the scheduler may take to name the default queue, and to take a
+// document.
+constexpr double kLookupSeconds = 5;
+constexpr double kSubmitSeconds = 10;
+
+// Runs `work` on a thread of its own while the windows go on painting under
+// a busy pointer; the user's input waits until it is done, so no second job
+// starts meanwhile.
+template <typename Result, typename Work> Result whileBusy(Work work)
+{
+    Result result{};
+    QEventLoop loop;
+    QThread *thread = QThread::create([&] { result = work(); });
+    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    thread->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
+    delete thread;
+    QGuiApplication::restoreOverrideCursor();
+    return result;
+}
+#endif
+
+const QString kNoDefaultPrinter =
+    QStringLiteral("Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian cuba lagi.");
 
 // Line layout on the page:
 // - A column is one average character width of the printer font, so column n
@@ -18,6 +57,13 @@ namespace {
 //   that column on the next line (nothing is overprinted).
 // - A text that reaches the right edge goes on at the start of the next line.
 // - A full page goes on at the top of a new page.
+//
+// With CUPS the document is drawn into a PDF file of its own (QPdfWriter,
+// which asks the print system nothing) and handed to the default queue
+// through libcups off the GUI thread, so that a scheduler that refuses, dies
+// or stops answering is reported within seconds; Qt's CUPS engine drops the
+// submission's result and blocks while it waits. Elsewhere the document goes
+// through Qt's native printing.
 class SystemPrinter final : public Printer {
 public:
     explicit SystemPrinter(QString pdfFile) : m_pdfFile(std::move(pdfFile)) {}
@@ -41,13 +87,24 @@ public:
 
 private:
     bool begin();
+    bool openPdf(const QString &fileName, const std::optional<QPageLayout> &layout);
     bool fail(const QString &text);
+    bool deviceFailed() const { return m_printer && m_printer->printerState() == QPrinter::Error; }
+    QRectF printableArea() const;
     void newLine();
     void printText(const QString &text);
+    void release();
 
     QString m_pdfFile;
+    QString m_name; // the printer's name, for the messages
+#if defined(TELVORA_HAVE_CUPS)
+    std::optional<cups::Destination> m_queue; // where the document goes, when it goes to CUPS
+    std::unique_ptr<QTemporaryDir> m_spool;
+#endif
     QFont m_font{QStringLiteral("arial"), 10};
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_printer;  // Qt's native printing
+    std::unique_ptr<QPdfWriter> m_pdf;    // or a PDF file
+    QPagedPaintDevice *m_device = nullptr; // the one of the two in use
     QPainter m_painter;
     qreal m_column = 0;
     qreal m_lineHeight = 0;
@@ -64,50 +121,80 @@ bool SystemPrinter::fail(const QString &text)
     return false;
 }
 
+bool SystemPrinter::openPdf(const QString &fileName, const std::optional<QPageLayout> &layout)
+{
+    m_pdf = std::make_unique<QPdfWriter>(fileName);
+    m_pdf->setResolution(1200);
+    if (layout)
+        m_pdf->setPageLayout(*layout);
+    m_device = m_pdf.get();
+    return true;
+}
+
 bool SystemPrinter::begin()
 {
     if (m_painter.isActive())
         return true;
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (m_pdfFile.isEmpty()) {
+    m_x = 0;
+    m_y = 0;
+    if (!m_pdfFile.isEmpty()) {
+        m_name = m_pdfFile;
+        openPdf(m_pdfFile, std::nullopt);
+    } else {
+#if defined(TELVORA_HAVE_CUPS)
+        const auto lookup = whileBusy<cups::Lookup>([] { return cups::findDefaultDestination(kLookupSeconds); });
+        if (!lookup.destination)
+            return fail(lookup.failure);
+        m_queue = lookup.destination;
+        m_name = m_queue->name;
+        m_spool = std::make_unique<QTemporaryDir>();
+        if (!m_spool->isValid())
+            return fail(QStringLiteral("Dokumen tidak dapat disediakan untuk pencetak \"%1\": %2")
+                            .arg(m_name, m_spool->errorString()));
+        openPdf(m_spool->filePath(QStringLiteral("document.pdf")), lookup.destination->layout);
+#else
         // Without a default printer Qt would quietly print to a PDF with no
         // file name.
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
-            return fail(QStringLiteral("Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian cuba lagi."));
-        m_printer->setPrinterName(info.printerName());
-    } else {
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(m_pdfFile);
+            return fail(kNoDefaultPrinter);
+        m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        m_printer->setDocName(QStringLiteral("Telvora"));
+        m_name = info.printerName();
+        m_device = m_printer.get();
+#endif
     }
-    m_printer->setDocName(QStringLiteral("Telvora"));
-    if (!m_painter.begin(m_printer.get()))
-        return fail(QStringLiteral("Pencetak \"%1\" tidak dapat memulakan cetakan.").arg(m_printer->printerName()));
+    if (m_pdf)
+        m_pdf->setTitle(QStringLiteral("Telvora"));
+    if (!m_painter.begin(m_device))
+        return fail(QStringLiteral("Pencetak \"%1\" tidak dapat memulakan cetakan.").arg(m_name));
     m_painter.setFont(m_font);
-    const QFontMetricsF metrics(m_painter.font(), m_printer.get());
+    const QFontMetricsF metrics(m_painter.font(), m_device);
     m_column = metrics.averageCharWidth();
     m_lineHeight = metrics.lineSpacing();
     m_ascent = metrics.ascent();
-    m_x = 0;
-    m_y = 0;
     return true;
+}
+
+QRectF SystemPrinter::printableArea() const
+{
+    return m_device->pageLayout().paintRectPixels(m_device->logicalDpiX());
 }
 
 void SystemPrinter::newLine()
 {
     m_x = 0;
     m_y += m_lineHeight;
-    const qreal pageHeight = m_printer->pageRect(QPrinter::DevicePixel).height();
-    if (m_y + m_lineHeight > pageHeight) {
-        m_printer->newPage();
+    if (m_y + m_lineHeight > printableArea().height()) {
+        m_device->newPage();
         m_y = 0;
     }
 }
 
 void SystemPrinter::printText(const QString &text)
 {
-    const QFontMetricsF metrics(m_painter.font(), m_printer.get());
-    const qreal width = m_printer->pageRect(QPrinter::DevicePixel).width();
+    const QFontMetricsF metrics(m_painter.font(), m_device);
+    const qreal width = printableArea().width();
     qsizetype start = 0;
     while (start < text.size()) {
         // As many characters as fit before the right edge (at least one on a
@@ -146,9 +233,8 @@ bool SystemPrinter::printLine(const PrintLine &line)
         }
     }
     newLine();
-    if (m_printer->printerState() == QPrinter::Error)
-        return fail(
-            QStringLiteral("Cetakan di pencetak \"%1\" gagal. Dokumen dibatalkan.").arg(m_printer->printerName()));
+    if (deviceFailed())
+        return fail(QStringLiteral("Cetakan di pencetak \"%1\" gagal. Dokumen dibatalkan.").arg(m_name));
     return true;
 }
 
@@ -156,23 +242,51 @@ bool SystemPrinter::endDocument()
 {
     if (!begin())
         return false;
-    const QString name = m_printer->printerName();
-    const bool ok = m_painter.end() && m_printer->printerState() != QPrinter::Error;
-    m_printer.reset();
+    const QString name = m_name;
+    const bool ok = m_painter.end() && !deviceFailed();
     if (!ok) {
+        release();
         m_error = QStringLiteral("Dokumen tidak dapat dihantar ke pencetak \"%1\".").arg(name);
         return false;
     }
+#if defined(TELVORA_HAVE_CUPS)
+    if (m_queue) {
+        m_pdf.reset(); // closes the file
+        const QString file = m_spool->filePath(QStringLiteral("document.pdf"));
+        const cups::Destination queue = *m_queue;
+        const QString failure = whileBusy<QString>(
+            [&] { return cups::submitPdf(queue, file, QStringLiteral("Telvora"), kSubmitSeconds); });
+        release(); // the file has gone to the queue, or is dropped
+        if (!failure.isEmpty()) {
+            m_error = failure;
+            return false;
+        }
+        return true;
+    }
+#endif
+    release();
     return true;
 }
 
 void SystemPrinter::abortDocument()
 {
     if (m_painter.isActive()) {
-        m_printer->abort();
+        if (m_printer)
+            m_printer->abort();
         m_painter.end();
     }
+    release();
+}
+
+void SystemPrinter::release()
+{
+    m_device = nullptr;
     m_printer.reset();
+    m_pdf.reset();
+#if defined(TELVORA_HAVE_CUPS)
+    m_queue.reset();
+    m_spool.reset();
+#endif
 }
 
 bool SystemPrinter::printWindow(const QImage &image)
@@ -180,7 +294,7 @@ bool SystemPrinter::printWindow(const QImage &image)
     if (!begin())
         return false;
     // The window at its size on screen: 96 pixels to the inch.
-    const qreal scale = m_printer->resolution() / 96.0;
+    const qreal scale = m_device->logicalDpiX() / 96.0;
     m_painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
     return endDocument();
 }

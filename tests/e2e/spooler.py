@@ -7,6 +7,7 @@ document to a file, set as the default. Ended by its process id."""
 
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 
@@ -92,8 +93,12 @@ class Spooler:
                                           stderr=subprocess.DEVNULL).stdout.startswith(b"scheduler is running"),
                    what="cupsd")
 
+    def signal(self, sig):
+        self.proc.send_signal(sig)
+
     def stop(self):
         if self.proc and self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGCONT)
             self.proc.terminate()
             self.proc.wait(timeout=10)
 

@@ -5,6 +5,7 @@
 
 import os
 import re
+import signal
 import subprocess
 import time
 
@@ -63,4 +64,85 @@ def statement_and_window_print_on_a_real_queue():
         cups.close()
 
 
-h.run({f.__name__: f for f in (statement_and_window_print_on_a_real_queue,)})
+def print_and_expect_message(s, words):
+    """Clicks "Cetak Data" and waits for the box that tells the user; checks
+    its words, dismisses it and checks that the program runs on."""
+    s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+    return read_print_message(s, words)
+
+
+def read_print_message(s, words, timeout=20):
+    box = h.find(None, "Cetak", timeout=timeout)
+    msg = " ".join(n.name for n in h.find_all("label", within=box))
+    h.check(words.lower() in msg.lower(), "message %r lacks %r" % (msg, words))
+    s.key("Return")
+    time.sleep(0.3)
+    h.check(s.running(), "program ended after a print failure")
+    return msg
+
+
+def with_calculator_on_queue(test):
+    cups = Spooler()
+    try:
+        with h.Session(setting="0") as s:
+            s.env["CUPS_SERVER"] = cups.env["CUPS_SERVER"]
+            s.start()
+            s.activate(s.window(CALC))
+            type_into(s, "Gaji", "4")
+            test(s, cups)
+            h.check(fields_text(s, "Gaji") == "4", "a field changed")
+    finally:
+        cups.close()
+
+
+def fields_text(s, name):
+    return h.text_of(h.find("text", name))
+
+
+def a_refused_job_is_reported():
+    def test(s, cups):
+        cups.run(["cupsreject", "telvora-test"])
+        print_and_expect_message(s, "menolak")
+        s.click_at(*h.centre(h.find("push button", "Cetak Form")))
+        read_print_message(s, "menolak")
+        h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
+    with_calculator_on_queue(test)
+
+
+def a_stopped_scheduler_is_reported_and_freezes_nothing():
+    def test(s, cups):
+        cups.signal(signal.SIGSTOP)
+        try:
+            print_and_expect_message(s, "tidak menjawab")
+        finally:
+            cups.signal(signal.SIGCONT)
+    with_calculator_on_queue(test)
+
+
+def a_scheduler_stopped_or_killed_during_the_job_is_reported():
+    def test(s, cups):
+        # A megabyte field makes the job long; the scheduler stops while it
+        # is drawn or sent, and then either comes back or dies.
+        for ending in (signal.SIGCONT, signal.SIGKILL):
+            subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"7" * (1 << 20), env=s.env, check=True)
+            s.click_at(*h.centre(h.find("text", "Elaun")))
+            s.key("ctrl+a", "ctrl+v")
+            h.wait_for(lambda: len(fields_text(s, "Elaun")) == 1 << 20, what="pasted field", timeout=20)
+            s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+            time.sleep(0.3)
+            cups.signal(signal.SIGSTOP)
+            if ending == signal.SIGKILL:
+                time.sleep(1)
+                cups.signal(signal.SIGKILL)
+                cups.proc.wait()
+            start = time.monotonic()
+            msg = read_print_message(s, "pencetak")
+            print("%s: message after %.1f s: %s" % (ending.name, time.monotonic() - start, msg))
+            if ending == signal.SIGCONT:
+                cups.signal(signal.SIGCONT)
+    with_calculator_on_queue(test)
+
+
+h.run({f.__name__: f for f in (statement_and_window_print_on_a_real_queue, a_refused_job_is_reported,
+                               a_stopped_scheduler_is_reported_and_freezes_nothing,
+                               a_scheduler_stopped_or_killed_during_the_job_is_reported)})

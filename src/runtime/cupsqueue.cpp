@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#include "cupsqueue.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QSizeF>
+
+#include <chrono>
+#include <cups/cups.h>
+#include <memory>
+
+namespace telvora::cups {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const QString kNotAnswering =
+    QStringLiteral("Sistem pencetak tidak menjawab. Dokumen dibatalkan; sila cuba lagi sebentar lagi.");
+
+const QString kConnectionLost =
+    QStringLiteral("Sambungan ke sistem pencetak terputus. Dokumen dibatalkan; sila cuba lagi.");
+
+// libcups calls this when a wait has seen no data for a while; 0 ends the
+// wait with a time-out error.
+int keepWaiting(http_t *, void *deadline)
+{
+    return Clock::now() < *static_cast<Clock::time_point *>(deadline) ? 1 : 0;
+}
+
+struct HttpClose {
+    void operator()(http_t *http) const { httpClose(http); }
+};
+struct DestFree {
+    void operator()(cups_dest_t *dest) const { cupsFreeDests(1, dest); }
+};
+struct InfoFree {
+    void operator()(cups_dinfo_t *info) const { cupsFreeDestInfo(info); }
+};
+using Http = std::unique_ptr<http_t, HttpClose>;
+using Dest = std::unique_ptr<cups_dest_t, DestFree>;
+using Info = std::unique_ptr<cups_dinfo_t, InfoFree>;
+
+// A connection to the scheduler whose every wait ends by the deadline.
+Http connect(Clock::time_point &deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    Http http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                           static_cast<int>(std::max<long long>(left, 1)), nullptr));
+    if (http)
+        httpSetTimeout(http.get(), 0.5, keepWaiting, &deadline);
+    return http;
+}
+
+bool failed(ipp_status_t status)
+{
+    return status > IPP_STATUS_OK_CONFLICTING;
+}
+
+QString lastError()
+{
+    return QString::fromUtf8(cupsLastErrorString());
+}
+
+// Why the last request failed, in Malay: no answer in time (or none at
+// all), or the scheduler's own word.
+QString requestFailure(const QString &failedWith, Clock::time_point deadline)
+{
+    const ipp_status_t status = cupsLastError();
+    if (Clock::now() >= deadline || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        return kNotAnswering;
+    // libcups reports a broken connection as an internal error; a request
+    // that failed without any error got no answer either.
+    if (status == IPP_STATUS_ERROR_INTERNAL || !failed(status))
+        return kConnectionLost;
+    return failedWith.arg(lastError());
+}
+
+std::optional<QPageLayout> defaultLayout(http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
+{
+    cups_size_t size{};
+    if (!info || !cupsGetDestMediaDefault(http, dest, info, 0, &size) || size.width <= 0 || size.length <= 0)
+        return std::nullopt;
+    // libcups gives hundredths of millimetres.
+    const QPageSize page(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),
+                         QPageSize::FuzzyMatch);
+    const QMarginsF margins(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+    return QPageLayout(page, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+}
+
+} // namespace
+
+// The destination and its details as the scheduler gave them; they hold no
+// connection, so a later one can use them. Asking again by name is avoided:
+// libcups falls back to a search with waits of its own when that fails.
+struct QueueAnswer {
+    Dest dest;
+    Info info;
+};
+
+Lookup findDefaultDestination(double seconds)
+{
+    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    Lookup result;
+    const Http http = connect(deadline);
+    if (!http) {
+        result.failure = kNotAnswering;
+        return result;
+    }
+    Dest dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
+    if (!dest) {
+        // Only an answer that names no default means there is none.
+        const ipp_status_t status = cupsLastError();
+        result.failure = Clock::now() < deadline && (!failed(status) || status == IPP_STATUS_ERROR_NOT_FOUND)
+                             ? QStringLiteral("Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian "
+                                              "cuba lagi.")
+                             : requestFailure(QStringLiteral("Sistem pencetak tidak dapat menamakan pencetak lalai: %1"),
+                                              deadline);
+        return result;
+    }
+    Info info(cupsCopyDestInfo(http.get(), dest.get()));
+    if (!info) {
+        result.failure =
+            requestFailure(QStringLiteral("Sistem pencetak tidak dapat memberi butiran pencetak lalai: %1"), deadline);
+        return result;
+    }
+    const QString name = QString::fromUtf8(dest->name);
+    auto layout = defaultLayout(http.get(), dest.get(), info.get());
+    result.destination = Destination{name, std::move(layout),
+                                     std::make_shared<const QueueAnswer>(QueueAnswer{std::move(dest), std::move(info)})};
+    return result;
+}
+
+QString submitPdf(const Destination &destination, const QString &pdfFile, const QString &title, double seconds)
+{
+    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const QString &queue = destination.name;
+    const QString notSent = QStringLiteral("Dokumen tidak dapat dihantar ke pencetak \"%1\": %2").arg(queue);
+    QFile file(pdfFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return notSent.arg(file.errorString());
+    const Http http = connect(deadline);
+    if (!http)
+        return kNotAnswering;
+    cups_dest_t *dest = destination.answer->dest.get();
+    cups_dinfo_t *info = destination.answer->info.get();
+
+    const QByteArray jobTitle = title.toUtf8();
+    int job = 0;
+    if (failed(cupsCreateDestJob(http.get(), dest, info, &job, jobTitle.constData(), 0, nullptr))
+        || job <= 0)
+        return requestFailure(QStringLiteral("Pencetak \"%1\" menolak dokumen: %2").arg(queue), deadline);
+    const auto cancel = [&](const QString &message) {
+        cupsCancelDestJob(http.get(), dest, job);
+        return message;
+    };
+    if (cupsStartDestDocument(http.get(), dest, info, job, jobTitle.constData(), CUPS_FORMAT_PDF, 0,
+                              nullptr, 1)
+        != HTTP_STATUS_CONTINUE)
+        return cancel(requestFailure(notSent, deadline));
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(buffer, sizeof buffer);
+        if (got < 0)
+            return cancel(notSent.arg(file.errorString()));
+        if (got == 0)
+            break;
+        if (cupsWriteRequestData(http.get(), buffer, static_cast<size_t>(got)) != HTTP_STATUS_CONTINUE)
+            return cancel(requestFailure(notSent, deadline));
+    }
+    if (failed(cupsFinishDestDocument(http.get(), dest, info)))
+        return cancel(requestFailure(notSent, deadline));
+    return QString();
+}
+
+} // namespace telvora::cups

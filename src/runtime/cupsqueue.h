@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#pragma once
+
+// The default CUPS queue, asked and fed through libcups with every wait
+// bounded: a scheduler that refuses, dies or stops answering ends the call
+// with a message for the user instead of blocking. Calls block their thread
+// for at most about their `seconds`; the printer runs them off the GUI thread.
+
+#include <QPageLayout>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace telvora::cups {
+
+// What the scheduler said of a queue, kept for sending to it.
+struct QueueAnswer;
+
+struct Destination {
+    QString name;
+    std::optional<QPageLayout> layout; // the queue's default medium, when it says
+    std::shared_ptr<const QueueAnswer> answer;
+};
+
+struct Lookup {
+    std::optional<Destination> destination;
+    QString failure; // in Malay, when there is no destination
+};
+
+// The user's default destination.
+Lookup findDefaultDestination(double seconds);
+
+// Sends a PDF file to the destination as one job; an empty text when the
+// scheduler accepted the whole document, else what went wrong, in Malay.
+QString submitPdf(const Destination &destination, const QString &pdfFile, const QString &title, double seconds);
+
+} // namespace telvora::cups
