@@ -8,8 +8,15 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Qt would abort with advice to reinstall; one plain line says why.
+    if (const QString missing = telvora::platform::missingDisplay(argc, argv); !missing.isEmpty()) {
+        std::fprintf(stderr, "telvora: %s\n", qPrintable(missing));
+        return 1;
+    }
     QApplication app(argc, argv);
     // Windows come and go by the program's own rule: it ends when no window
     // of it is loaded (the splash's closing sequence briefly shows none).

@@ -41,6 +41,7 @@ private:
     void defineForms();
 
     Services m_services;
+    bool m_toldSettingNotKept = false; // once a run
     Forms m_forms;
 };
 

@@ -25,6 +25,11 @@ void hideFromTaskbar(QWidget *window);
 QString programDirectory();
 QString executableName();
 
+// Before the application object exists: why no window can be shown (no
+// display to show it on), or nothing. Qt's own -platform option and
+// QT_QPA_PLATFORM choose another platform and skip the check.
+QString missingDisplay(int argc, char **argv);
+
 // Joins a directory and a file name with the platform's separator.
 QString joinPath(const QString &directory, const QString &fileName);
 

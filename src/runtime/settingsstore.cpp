@@ -30,4 +30,9 @@ bool QtSettingsStore::save(const QString &app, const QString &section, const QSt
     return settings.status() == QSettings::NoError;
 }
 
+QString QtSettingsStore::location(const QString &app) const
+{
+    return QSettings(platform::settingsFormat(), QSettings::UserScope, app, app).fileName();
+}
+
 } // namespace telvora

@@ -17,6 +17,9 @@ public:
     // Keeps the value beyond the end of the program. A store that cannot be
     // written is reported by false; the caller may go on regardless.
     virtual bool save(const QString &app, const QString &section, const QString &key, const QString &value) = 0;
+    // Where the application's values are kept, for telling the user; empty
+    // when the store has no such place.
+    virtual QString location(const QString &) const { return QString(); }
 };
 
 // The real store: QSettings, INI format in the user scope on Linux
@@ -26,6 +29,7 @@ class QtSettingsStore final : public SettingsStore {
 public:
     QString get(const QString &app, const QString &section, const QString &key, const QString &defaultValue) override;
     bool save(const QString &app, const QString &section, const QString &key, const QString &value) override;
+    QString location(const QString &app) const override;
 };
 
 } // namespace telvora

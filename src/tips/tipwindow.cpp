@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMessageBox>
 
 namespace telvora {
 namespace {
@@ -137,9 +138,23 @@ void TipWindow::DisplayCurrentTip()
 void TipWindow::chkLoadTipsAtStartup_Click()
 {
     // A store that cannot be written is no reason to stop: the window goes
-    // on as if the value had been kept.
-    m_services.settings->save(m_services.executableName, kSection, kKey,
-                              m_startup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    // on. The user hears of it once a run, when a click of theirs is lost;
+    // the load's own save of "1" fails quietly.
+    const bool kept = m_services.settings->save(m_services.executableName, kSection, kKey,
+                                                m_startup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    bool &told = m_services.toldSaveFailure ? *m_services.toldSaveFailure : m_toldSaveFailure;
+    if (kept || told || !isVisible())
+        return;
+    told = true;
+    const QString place = m_services.settings->location(m_services.executableName);
+    QString text = QStringLiteral("Pilihan \"Show Tips at Startup\" tidak dapat disimpan");
+    text += place.isEmpty() ? QStringLiteral(".") : QStringLiteral(" di %1.").arg(place);
+    text += QStringLiteral(" Pilihan ini hanya berkuat kuasa sehingga program ditutup.");
+    QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("SettingNotKept"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.exec();
 }
 
 void TipWindow::keyPressEvent(QKeyEvent *event)

@@ -25,6 +25,9 @@ public:
         SettingsStore *settings = nullptr;
         QString programDirectory;
         QString executableName;
+        // Whether the user has been told in this run that the choice could
+        // not be kept; null: the window keeps its own.
+        bool *toldSaveFailure = nullptr;
     };
 
     TipWindow(Forms &forms, Services services);
@@ -52,6 +55,7 @@ private:
     QString setting() const;
 
     Services m_services;
+    bool m_toldSaveFailure = false;
     tips::TipBook m_tips;
     QLabel *m_tipText = nullptr;
     QCheckBox *m_startup = nullptr;

@@ -3,6 +3,8 @@
 # Copyright (C) 2026 The Telvora developers
 """Start-up, the splash's triggers and the ways the program ends."""
 
+import os
+import subprocess
 import time
 
 import harness as h
@@ -96,6 +98,15 @@ def thank_you_close_box_ends_program():
         h.check(s.exit_status() == 0, "closing the thank-you window must end the program")
 
 
-h.run({f.__name__: f for f in (splash_then_calculator_on_timer, splash_keys, splash_click_on_frame_only,
+def without_a_display_one_line_says_so():
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    r = subprocess.run([h.binary()], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                       stderr=subprocess.PIPE, timeout=30)
+    err = r.stderr.decode(errors="replace").splitlines()
+    h.check(r.returncode == 1, "exit status %d" % r.returncode)
+    h.check(len(err) == 1 and "no display" in err[0], "stderr %r" % err)
+
+
+h.run({f.__name__: f for f in (without_a_display_one_line_says_so, splash_then_calculator_on_timer, splash_keys, splash_click_on_frame_only,
                                leave_through_thank_you_window,
                                calculator_close_box_ends_program_without_thank_you, thank_you_close_box_ends_program)})

@@ -277,6 +277,44 @@ private slots:
         QCOMPARE(shown(w), QStringLiteral("B"));
     }
 
+    void a_lost_choice_is_told_once_a_run_and_the_window_goes_on()
+    {
+        writeTips("A\rB");
+        QTemporaryDir config;
+        QFile blocker(config.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName());
+        QtSettingsStore store;
+        bool told = false;
+        m_forms.define(QStringLiteral("Tipss"), [&](Forms &forms) {
+            return new TipWindow(forms, {&store, m_dir.path(), QStringLiteral("telvora"), &told});
+        });
+        testing::ModalWatchdog watchdog;
+        QStringList messages;
+        watchdog.onModal = [&](QWidget *box) { messages << qobject_cast<QMessageBox *>(box)->text(); };
+        m_forms.show(QStringLiteral("Tipss"));
+        auto *w = m_forms.find<TipWindow>(QStringLiteral("Tipss"));
+        QVERIFY(w);
+        QCOMPARE(messages, QStringList()); // the load's own save stays quiet
+        w->startupBox()->click();
+        QTRY_COMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("Pilihan \"Show Tips at Startup\" tidak dapat disimpan di ")),
+                 qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(store.location(QStringLiteral("telvora"))), qPrintable(messages[0]));
+        w->startupBox()->click();
+        m_forms.unload(QStringLiteral("Tipss"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_forms.show(QStringLiteral("Tipss"));
+        w = m_forms.find<TipWindow>(QStringLiteral("Tipss"));
+        QVERIFY(w);
+        w->startupBox()->click();
+        QTest::qWait(200);
+        QCOMPARE(messages.size(), 1);
+        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QCOMPARE(shown(w), QStringLiteral("B"));
+    }
+
     void a_ten_megabyte_tip_shows_what_fits_at_once()
     {
         QByteArray words;
