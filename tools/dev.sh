@@ -11,7 +11,7 @@ mode=${1:-run}
 case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
 build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libcups2-dev
-  fonts-liberation fonts-urw-base35 fonts-dejavu-core)
+  fonts-liberation fonts-urw-base35 fonts-dejavu-core fonts-wine)
 test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb openbox xdotool xclip wmctrl
   x11-utils imagemagick at-spi2-core python3-pyatspi dbus python3 poppler-utils cups cups-client
   desktop-file-utils appstream dpkg-dev file lintian g++-mingw-w64-x86-64-posix wine64 debootstrap)

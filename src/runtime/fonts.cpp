@@ -3,12 +3,22 @@
 
 #include "fonts.h"
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace telvora::fonts {
 
 void registerSubstitutes()
 {
+#if !defined(Q_OS_WIN)
+    // Wine's metric-compatible MS Sans Serif (Debian's fonts-wine) keeps the
+    // captions in the boxes they were sized for; fontconfig does not list
+    // it, so it is added from where the package puts it.
+    const QString wineSansSerif = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+    if (QFile::exists(wineSansSerif))
+        QFontDatabase::addApplicationFont(wineSansSerif);
+#endif
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
                                {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")});

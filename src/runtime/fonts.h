@@ -9,7 +9,9 @@
 namespace telvora::fonts {
 
 // The windows name the classic Windows faces; this maps each one to a
-// metric-compatible face from the free font packages (see README).
+// metric-compatible face from the free font packages (see README): Wine's
+// MS Sans Serif when it is installed, Liberation Sans and Narrow for Arial,
+// Z003 for Lucida Handwriting.
 void registerSubstitutes();
 
 // A font by face and size in points, e.g. face("Arial", 18, true).

@@ -93,6 +93,37 @@ private slots:
         QCOMPARE(ends, 1);
     }
 
+    void every_caption_of_every_window_fits_its_box_in_the_face_used()
+    {
+        // Wine's MS Sans Serif is the face the windows' boxes were sized for.
+        QCOMPARE(QFontInfo(fonts::defaultFont()).family(), QStringLiteral("MS Sans Serif"));
+        TipsOff settings;
+        Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        QStringList record;
+        for (const char *name : {"frmfk", "KALKULATOR", "Tipss", "tkasih"}) {
+            Form *window = program.forms().find(QString::fromLatin1(name));
+            if (!window)
+                window = program.forms().load(QString::fromLatin1(name));
+            if (!window) { // the tip window closes itself with the tips off
+                QtSettingsStore real;
+                Program tips(Program::Services{&real, {}, QDir::tempPath(), QStringLiteral("telvora")});
+                window = tips.forms().load(QString::fromLatin1(name));
+                QVERIFY(window);
+                const QStringList misfits = testing::captionsThatDoNotFit(window, &record);
+                QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+                continue;
+            }
+            if (QLatin1String(name) == QLatin1String("frmfk")) {
+                window->formLoad(); // the version and title are set in the load,
+                QCoreApplication::processEvents(); // and the boxes fit them just after
+            }
+            const QStringList misfits = testing::captionsThatDoNotFit(window, &record);
+            if (qEnvironmentVariableIsSet("TELVORA_PRINT_CAPTIONS"))
+                qInfo("%s", qPrintable(record.join(QLatin1Char('\n'))));
+            QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+        }
+    }
+
     void splash_shows_version_and_title_and_closes_once_on_any_trigger()
     {
         TipsOff settings;

@@ -13,12 +13,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace telvora::testing {
@@ -91,6 +93,47 @@ private:
     QPointer<QWidget> m_seen;
     QElapsedTimer m_since;
 };
+
+// Every caption of a window that needs more room than its box gives: more
+// wrapped lines than the box holds, or, unwrapped, more width. Each entry
+// names the label and what it needs; `widest` gets each caption's need
+// against its box, for the record.
+inline QStringList captionsThatDoNotFit(QWidget *window, QStringList *widest = nullptr)
+{
+    QStringList misfits;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(label->font());
+        const QRect box = label->contentsRect();
+        const QString name = label->objectName() + QStringLiteral(" \"") + label->text() + QLatin1Char('"');
+        if (label->wordWrap()) {
+            const int needed =
+                metrics.boundingRect(QRect(0, 0, box.width(), 1 << 20), Qt::TextWordWrap, label->text()).height();
+            // n lines take one line's height and n - 1 line spacings (give or
+            // take a pixel of rounding).
+            const int spacing = metrics.lineSpacing();
+            const int lines = 1 + std::max(0, (needed - metrics.height() + spacing / 2) / spacing);
+            const int room = 1 + std::max(0, (box.height() - metrics.height()) / spacing);
+            if (widest)
+                *widest << QStringLiteral("%1: %2 of %3 lines, %4 of %5 px wide")
+                               .arg(name)
+                               .arg(lines)
+                               .arg(room)
+                               .arg(metrics.horizontalAdvance(label->text()))
+                               .arg(box.width());
+            if (lines > room)
+                misfits << QStringLiteral("%1 needs %2 lines, its box holds %3").arg(name).arg(lines).arg(room);
+        } else {
+            const int needed = metrics.horizontalAdvance(label->text());
+            if (widest)
+                *widest << QStringLiteral("%1: %2 of %3 px").arg(name).arg(needed).arg(box.width());
+            if (needed > box.width())
+                misfits << QStringLiteral("%1 needs %2 px, its box is %3").arg(name).arg(needed).arg(box.width());
+        }
+    }
+    return misfits;
+}
 
 inline void prepareEnvironment()
 {
