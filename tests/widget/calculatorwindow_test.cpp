@@ -201,9 +201,10 @@ private slots:
         window().repaint();
         qInfo("1 MB field: set %lld ms, painted %lld ms, Kira and repaint %lld ms", pasted, painted - pasted,
               clock.elapsed() - painted);
-        // Beyond a double: its reading step and its formatting step fail.
+        // Beyond a double: its formatting step fails and it keeps its text;
+        // the total that reads it says it is too large.
         QCOMPARE(text(1).size(), big.size());
-        QCOMPARE(text(11), QStringLiteral(" "));
+        QCOMPARE(text(11), QStringLiteral("Terlalu besar"));
         QCOMPARE(text(2), QStringLiteral("$5.00"));
     }
 };

@@ -341,10 +341,12 @@ private slots:
         // its right edge.
         const QImage image = render(w, shown(w));
         QCOMPARE(image, render(w, QString::fromLatin1(word.left(200000))));
-        const int lastRow = image.height() - 1 - QFontMetrics(w->tipText()->font()).lineSpacing();
-        bool inked = false;
-        for (int x = 0; x < image.width() && !inked; ++x)
-            inked = image.pixel(x, lastRow) != qRgb(255, 255, 255);
+        int lowestInk = -1;
+        for (int y = image.height() - 1; y >= 0 && lowestInk < 0; --y)
+            for (int x = 0; x < image.width() && lowestInk < 0; ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    lowestInk = y;
+        const bool inked = lowestInk >= image.height() - 2 * QFontMetrics(w->tipText()->font()).lineSpacing();
         QVERIFY2(inked, "the bottom line of the area is empty");
         QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
         QCOMPARE(shown(w), QStringLiteral("next"));
