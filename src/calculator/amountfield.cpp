@@ -36,11 +36,15 @@ void AmountField::focusInEvent(QFocusEvent *event)
 
 void AmountField::focusOutEvent(QFocusEvent *event)
 {
-    const int start = selectionStart();
-    const int length = selectionLength();
-    QLineEdit::focusOutEvent(event);
-    if (m_keepsSelection && start >= 0 && length > 0)
-        setSelection(start, length);
+    if (m_keepsSelection && hasSelectedText()) {
+        // QLineEdit keeps the selection when the whole window loses the
+        // focus; told so, it keeps it here too and hides its caret (a
+        // selection set again afterwards would bring a steady caret back).
+        QFocusEvent keep(event->type(), Qt::ActiveWindowFocusReason);
+        QLineEdit::focusOutEvent(&keep);
+    } else {
+        QLineEdit::focusOutEvent(event);
+    }
     m_blink.stop();
     m_caretOn = false;
 }

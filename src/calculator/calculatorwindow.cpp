@@ -9,6 +9,7 @@
 #include "twips.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -188,8 +189,9 @@ void CalculatorWindow::createFields()
         QPalette pal = edit->palette();
         pal.setColor(QPalette::Base, QColor::fromRgb(row.background));
         edit->setPalette(pal);
-        if (i == 0)
-            edit->setCursor(pen);
+        // A read-only line edit shows the arrow; these fields keep the text
+        // pointer, and the first its own.
+        edit->setCursor(i == 0 ? pen : QCursor(Qt::IBeamCursor));
         m_fields[static_cast<std::size_t>(i)] = edit;
     }
 }
@@ -221,6 +223,18 @@ void CalculatorWindow::createButtons()
         if (m_actions.printWindow)
             m_actions.printWindow(*this);
     });
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter clicks the button that has the focus, as Space does. The window
+    // has no default button, so Enter in a field clicks nothing.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); enter && focused && !event->isAutoRepeat()) {
+        focused->click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 calc::FieldTexts CalculatorWindow::texts() const

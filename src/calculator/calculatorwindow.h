@@ -44,6 +44,9 @@ public:
     void Command2_Click(); // Pengarang
     void Command3_Click(); // Padam
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void createFields();
     void createLabels();

@@ -105,6 +105,27 @@ private slots:
         QCOMPARE(text(11), QStringLiteral(" "));
     }
 
+    void enter_and_space_click_the_focused_button()
+    {
+        window().field(1)->setText(QStringLiteral("4"));
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            window().field(11)->setText(QStringLiteral(" "));
+            window().button(1)->setFocus();
+            QTest::keyClick(window().button(1), key);
+            QCOMPARE(text(11), QStringLiteral("$4.00"));
+        }
+        window().button(3)->setFocus();
+        QTest::keyClick(window().button(3), Qt::Key_Return);
+        QCOMPARE(text(1), QString()); // Padam
+    }
+
+    void every_field_but_the_first_shows_the_text_pointer()
+    {
+        QCOMPARE(window().field(1)->cursor().shape(), Qt::BitmapCursor);
+        for (int n = 2; n <= 14; ++n)
+            QCOMPARE(window().field(n)->cursor().shape(), Qt::IBeamCursor);
+    }
+
     void kira_computes_typed_amounts()
     {
         const std::pair<int, const char *> typed[] = {{1, "4"}, {2, "3"}, {3, "2"}, {4, "2"}, {5, "1"}, {6, "2"}};
@@ -134,6 +155,37 @@ private slots:
             f->selectAll();
             window().field(n + 1)->setFocus();
             QCOMPARE(f->hasSelectedText(), n == 1);
+        }
+    }
+
+    void a_kept_selection_shows_its_highlight_but_no_caret()
+    {
+        AmountField *f = window().field(1);
+        f->setText(QStringLiteral("1234"));
+        f->setFocus();
+        f->setSelection(1, 2); // the caret stands inside the text, after "3"
+        // A caret is the one dark column as tall as a line of text; no digit
+        // reaches from the top of a line to the bottom of its descent.
+        const int lineHeight = QFontMetrics(f->font()).height();
+        const auto caretColumns = [&] {
+            const QImage image = f->grab().toImage();
+            int columns = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                int run = 0, longest = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    run = image.pixelColor(x, y).lightness() < 60 ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+                columns += longest >= lineHeight - 1 ? 1 : 0;
+            }
+            return columns;
+        };
+        QVERIFY2(caretColumns() >= 1, "the focused field shows its caret");
+        window().field(2)->setFocus();
+        QVERIFY(f->hasSelectedText());
+        for (int i = 0; i < 4; ++i) { // over a few blink periods
+            QCOMPARE(caretColumns(), 0);
+            QTest::qWait(150);
         }
     }
 
