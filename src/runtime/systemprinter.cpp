@@ -92,6 +92,7 @@ private:
     bool deviceFailed() const { return m_printer && m_printer->printerState() == QPrinter::Error; }
     QRectF printableArea() const;
     void newLine();
+    void startPageIfFull();
     void printText(const QString &text);
     void release();
 
@@ -111,6 +112,7 @@ private:
     qreal m_ascent = 0;
     qreal m_x = 0;
     qreal m_y = 0;
+    bool m_pageFull = false; // the position is on a page not started yet
     QString m_error;
 };
 
@@ -137,6 +139,7 @@ bool SystemPrinter::begin()
         return true;
     m_x = 0;
     m_y = 0;
+    m_pageFull = false;
     if (!m_pdfFile.isEmpty()) {
         m_name = m_pdfFile;
         openPdf(m_pdfFile, std::nullopt);
@@ -185,10 +188,23 @@ void SystemPrinter::newLine()
 {
     m_x = 0;
     m_y += m_lineHeight;
+    // Past the bottom the print position moves to the top of the next page,
+    // which is started only when something is printed on it: a document
+    // that ends at the bottom of a page has no empty page after it.
     if (m_y + m_lineHeight > printableArea().height()) {
-        m_device->newPage();
+        if (m_pageFull)
+            m_device->newPage(); // a whole page of empty lines
+        m_pageFull = true;
         m_y = 0;
     }
+}
+
+void SystemPrinter::startPageIfFull()
+{
+    if (!m_pageFull)
+        return;
+    m_device->newPage();
+    m_pageFull = false;
 }
 
 void SystemPrinter::printText(const QString &text)
@@ -209,6 +225,7 @@ void SystemPrinter::printText(const QString &text)
             ++end;
         }
         if (end > start) {
+            startPageIfFull();
             m_painter.drawText(QPointF(m_x, m_y + m_ascent), text.mid(start, end - start));
             m_x = x;
             start = end;

@@ -203,6 +203,25 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("baris 150")));
     }
 
+    void a_page_is_started_only_for_something_printed_on_it()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        // Around one page's worth of lines, so that one count ends exactly
+        // at the bottom of the first page.
+        for (int count = 60; count <= 80; ++count) {
+            const QString pdf = m_dir.filePath(QStringLiteral("fill-%1.pdf").arg(count));
+            const auto printer = makeSystemPrinter(pdf);
+            for (int i = 1; i <= count; ++i)
+                QVERIFY(printer->printLine({PrintItem::print("baris " + std::to_string(i))}));
+            QVERIFY(printer->endDocument());
+            QStringList pages = run(QStringLiteral("pdftotext"), {pdf, "-"}).split(QLatin1Char('\f'));
+            pages.removeLast(); // after the last page's form feed
+            for (const QString &page : pages)
+                QVERIFY2(!page.trimmed().isEmpty(), qPrintable(QStringLiteral("an empty page after %1 lines").arg(count)));
+        }
+    }
+
     void the_window_print_is_one_page_with_one_image()
     {
         const QString pdf = m_dir.filePath(QStringLiteral("window.pdf"));
