@@ -65,7 +65,8 @@ void SurfaceFrame::mouseReleaseEvent(QMouseEvent *event)
 }
 
 SplashWindow::SplashWindow(Forms &forms, std::function<void()> closingSequence)
-    : Form(forms, QString::fromLatin1(Name), Qt::Window | Qt::FramelessWindowHint),
+    // A thin border and no caption bar, like a fixed dialog without one.
+    : Form(forms, QString::fromLatin1(Name), Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
       m_closingSequence(std::move(closingSequence))
 {
     setWindowTitle(QString());
@@ -122,6 +123,7 @@ SplashWindow::SplashWindow(Forms &forms, std::function<void()> closingSequence)
     m_timer->setInterval(kTimerInterval);
     connect(m_timer, &QTimer::timeout, this, &SplashWindow::dismiss);
     platform::hideFromTaskbar(this);
+    platform::sendEmptyTitle(this);
 }
 
 void SplashWindow::formLoad()
@@ -140,13 +142,40 @@ void SplashWindow::formLoad()
 
 void SplashWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Only keys that yield a character: not Shift alone, arrows or F-keys.
-    if (event->text().isEmpty()) {
+    if (!yieldsCharacter(*event)) {
         Form::keyPressEvent(event);
         return;
     }
     event->accept();
     dismiss();
+}
+
+void SplashWindow::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    platform::decorateWithBorderOnly(this);
+}
+
+bool SplashWindow::focusNextPrevChild(bool)
+{
+    // Nothing on the splash takes the focus: Tab and Shift+Tab reach
+    // keyPressEvent as the characters they yield.
+    return false;
+}
+
+bool yieldsCharacter(const QKeyEvent &event)
+{
+    // Shift+Tab yields a Tab, though Qt names the key Backtab and gives it
+    // no text.
+    if (event.key() == Qt::Key_Backtab)
+        return true;
+    // Alt with a key yields a menu command, not a character; Delete yields
+    // none (X11 reports it as the DEL control character).
+    if (event.modifiers() & Qt::AltModifier)
+        return false;
+    if (event.key() == Qt::Key_Delete)
+        return false;
+    return !event.text().isEmpty();
 }
 
 void SplashWindow::dismiss()

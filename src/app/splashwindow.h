@@ -6,6 +6,7 @@
 #include "forms.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QTimer>
 #include <functional>
 
@@ -47,6 +48,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent *event) override;
+    bool closesByCloseBox() const override { return false; }
 
 private:
     void dismiss();
@@ -58,5 +62,10 @@ private:
     QLabel *m_title = nullptr;
     bool m_closed = false;
 };
+
+// Whether a key press yields a character: letters, digits, signs, Space,
+// Enter, Backspace, Esc, Tab and Shift+Tab, Ctrl with a letter; not Shift,
+// Ctrl or Alt alone, arrows, function keys, Delete, or Alt with a key.
+bool yieldsCharacter(const QKeyEvent &event);
 
 } // namespace telvora

@@ -61,6 +61,49 @@ void hideFromTaskbar(QWidget *window)
 #endif
 }
 
+void decorateWithBorderOnly(QWidget *window)
+{
+#if defined(TELVORA_HAVE_XCB)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t *c = x11->connection();
+    // Motif window-manager hints: flags, functions, decorations, input mode,
+    // status; the flag 2 says the decorations are given, decoration 2 is the
+    // border.
+    const uint32_t hints[5] = {2, 0, 2, 0, 0};
+    const xcb_atom_t motif = internAtom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif, motif, 32, 5,
+                        hints);
+    xcb_flush(c);
+#else
+    // Windows: a window without a caption bar keeps its thin border.
+    Q_UNUSED(window);
+#endif
+}
+
+void sendEmptyTitle(QWidget *window)
+{
+#if defined(TELVORA_HAVE_XCB)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t *c = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, internAtom(c, "_NET_WM_NAME"), internAtom(c, "UTF8_STRING"), 8,
+                        0, "");
+    xcb_flush(c);
+#else
+    // Windows shows an empty caption as it is.
+    Q_UNUSED(window);
+#endif
+}
+
 QString programDirectory()
 {
     const QString dir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();

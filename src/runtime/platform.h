@@ -20,6 +20,15 @@ QSettings::Format settingsFormat();
 // shown.
 void hideFromTaskbar(QWidget *window);
 
+// Asks the window manager for a thin border and nothing else on the window
+// (no caption bar, no buttons). Call once the window is shown: Qt sets its
+// own hints as it maps the window.
+void decorateWithBorderOnly(QWidget *window);
+
+// Gives a window with an empty caption an empty title at the window manager
+// too (Qt would name it after the application). Call before the first show.
+void sendEmptyTitle(QWidget *window);
+
 // The directory of the running executable with symlinks resolved, without a
 // trailing separator, and the executable's name without extension.
 QString programDirectory();

@@ -41,18 +41,53 @@ def splash_then_calculator_on_timer():
         h.check("SKIP_TASKBAR" not in state, "calculator must have a task-bar button")
 
 
+# Keys, as xdotool names them, and whether they yield a character.
+SPLASH_KEYS = [("a", True), ("shift+a", True), ("7", True), ("space", True), ("Return", True), ("Escape", True),
+               ("BackSpace", True), ("Tab", True), ("shift+Tab", True), ("ctrl+b", True),
+               ("Delete", False), ("alt+a", False), ("F1", False), ("Left", False), ("shift", False),
+               ("ctrl", False), ("Home", False)]
+
+
 def splash_keys():
+    """A key closes the splash when it yields a character, well before its
+    timer would: the calculator then comes up within a second of the splash."""
+    with h.Session(setting="0") as s:
+        for key, closes in SPLASH_KEYS:
+            if s.app:
+                s.app.kill()
+                s.app.wait()
+            s.start()
+            wid = splash_window(s)
+            seen = time.monotonic()
+            if key == "a":
+                state = s.x(["xprop", "-id", str(wid), "_NET_WM_STATE"]).decode()
+                h.check("SKIP_TASKBAR" in state, "splash shows on the task bar: " + state)
+            s.activate(wid)
+            s.key(key)
+            if closes:
+                s.window("Kalkulator Telvora ::", timeout=5)
+                h.check(time.monotonic() - seen < 1.0, "%s did not close the splash (%.2f s)" % (key, time.monotonic() - seen))
+            else:
+                time.sleep(0.3)
+                early = time.monotonic() - seen < 1.0
+                h.check(not early or "Kalkulator Telvora ::" not in s.windows(), "%s closed the splash" % key)
+
+
+def splash_has_a_border_no_caption_and_ignores_the_close_request():
     with h.Session(setting="0") as s:
         s.start()
         wid = splash_window(s)
-        state = s.x(["xprop", "-id", str(wid), "_NET_WM_STATE"]).decode()
-        h.check("SKIP_TASKBAR" in state, "splash shows on the task bar: " + state)
+        h.check(s.geometry(wid) == SPLASH, "splash geometry %r" % (s.geometry(wid),))
+        extents = s.x(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"]).decode()
+        sides = [int(v) for v in extents.split("=")[1].split(",")]
+        h.check(len(set(sides)) == 1 and sides[0] > 0, "a border alone, no caption bar: " + extents)
+        name = s.x(["xprop", "-id", str(wid), "WM_NAME", "_NET_WM_NAME"]).decode()
+        h.check("telvora" not in name.lower(), "the splash's title reaches the window manager: " + name)
         s.activate(wid)
-        s.key("F1", "Left", "shift", wid=None)
-        time.sleep(0.3)
-        h.check("Kalkulator Telvora ::" not in s.windows(), "a key without character dismissed the splash")
-        s.key("a")
-        s.window("Kalkulator Telvora ::", timeout=1.2)
+        s.key("alt+F4")
+        s.close_box(wid)
+        calc = s.window("Kalkulator Telvora ::", timeout=5)
+        h.check(s.running() and calc, "the close request ended the program")
 
 
 def splash_click_on_frame_only():
@@ -107,6 +142,7 @@ def without_a_display_one_line_says_so():
     h.check(len(err) == 1 and "no display" in err[0], "stderr %r" % err)
 
 
-h.run({f.__name__: f for f in (without_a_display_one_line_says_so, splash_then_calculator_on_timer, splash_keys, splash_click_on_frame_only,
+h.run({f.__name__: f for f in (without_a_display_one_line_says_so, splash_then_calculator_on_timer,
+                               splash_has_a_border_no_caption_and_ignores_the_close_request, splash_keys, splash_click_on_frame_only,
                                leave_through_thank_you_window,
                                calculator_close_box_ends_program_without_thank_you, thank_you_close_box_ends_program)})
