@@ -13,8 +13,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <QShortcut>
 
 namespace telvora {
+
+DragOutlineLabel::DragOutlineLabel(QWidget *parent) : QLabel(parent) {}
+
+DragOutlineLabel::~DragOutlineLabel() = default;
 
 void DragOutlineLabel::mousePressEvent(QMouseEvent *event)
 {
@@ -22,18 +27,21 @@ void DragOutlineLabel::mousePressEvent(QMouseEvent *event)
         return;
     m_grab = event->position().toPoint();
     if (!m_outline) {
-        m_outline = new QRubberBand(QRubberBand::Rectangle, parentWidget());
+        // A window of its own, so that the outline follows the pointer over
+        // the whole screen, not only over the picture.
+        m_outline = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
         m_outline->setObjectName(QStringLiteral("DragOutline"));
     }
-    m_outline->setGeometry(geometry());
+    m_outline->setGeometry(QRect(mapToGlobal(QPoint(0, 0)), size()));
     m_outline->show();
     event->accept();
 }
 
 void DragOutlineLabel::mouseMoveEvent(QMouseEvent *event)
 {
+    // The label has the pointer while the button is held, wherever it goes.
     if (m_outline && m_outline->isVisible())
-        m_outline->move(mapToParent(event->position().toPoint()) - m_grab);
+        m_outline->move(event->globalPosition().toPoint() - m_grab);
     event->accept();
 }
 
@@ -50,7 +58,8 @@ PictureArea::PictureArea(QWidget *parent) : QWidget(parent), m_picture(QStringLi
 void PictureArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    // What the picture leaves free shows the system's window background.
+    painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.drawPixmap(0, 0, m_picture);
 }
 
@@ -70,6 +79,13 @@ ThankYouWindow::ThankYouWindow(Forms &forms)
     QAction *poi = menu->addAction(QStringLiteral("Keluar"));
     poi->setObjectName(QStringLiteral("poi"));
     connect(poi, &QAction::triggered, this, &ThankYouWindow::poi_Click);
+    // F10 takes the keyboard to the menu bar, as on the system's platform;
+    // Enter then chooses the highlighted entry, Esc leaves.
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [menu, poi] {
+        menu->setFocus(Qt::MenuBarFocusReason);
+        menu->setActiveAction(poi);
+    });
 
     auto *area = new PictureArea(this);
     area->setObjectName(QStringLiteral("Picture"));

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <memory>
+
 class QRubberBand;
 
 namespace telvora {
@@ -17,9 +19,10 @@ namespace telvora {
 class DragOutlineLabel final : public QLabel {
     Q_OBJECT
 public:
-    explicit DragOutlineLabel(QWidget *parent) : QLabel(parent) {}
+    explicit DragOutlineLabel(QWidget *parent);
+    ~DragOutlineLabel() override;
     Q_DISABLE_COPY_MOVE(DragOutlineLabel)
-    QRubberBand *outline() const { return m_outline; }
+    QRubberBand *outline() const { return m_outline.get(); }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -27,7 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QRubberBand *m_outline = nullptr;
+    std::unique_ptr<QRubberBand> m_outline; // a top-level window, owned here
     QPoint m_grab;
 };
 

@@ -118,6 +118,18 @@ def leave_through_thank_you_window():
         h.check(s.exit_status() == 0, "menu Keluar must end with status 0")
 
 
+def f10_takes_the_keyboard_to_the_thank_you_menu():
+    with h.Session(setting="0") as s:
+        s.start()
+        ty = s.leave_calculator()
+        s.activate(ty)
+        s.key("F10")
+        time.sleep(0.3)
+        h.check(s.running(), "F10 alone ended the program")
+        s.key("Return")
+        h.check(s.exit_status() == 0, "F10 then Enter did not choose Keluar")
+
+
 def calculator_close_box_ends_program_without_thank_you():
     with h.Session(setting="0") as s:
         s.start()
@@ -144,5 +156,5 @@ def without_a_display_one_line_says_so():
 
 h.run({f.__name__: f for f in (without_a_display_one_line_says_so, splash_then_calculator_on_timer,
                                splash_has_a_border_no_caption_and_ignores_the_close_request, splash_keys, splash_click_on_frame_only,
-                               leave_through_thank_you_window,
+                               leave_through_thank_you_window, f10_takes_the_keyboard_to_the_thank_you_menu,
                                calculator_close_box_ends_program_without_thank_you, thank_you_close_box_ends_program)})

@@ -5,9 +5,11 @@
 #include "program.h"
 #include "settingsstore.h"
 #include "splashwindow.h"
+#include "thankyouwindow.h"
 #include "widgettest.h"
 
 #include <QLabel>
+#include <QRubberBand>
 
 using namespace telvora;
 
@@ -193,15 +195,23 @@ private slots:
         auto *initials = thanks->findChild<QLabel *>(QStringLiteral("Label1"));
         const QRect before = initials->geometry();
         QTest::mousePress(initials, Qt::LeftButton, {}, QPoint(5, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), initials->mapToGlobal(QPointF(40, 30)), Qt::NoButton,
+        auto *outline = static_cast<DragOutlineLabel *>(initials)->outline();
+        QVERIFY(outline && outline->isVisible() && outline->isWindow());
+        const QPoint start = outline->pos();
+        // The outline follows the pointer beyond the window's edges.
+        const QPoint far(-300, 400);
+        QMouseEvent move(QEvent::MouseMove, QPointF(far), initials->mapToGlobal(QPointF(far)), Qt::NoButton,
                          Qt::LeftButton, {});
         QApplication::sendEvent(initials, &move);
-        auto *outline = thanks->findChild<QWidget *>(QStringLiteral("DragOutline"));
-        QVERIFY(outline && outline->isVisible());
-        QCOMPARE(outline->pos(), before.topLeft() + QPoint(35, 25));
-        QTest::mouseRelease(initials, Qt::LeftButton, {}, QPoint(40, 30));
+        QCOMPARE(outline->pos() - start, far - QPoint(5, 5));
+        QVERIFY(!thanks->frameGeometry().intersects(outline->geometry()));
+        QTest::mouseRelease(initials, Qt::LeftButton, {}, far);
         QVERIFY(!outline->isVisible());
         QCOMPARE(initials->geometry(), before);
+        // What the picture leaves free under it is the window background.
+        auto *picture = thanks->findChild<QWidget *>(QStringLiteral("Picture"));
+        const QImage shown = picture->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 1), picture->palette().color(QPalette::Base));
         QTest::qWait(10);
         QCOMPARE(ends, 0);
     }
