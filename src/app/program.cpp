@@ -45,9 +45,8 @@ void Program::defineForms()
         return new CalculatorWindow(forms, std::move(actions));
     });
     m_forms.define(kTips, [this](Forms &forms) {
-        return new TipWindow(
-            forms, TipWindow::Services{m_services.settings, m_services.programDirectory, m_services.executableName,
-                                       &m_toldSettingNotKept});
+        return new TipWindow(forms, TipWindow::Services{m_services.settings, m_services.programDirectory,
+                                                        m_services.executableName, &m_toldSettingNotKept});
     });
     m_forms.define(kThankYou, [](Forms &forms) { return new ThankYouWindow(forms); });
 }

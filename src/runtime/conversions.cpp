@@ -301,7 +301,7 @@ std::optional<std::string> scaledNumberText(std::string_view text, unsigned fact
     std::reverse(product.begin(), product.end());
     const std::size_t significant = product.find_last_not_of('0') + 1;
     const long long exponent = d.point - static_cast<long long>(lead) - static_cast<long long>(run.size())
-                         - static_cast<long long>(shift) + static_cast<long long>(product.size() - significant);
+                               - static_cast<long long>(shift) + static_cast<long long>(product.size() - significant);
     product.resize(significant);
 
     // The value is product * 10^exponent; it lies within a double's range,

@@ -112,11 +112,11 @@ Lookup findDefaultDestination(double seconds)
     if (!dest) {
         // Only an answer that names no default means there is none.
         const ipp_status_t status = cupsLastError();
-        result.failure = Clock::now() < deadline && (!failed(status) || status == IPP_STATUS_ERROR_NOT_FOUND)
-                             ? QStringLiteral("Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian "
-                                              "cuba lagi.")
-                             : requestFailure(QStringLiteral("Sistem pencetak tidak dapat menamakan pencetak lalai: %1"),
-                                              deadline);
+        result.failure =
+            Clock::now() < deadline && (!failed(status) || status == IPP_STATUS_ERROR_NOT_FOUND)
+                ? QStringLiteral("Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian "
+                                 "cuba lagi.")
+                : requestFailure(QStringLiteral("Sistem pencetak tidak dapat menamakan pencetak lalai: %1"), deadline);
         return result;
     }
     Info info(cupsCopyDestInfo(http.get(), dest.get()));
@@ -127,8 +127,8 @@ Lookup findDefaultDestination(double seconds)
     }
     const QString name = QString::fromUtf8(dest->name);
     auto layout = defaultLayout(http.get(), dest.get(), info.get());
-    result.destination = Destination{name, std::move(layout),
-                                     std::make_shared<const QueueAnswer>(QueueAnswer{std::move(dest), std::move(info)})};
+    result.destination = Destination{
+        name, std::move(layout), std::make_shared<const QueueAnswer>(QueueAnswer{std::move(dest), std::move(info)})};
     return result;
 }
 
@@ -148,15 +148,13 @@ QString submitPdf(const Destination &destination, const QString &pdfFile, const 
 
     const QByteArray jobTitle = title.toUtf8();
     int job = 0;
-    if (failed(cupsCreateDestJob(http.get(), dest, info, &job, jobTitle.constData(), 0, nullptr))
-        || job <= 0)
+    if (failed(cupsCreateDestJob(http.get(), dest, info, &job, jobTitle.constData(), 0, nullptr)) || job <= 0)
         return requestFailure(QStringLiteral("Pencetak \"%1\" menolak dokumen: %2").arg(queue), deadline);
     const auto cancel = [&](const QString &message) {
         cupsCancelDestJob(http.get(), dest, job);
         return message;
     };
-    if (cupsStartDestDocument(http.get(), dest, info, job, jobTitle.constData(), CUPS_FORMAT_PDF, 0,
-                              nullptr, 1)
+    if (cupsStartDestDocument(http.get(), dest, info, job, jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
         != HTTP_STATUS_CONTINUE)
         return cancel(requestFailure(notSent, deadline));
     char buffer[64 * 1024];

@@ -95,8 +95,8 @@ void sendEmptyTitle(QWidget *window)
     xcb_connection_t *c = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, internAtom(c, "_NET_WM_NAME"), internAtom(c, "UTF8_STRING"), 8,
-                        0, "");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, internAtom(c, "_NET_WM_NAME"), internAtom(c, "UTF8_STRING"), 8, 0,
+                        "");
     xcb_flush(c);
 #else
     // Windows shows an empty caption as it is.

@@ -103,8 +103,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_spool;
 #endif
     QFont m_font{QStringLiteral("arial"), 10};
-    std::unique_ptr<QPrinter> m_printer;  // Qt's native printing
-    std::unique_ptr<QPdfWriter> m_pdf;    // or a PDF file
+    std::unique_ptr<QPrinter> m_printer;   // Qt's native printing
+    std::unique_ptr<QPdfWriter> m_pdf;     // or a PDF file
     QPagedPaintDevice *m_device = nullptr; // the one of the two in use
     QPainter m_painter;
     qreal m_column = 0;
@@ -271,8 +271,8 @@ bool SystemPrinter::endDocument()
         m_pdf.reset(); // closes the file
         const QString file = m_spool->filePath(QStringLiteral("document.pdf"));
         const cups::Destination queue = *m_queue;
-        const QString failure = whileBusy<QString>(
-            [&] { return cups::submitPdf(queue, file, QStringLiteral("Telvora"), kSubmitSeconds); });
+        const QString failure =
+            whileBusy<QString>([&] { return cups::submitPdf(queue, file, QStringLiteral("Telvora"), kSubmitSeconds); });
         release(); // the file has gone to the queue, or is dropped
         if (!failure.isEmpty()) {
             m_error = failure;

@@ -69,6 +69,51 @@ std::size_t tipEnd(std::string_view bytes, std::size_t offset)
 
 } // namespace
 
+bool isValidUtf8(std::string_view bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const unsigned char *end = p + bytes.size();
+    while (p < end) {
+        // Plain ASCII eight bytes at a time.
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int length;
+        std::uint32_t min;
+        std::uint32_t code;
+        if ((c & 0xE0) == 0xC0) {
+            length = 2, min = 0x80, code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3, min = 0x800, code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4, min = 0x10000, code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p < length)
+            return false;
+        for (int k = 1; k < length; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[k] & 0x3F);
+        }
+        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        p += length;
+    }
+    return true;
+}
+
 std::size_t countTips(std::string_view bytes)
 {
     if (bytes.empty())
@@ -83,7 +128,8 @@ void TipBook::append(std::string bytes)
     const std::size_t tips = countTips(bytes);
     if (tips == 0)
         return;
-    m_buffers.push_back(std::move(bytes));
+    const TipEncoding encoding = isValidUtf8(bytes) ? TipEncoding::Utf8 : TipEncoding::Windows1252;
+    m_buffers.push_back(Buffer{std::move(bytes), encoding});
     m_count += tips;
 }
 
@@ -99,7 +145,7 @@ void TipBook::advance()
     m_number += 1;
     // The tip after the one on show: past its line end, or the next file's
     // first. There is one, as the tip on show is not the last.
-    const std::string &bytes = m_buffers[m_buffer];
+    const std::string &bytes = m_buffers[m_buffer].bytes;
     std::size_t next = tipEnd(bytes, m_offset) + 1;
     if (next < bytes.size() && bytes[next] == '\n' && bytes[next - 1] == '\r')
         ++next;
@@ -114,8 +160,13 @@ std::optional<std::string_view> TipBook::current() const
 {
     if (m_count == 0 || m_number < 1)
         return std::nullopt;
-    const std::string_view bytes = m_buffers[m_buffer];
+    const std::string_view bytes = m_buffers[m_buffer].bytes;
     return bytes.substr(m_offset, tipEnd(bytes, m_offset) - m_offset);
+}
+
+TipEncoding TipBook::currentEncoding() const
+{
+    return m_count == 0 ? TipEncoding::Utf8 : m_buffers[m_buffer].encoding;
 }
 
 std::string missingFileText()

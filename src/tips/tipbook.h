@@ -16,6 +16,15 @@ namespace telvora::tips {
 
 inline constexpr const char *kTipFileName = "TIPOFDAY.TXT";
 
+// How a tip file's bytes are read: as UTF-8 when the whole file is valid
+// UTF-8, else in the Windows code page 1252 of the platform the program
+// comes from.
+enum class TipEncoding { Utf8, Windows1252 };
+
+// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+
 // The tips of a tip file's bytes: a line ends at CR or at CR LF; a LF alone
 // belongs to the tip; an empty line is a tip; a line end at the very end adds
 // no tip; an empty file holds none.
@@ -35,9 +44,15 @@ public:
     // The tip on show: nothing when the list is empty. The view is valid
     // while the book lives.
     std::optional<std::string_view> current() const;
+    // How the tip on show is to be read: as its file is.
+    TipEncoding currentEncoding() const;
 
 private:
-    std::deque<std::string> m_buffers; // deque: appending moves no bytes
+    struct Buffer {
+        std::string bytes;
+        TipEncoding encoding;
+    };
+    std::deque<Buffer> m_buffers; // deque: appending moves no bytes
     std::size_t m_count = 0;
     std::int32_t m_number = 0;
     std::size_t m_buffer = 0; // where the tip on show starts

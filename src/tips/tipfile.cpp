@@ -3,7 +3,12 @@
 
 #include "tipfile.h"
 
+#include "platform.h"
+#include "tipbook.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <new>
@@ -12,6 +17,17 @@ namespace telvora::tips {
 
 namespace {
 constexpr std::size_t kChunk = std::size_t(16) << 20;
+}
+
+QString findTipFile(const QString &directory)
+{
+    const QString name = QString::fromLatin1(kTipFileName);
+    const QString exact = platform::joinPath(directory, name);
+    if (directory.isEmpty() || QFileInfo::exists(exact))
+        return exact;
+    // Name filters match ignoring case unless told otherwise.
+    const QStringList matches = QDir(directory).entryList({name}, QDir::Files | QDir::Hidden | QDir::System);
+    return matches.size() == 1 ? platform::joinPath(directory, matches.front()) : exact;
 }
 
 std::optional<std::string> readTipFile(const QString &fileName, std::size_t maxBytes)

@@ -14,6 +14,12 @@ namespace telvora::tips {
 // The largest tip file the program holds: 1 GiB.
 inline constexpr std::size_t kMaxTipFileBytes = std::size_t(1) << 30;
 
+// Where the tip file of a directory is: TIPOFDAY.TXT, or, when no file has
+// that exact name, the one file whose name matches it ignoring case (as a
+// file copied from a case-blind file system may be named). The exact name
+// when there is none, or more than one.
+QString findTipFile(const QString &directory);
+
 // The whole file in binary, read in bounded chunks straight into one buffer;
 // nullopt when it cannot be opened, a read fails, it holds more than
 // maxBytes (a file that reads on without end stops there) or its memory

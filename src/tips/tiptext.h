@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "tipbook.h"
+
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -21,10 +23,15 @@ qreal layOutTip(const QString &text, const QFont &font, qreal width, qreal maxHe
 
 // The text the tip area of `area` needs in order to show the tip exactly as
 // it would show the whole of it: the leading part that fills the area and at
-// least two wrapped lines below it (or all of it, when it fits). Bytes are
-// decoded with the system's 8-bit encoding; CR LF, CR and LF each start a new
-// line. Costs what the area shows, not what the tip holds, whatever its shape.
-QString visibleTipText(std::string_view bytes, const QFont &font, QSize area);
+// least two wrapped lines below it (or all of it, when it fits). The bytes
+// are read in the file's encoding, and a byte-order mark at their start
+// shows as nothing; CR LF, CR and LF each start a new line. Costs what the
+// area shows, not what the tip holds, whatever its shape.
+QString visibleTipText(std::string_view bytes, TipEncoding encoding, const QFont &font, QSize area);
+
+// Bytes as text in the given encoding, without a byte-order mark at their
+// start.
+QString decodeTip(std::string_view bytes, TipEncoding encoding);
 
 // The same for text that is already decoded.
 QString displayText(const QString &text);

@@ -6,8 +6,8 @@
 #include "fonts.h"
 #include "platform.h"
 #include "settingsstore.h"
-#include "tiplabel.h"
 #include "tipfile.h"
+#include "tiplabel.h"
 #include "tiptext.h"
 #include "twips.h"
 
@@ -100,8 +100,7 @@ void TipWindow::formLoad()
         return;
     }
     m_startup->setChecked(true);
-    const QString path = platform::joinPath(m_services.programDirectory, QString::fromLatin1(tips::kTipFileName));
-    if (LoadTips(path))
+    if (LoadTips(tips::findTipFile(m_services.programDirectory)))
         return;
     m_tipText->setText(tips::displayText(QString::fromStdString(tips::missingFileText())));
 }
@@ -132,7 +131,7 @@ void TipWindow::DisplayCurrentTip()
     const auto tip = m_tips.current();
     if (!tip)
         return;
-    m_tipText->setText(tips::visibleTipText(*tip, m_tipText->font(), m_tipText->size()));
+    m_tipText->setText(tips::visibleTipText(*tip, m_tips.currentEncoding(), m_tipText->font(), m_tipText->size()));
 }
 
 void TipWindow::chkLoadTipsAtStartup_Click()

@@ -25,8 +25,7 @@ void checkZakat(const std::string &text, const std::optional<reference::Decimal>
         return;
     const auto shown = telvora::conv::formatAmount(*got);
     // A number too small for a double reads as zero.
-    const reference::Decimal product =
-        *value == 0 ? reference::Decimal{} : reference::times(*number, 25, 3);
+    const reference::Decimal product = *value == 0 ? reference::Decimal{} : reference::times(*number, 25, 3);
     if (!shown || *shown != reference::money(product))
         std::abort();
 }

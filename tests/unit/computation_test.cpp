@@ -115,10 +115,7 @@ TEST(Compute, a_failed_step_shows_too_large_and_fails_the_steps_that_read_it)
          {big, "$2.00", big, big},
          "1E400"},
         {"total B overflows", with({{1, "5"}, {4, "1E308"}, {5, "1E308"}}), {"$5.00", big, big, big}, "$5.00"},
-        {"the net income overflows",
-         with({{1, "1.7E308"}, {4, "-1.7E308"}}),
-         {nullptr, nullptr, big, big},
-         nullptr},
+        {"the net income overflows", with({{1, "1.7E308"}, {4, "-1.7E308"}}), {nullptr, nullptr, big, big}, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

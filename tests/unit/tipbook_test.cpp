@@ -70,6 +70,31 @@ TEST(CountTips, counts_line_ends_wherever_they_stand_in_long_files)
     }
 }
 
+TEST(Utf8Check, accepts_utf8_and_nothing_else)
+{
+    const struct {
+        std::string bytes;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"plain ASCII, longer than eight bytes", true},
+        {"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", true},
+        {"\xEF\xBB\xBF"
+         "BOM",
+         true},
+        {"Caf\xE9", false},              // code page 1252
+        {"\xC0\xAF", false},             // overlong "/"
+        {"\xE0\x80\xAF", false},         // overlong, three bytes
+        {"\xED\xA0\x80", false},         // a surrogate
+        {"\xF4\x90\x80\x80", false},     // above U+10FFFF
+        {"12345678\xC3", false},         // cut short at the end
+        {"\x80", false},                 // a continuation byte alone
+        {"\xF8\x88\x80\x80\x80", false}, // five bytes
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isValidUtf8(c.bytes), c.valid) << testing::PrintToString(c.bytes);
+}
+
 TEST(TipBook, steps_through_the_tips_and_wraps_around)
 {
     TipBook book;

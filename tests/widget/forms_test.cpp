@@ -116,7 +116,7 @@ private slots:
                 continue;
             }
             if (QLatin1String(name) == QLatin1String("frmfk")) {
-                window->formLoad(); // the version and title are set in the load,
+                window->formLoad();                // the version and title are set in the load,
                 QCoreApplication::processEvents(); // and the boxes fit them just after
             }
             const QStringList misfits = testing::captionsThatDoNotFit(window, &record);

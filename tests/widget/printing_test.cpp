@@ -218,7 +218,8 @@ private slots:
             QStringList pages = run(QStringLiteral("pdftotext"), {pdf, "-"}).split(QLatin1Char('\f'));
             pages.removeLast(); // after the last page's form feed
             for (const QString &page : pages)
-                QVERIFY2(!page.trimmed().isEmpty(), qPrintable(QStringLiteral("an empty page after %1 lines").arg(count)));
+                QVERIFY2(!page.trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("an empty page after %1 lines").arg(count)));
         }
     }
 

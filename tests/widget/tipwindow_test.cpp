@@ -155,6 +155,55 @@ private slots:
         QCOMPARE(w->tipList().count(), 0u);
     }
 
+    void each_file_is_read_as_utf8_when_it_is_valid_utf8_else_in_code_page_1252()
+    {
+        const struct {
+            const char *name;
+            QByteArray bytes;
+            QString first, second;
+        } files[] = {
+            {"utf-8", "Caf\xC3\xA9 \xE2\x82\xAC\r\nna\xC3\xAFve", QStringLiteral("Café €"), QStringLiteral("naïve")},
+            {"code page 1252", "Caf\xE9 \x80\r\n\x93quoted\x94", QStringLiteral("Café €"), QStringLiteral("“quoted”")},
+            // One byte that is not UTF-8 makes the whole file code page 1252.
+            {"mixed", "Caf\xC3\xA9\r\n\xE9", QStringLiteral("CafÃ©"), QStringLiteral("é")},
+            {"utf-8 with a byte-order mark",
+             "\xEF\xBB\xBF"
+             "Caf\xC3\xA9\rB",
+             QStringLiteral("Café"), QStringLiteral("B")},
+            {"1252 with a byte-order mark", "\xEF\xBB\xBF\xE9t\xE9\rB", QStringLiteral("été"), QStringLiteral("B")},
+        };
+        for (const auto &file : files) {
+            writeTips(file.bytes);
+            TipWindow *w = loadWindow();
+            QCOMPARE(shown(w), file.first);
+            QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+            QCOMPARE(shown(w), file.second);
+            cleanup();
+        }
+    }
+
+    void a_tip_file_named_in_another_case_is_found_when_it_is_the_only_one()
+    {
+        const auto write = [this](const QString &name, const QByteArray &bytes) {
+            QFile f(m_dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        write(QStringLiteral("tipofday.txt"), "lower");
+        QCOMPARE(shown(loadWindow()), QStringLiteral("lower"));
+        cleanup();
+        // Two candidates: neither is taken.
+        write(QStringLiteral("TipOfDay.Txt"), "mixed");
+        QVERIFY(shown(loadWindow()).startsWith(QStringLiteral("That the")));
+        cleanup();
+        // The exact name wins.
+        writeTips("exact");
+        QCOMPARE(shown(loadWindow()), QStringLiteral("exact"));
+        cleanup();
+        QFile::remove(m_dir.filePath(QStringLiteral("tipofday.txt")));
+        QFile::remove(m_dir.filePath(QStringLiteral("TipOfDay.Txt")));
+    }
+
     void a_file_too_large_to_hold_counts_as_missing()
     {
         // Sparse: 64 GB of size, no blocks.
@@ -355,8 +404,8 @@ private slots:
     void one_enormous_word_still_shows_its_start()
     {
         const QByteArray word(1 << 20, 'x');
-        const QString text = tips::visibleTipText(std::string_view(word.constData(), word.size()), fonts::defaultFont(),
-                                                  QSize(317, 129));
+        const QString text = tips::visibleTipText(std::string_view(word.constData(), word.size()),
+                                                  tips::TipEncoding::Utf8, fonts::defaultFont(), QSize(317, 129));
         QVERIFY(text.startsWith(QStringLiteral("xxxx")));
     }
 };
