@@ -30,19 +30,19 @@ void Program::defineForms()
 {
     m_forms.define(kSplash, [this](Forms &forms) { return new SplashWindow(forms, [this] { closeSplash(); }); });
     m_forms.define(kCalculator, [this](Forms &forms) {
-        CalculatorWindow::Actions actions;
-        actions.leave = [this](CalculatorWindow &) { leaveCalculator(); };
-        actions.printStatement = [this](CalculatorWindow &window) {
+        auto *window = new CalculatorWindow(forms);
+        QObject::connect(window, &CalculatorWindow::leaveRequested, [this] { leaveCalculator(); });
+        QObject::connect(window, &CalculatorWindow::printStatementRequested, [this, window] {
             const auto printer = m_services.printer();
-            if (auto failure = printing::printStatement(*printer, window.texts()))
-                printing::showPrintFailure(&window, *failure);
-        };
-        actions.printWindow = [this](CalculatorWindow &window) {
+            if (auto failure = printing::printStatement(*printer, window->texts()))
+                printing::showPrintFailure(window, *failure);
+        });
+        QObject::connect(window, &CalculatorWindow::printWindowRequested, [this, window] {
             const auto printer = m_services.printer();
-            if (auto failure = printing::printWindowImage(*printer, window))
-                printing::showPrintFailure(&window, *failure);
-        };
-        return new CalculatorWindow(forms, std::move(actions));
+            if (auto failure = printing::printWindowImage(*printer, *window))
+                printing::showPrintFailure(window, *failure);
+        });
+        return window;
     });
     m_forms.define(kTips, [this](Forms &forms) {
         return new TipWindow(forms, TipWindow::Services{m_services.settings, m_services.programDirectory,

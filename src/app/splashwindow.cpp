@@ -79,7 +79,7 @@ SplashWindow::SplashWindow(Forms &forms, std::function<void()> closingSequence)
     setFixedSize(size());
 
     auto *frame = new SurfaceFrame(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setObjectName(QStringLiteral("splashFrame"));
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
     frame->setGeometry(twipsRect(120, 120, 6075, 3330));
@@ -94,22 +94,22 @@ SplashWindow::SplashWindow(Forms &forms, std::function<void()> closingSequence)
     const QColor violet(0x80, 0x00, 0x80);
     const QColor yellow(0xFF, 0xFF, 0x00);
     const QColor buttonText = palette().color(QPalette::ButtonText);
-    m_handle = label(frame, "lblCompanyProduct", fromView(kAuthorCard.Handle), twipsRect(600, 240, 1485, 555),
+    m_handle = label(frame, "authorHandleLabel", fromView(kAuthorCard.Handle), twipsRect(600, 240, 1485, 555),
                      QColor(0x00, 0x00, 0xFF), violet, fonts::face(QStringLiteral("Arial"), 18, true));
-    m_title = label(frame, "lblproductname", QString(), twipsRect(600, 720, 5175, 855), Qt::white, violet,
+    m_title = label(frame, "titleLabel", QString(), twipsRect(600, 720, 5175, 855), Qt::white, violet,
                     fonts::face(QStringLiteral("Arial Narrow"), 26.25, true));
-    m_version = label(frame, "lblVersion", QString(), twipsRect(4080, 1680, 1620, 285), Qt::white, violet,
+    m_version = label(frame, "versionLabel", QString(), twipsRect(4080, 1680, 1620, 285), Qt::white, violet,
                       fonts::face(QStringLiteral("Arial"), 12, true));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label(frame, "lblCopyright", fromView(kAuthorCard.Name), twipsRect(4080, 2160, 1935, 255), buttonText, yellow,
+    label(frame, "authorNameLabel", fromView(kAuthorCard.Name), twipsRect(4080, 2160, 1935, 255), buttonText, yellow,
           fonts::face(QStringLiteral("Arial"), 8.25));
-    label(frame, "lblCompany", fromView(kAuthorCard.InstitutionShort), twipsRect(4080, 2400, 1935, 255), buttonText,
-          yellow, fonts::face(QStringLiteral("Arial"), 8.25));
-    label(frame, "Label1", fromView(kAuthorCard.PostalLine), twipsRect(4080, 2640, 1935, 255), buttonText, yellow,
-          fonts::defaultFont());
+    label(frame, "institutionLabel", fromView(kAuthorCard.InstitutionShort), twipsRect(4080, 2400, 1935, 255),
+          buttonText, yellow, fonts::face(QStringLiteral("Arial"), 8.25));
+    label(frame, "postalLineLabel", fromView(kAuthorCard.PostalLine), twipsRect(4080, 2640, 1935, 255), buttonText,
+          yellow, fonts::defaultFont());
 
     const QIcon logo(QStringLiteral(":/telvora/logo.ico"));
-    for (const auto &[name, left] : {std::pair{"imgLogo_0", 960}, std::pair{"imgLogo_3", 2400}}) {
+    for (const auto &[name, left] : {std::pair{"leftLogo", 960}, std::pair{"rightLogo", 2400}}) {
         auto *image = new QLabel(frame);
         image->setObjectName(QString::fromLatin1(name));
         image->setGeometry(twipsRect(left, 1560, 1215, 1275));
@@ -117,9 +117,9 @@ SplashWindow::SplashWindow(Forms &forms, std::function<void()> closingSequence)
         image->setPixmap(logo.pixmap(32, 32));
     }
 
-    // Timer1 counts from the load of the window.
+    // The timer counts from the load of the window.
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setObjectName(QStringLiteral("closeTimer"));
     m_timer->setInterval(kTimerInterval);
     connect(m_timer, &QTimer::timeout, this, &SplashWindow::dismiss);
     platform::hideFromTaskbar(this);

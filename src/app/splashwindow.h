@@ -14,7 +14,7 @@ class QLabel;
 
 namespace telvora {
 
-// Frame1: a frame whose Click counts only on its own surface, not on the
+// The splash's frame: a click counts only on its own surface, not on the
 // labels and pictures that lie on it.
 class SurfaceFrame final : public QFrame {
     Q_OBJECT
@@ -33,12 +33,12 @@ private:
     bool m_pressed = false;
 };
 
-// frmfk, the splash. Its timer, any key that yields a character and a click on
+// The splash. Its timer, any key that yields a character and a click on
 // the frame's surface each run the closing sequence, which happens once.
 class SplashWindow final : public Form {
     Q_OBJECT
 public:
-    static constexpr const char *Name = "frmfk";
+    static constexpr const char *Name = "splash";
     static constexpr int kTimerInterval = 1500;
 
     SplashWindow(Forms &forms, std::function<void()> closingSequence);

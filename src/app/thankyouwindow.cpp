@@ -76,15 +76,15 @@ ThankYouWindow::ThankYouWindow(Forms &forms)
     auto *menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("MenuBar"));
     menu->setNativeMenuBar(false);
-    QAction *poi = menu->addAction(QStringLiteral("Keluar"));
-    poi->setObjectName(QStringLiteral("poi"));
-    connect(poi, &QAction::triggered, this, &ThankYouWindow::poi_Click);
+    QAction *quit = menu->addAction(QStringLiteral("Keluar"));
+    quit->setObjectName(QStringLiteral("quitAction"));
+    connect(quit, &QAction::triggered, this, &ThankYouWindow::endProgram);
     // F10 takes the keyboard to the menu bar, as on the system's platform;
     // Enter then chooses the highlighted entry, Esc leaves.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this, [menu, poi] {
+    connect(f10, &QShortcut::activated, this, [menu, quit] {
         menu->setFocus(Qt::MenuBarFocusReason);
-        menu->setActiveAction(poi);
+        menu->setActiveAction(quit);
     });
 
     auto *area = new PictureArea(this);
@@ -97,7 +97,7 @@ ThankYouWindow::ThankYouWindow(Forms &forms)
     setFixedSize(size());
 
     auto *memory = new QLabel(QStringLiteral("Sweet memory"), area);
-    memory->setObjectName(QStringLiteral("Label2"));
+    memory->setObjectName(QStringLiteral("memoryLabel"));
     memory->setTextFormat(Qt::PlainText);
     memory->setGeometry(twipsRect(1080, 1440, 2295, 375));
     memory->setFont(fonts::face(QStringLiteral("Lucida Handwriting"), 12, true, true));
@@ -106,7 +106,7 @@ ThankYouWindow::ThankYouWindow(Forms &forms)
     memory->setPalette(red);
 
     auto *initials = new DragOutlineLabel(area);
-    initials->setObjectName(QStringLiteral("Label1"));
+    initials->setObjectName(QStringLiteral("initialsLabel"));
     initials->setTextFormat(Qt::PlainText);
     initials->setText(QString::fromUtf8(kAuthorCard.InstitutionInitials.data(),
                                         static_cast<qsizetype>(kAuthorCard.InstitutionInitials.size())));
@@ -120,7 +120,7 @@ ThankYouWindow::ThankYouWindow(Forms &forms)
     platform::hideFromTaskbar(this);
 }
 
-void ThankYouWindow::poi_Click()
+void ThankYouWindow::endProgram()
 {
     forms().end();
 }

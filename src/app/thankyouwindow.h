@@ -48,17 +48,17 @@ private:
     QPixmap m_picture;
 };
 
-// tkasih, shown when the user leaves the calculator. Its only menu entry
-// ends the program at once.
+// The thank-you window, shown when the user leaves the calculator. Its only
+// menu entry ends the program at once.
 class ThankYouWindow final : public Form {
     Q_OBJECT
 public:
-    static constexpr const char *Name = "tkasih";
+    static constexpr const char *Name = "thankYou";
 
     explicit ThankYouWindow(Forms &forms);
     Q_DISABLE_COPY_MOVE(ThankYouWindow)
 
-    void poi_Click();
+    void endProgram();
 };
 
 } // namespace telvora

@@ -23,33 +23,40 @@ constexpr QRgb kResult = 0x00FF00;
 constexpr QRgb kZakat = 0x00C000;
 
 struct FieldLayout {
+    const char *name;
     int left, top, width;
     QRgb background;
     bool readOnly;
     const char *initial;
     const char *accessibleName;
     const char *description;
+    bool keepsSelection; // highlighted while another control has the focus
+    bool penPointer;     // the pen pointer instead of the text pointer
 };
 
-// Text1..Text14, in their numbering.
+// What a screen reader adds to a field's name: the section it belongs to.
+constexpr const char *kSectionA = "A. Pendapatan Dari Semua Sumber (Setahun)";
+constexpr const char *kSectionB = "B. Perbelanjaan Yang Dibenarkan (Setahun)";
+
+// In the order of calc::Field.
 // clang-format off
 constexpr FieldLayout kFields[calc::kFieldCount] = {
-    {2400, 240, 1575, kIncome, false, "", "Gaji", "A. Pendapatan Dari Semua Sumber (Setahun)"},
-    {2400, 600, 1575, kIncome, false, "", "Elaun", "A. Pendapatan Dari Semua Sumber (Setahun)"},
-    {2400, 960, 1575, kIncome, false, " ", "Bonus", "A. Pendapatan Dari Semua Sumber (Setahun)"},
-    {2400, 1920, 1575, kSpending, false, "", "Diri", "B. Perbelanjaan Yang Dibenarkan (Setahun)"},
-    {2400, 2280, 1575, kSpending, false, " ", "Isteri", "B. Perbelanjaan Yang Dibenarkan (Setahun)"},
-    {2400, 2640, 1575, kSpending, false, " ", "Anak-anak", "B. Perbelanjaan Yang Dibenarkan (Setahun)"},
-    {2400, 3000, 1575, kSpending, false, " ", "Pemberian Ibu bapa", "B. Perbelanjaan Yang Dibenarkan (Setahun)"},
-    {2400, 3360, 1575, kSpending, false, " ", "Caruman KWSP", "B. Perbelanjaan Yang Dibenarkan (Setahun)"},
-    {2400, 3720, 1575, kSpending, false, " ", "Caruman Tabung Haji", "B. Perbelanjaan Yang Dibenarkan (Setahun)"},
-    {2760, 4080, 1220, kSpending, false, " ",
+    {"salaryField", 2400, 240, 1575, kIncome, false, "", "Gaji", kSectionA, true, true},
+    {"allowancesField", 2400, 600, 1575, kIncome, false, "", "Elaun", kSectionA, true, false},
+    {"bonusField", 2400, 960, 1575, kIncome, false, " ", "Bonus", kSectionA, true, false},
+    {"oneselfField", 2400, 1920, 1575, kSpending, false, "", "Diri", kSectionB, false, false},
+    {"spouseField", 2400, 2280, 1575, kSpending, false, " ", "Isteri", kSectionB, false, false},
+    {"childrenField", 2400, 2640, 1575, kSpending, false, " ", "Anak-anak", kSectionB, false, false},
+    {"giftsToParentsField", 2400, 3000, 1575, kSpending, false, " ", "Pemberian Ibu bapa", kSectionB, false, false},
+    {"epfField", 2400, 3360, 1575, kSpending, false, " ", "Caruman KWSP", kSectionB, false, false},
+    {"tabungHajiField", 2400, 3720, 1575, kSpending, false, " ", "Caruman Tabung Haji", kSectionB, false, false},
+    {"paidByInstitutionField", 2760, 4080, 1220, kSpending, false, " ",
      "Caruman kepada institusi / koperasi yang telah memberi zakat bagi pihak ahli.",
-     "B. Perbelanjaan Yang Dibenarkan (Setahun)"},
-    {2400, 1320, 1575, kResult, true, " ", "JUMLAH", "A. Pendapatan Dari Semua Sumber (Setahun)"},
-    {2400, 4753, 1575, kResult, true, " ", "JUMLAH", "B. Perbelanjaan Yang Dibenarkan (Setahun)"},
-    {2400, 5760, 1575, kResult, true, "", "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", ""},
-    {2640, 6210, 1350, kZakat, true, "", "Zakat Yang Wajib Dibayar", "JUMLAH YANG DIKENAKAN ZAKAT"},
+     kSectionB, false, false},
+    {"totalIncomeField", 2400, 1320, 1575, kResult, true, " ", "JUMLAH", kSectionA, false, false},
+    {"totalSpendingField", 2400, 4753, 1575, kResult, true, " ", "JUMLAH", kSectionB, false, false},
+    {"netIncomeField", 2400, 5760, 1575, kResult, true, "", "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", "", false, false},
+    {"zakatField", 2640, 6210, 1350, kZakat, true, "", "Zakat Yang Wajib Dibayar", "JUMLAH YANG DIKENAKAN ZAKAT", false, false},
 };
 // clang-format on
 
@@ -65,43 +72,47 @@ constexpr QRgb kDefaultText = 0xFFFFFFFF;
 
 // clang-format off
 constexpr LabelLayout kLabels[] = {
-    {"Label1", "A. Pendapatan Dari Semua Sumber (Setahun)", 120, 0, 4455, 255, 0x0000C0, LabelLayout::Bold},
-    {"Label2_0", "Gaji", 360, 240, 1095, 255, 0x000000, LabelLayout::Default},
-    {"Label3", "Elaun", 360, 600, 1095, 255, 0x000000, LabelLayout::Default},
-    {"Label2_1", "Bonus", 360, 960, 1095, 255, 0x400040, LabelLayout::Default},
-    {"Label8_0", "JUMLAH", 360, 1320, 1335, 255, 0x0000C0, LabelLayout::Default},
-    {"Label4_0", "B. Perbelanjaan Yang Dibenarkan (Setahun)", 120, 1680, 4455, 255, 0x0000C0, LabelLayout::Bold},
-    {"Label5_0", "Diri", 360, 1920, 735, 255, kDefaultText, LabelLayout::Default},
-    {"Label5_1", "Isteri", 360, 2280, 735, 255, kDefaultText, LabelLayout::Default},
-    {"Label5_2", "Anak-anak", 360, 2640, 975, 255, kDefaultText, LabelLayout::Default},
-    {"Label5_3", "Pemberian Ibu bapa", 360, 3000, 1575, 255, kDefaultText, LabelLayout::Default},
-    {"Label5_4", "Caruman KWSP", 360, 3360, 1695, 255, kDefaultText, LabelLayout::Default},
-    {"Label5_5", "Caruman Tabung Haji", 360, 3720, 1695, 255, kDefaultText, LabelLayout::Default},
-    {"Label5_6", "Caruman kepada institusi / koperasi", 120, 4080, 2535, 255, kDefaultText, LabelLayout::Default},
-    {"Label6", "yang telah memberi zakat bagi pihak", 120, 4320, 2775, 255, kDefaultText, LabelLayout::Default},
-    {"Label7", "ahli.", 120, 4560, 855, 255, kDefaultText, LabelLayout::Default},
-    {"Label8_1", "JUMLAH", 1320, 4800, 975, 255, 0x0000FF, LabelLayout::Default},
-    {"Label4_1", "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", 0, 5160, 4455, 255, 0x0000C0, LabelLayout::Bold},
-    {"Label9",
+    {"incomeHeading", "A. Pendapatan Dari Semua Sumber (Setahun)", 120, 0, 4455, 255, 0x0000C0, LabelLayout::Bold},
+    {"salaryLabel", "Gaji", 360, 240, 1095, 255, 0x000000, LabelLayout::Default},
+    {"allowancesLabel", "Elaun", 360, 600, 1095, 255, 0x000000, LabelLayout::Default},
+    {"bonusLabel", "Bonus", 360, 960, 1095, 255, 0x400040, LabelLayout::Default},
+    {"totalIncomeLabel", "JUMLAH", 360, 1320, 1335, 255, 0x0000C0, LabelLayout::Default},
+    {"spendingHeading", "B. Perbelanjaan Yang Dibenarkan (Setahun)", 120, 1680, 4455, 255, 0x0000C0, LabelLayout::Bold},
+    {"oneselfLabel", "Diri", 360, 1920, 735, 255, kDefaultText, LabelLayout::Default},
+    {"spouseLabel", "Isteri", 360, 2280, 735, 255, kDefaultText, LabelLayout::Default},
+    {"childrenLabel", "Anak-anak", 360, 2640, 975, 255, kDefaultText, LabelLayout::Default},
+    {"giftsToParentsLabel", "Pemberian Ibu bapa", 360, 3000, 1575, 255, kDefaultText, LabelLayout::Default},
+    {"epfLabel", "Caruman KWSP", 360, 3360, 1695, 255, kDefaultText, LabelLayout::Default},
+    {"tabungHajiLabel", "Caruman Tabung Haji", 360, 3720, 1695, 255, kDefaultText, LabelLayout::Default},
+    {"paidByInstitutionLabel", "Caruman kepada institusi / koperasi", 120, 4080, 2535, 255, kDefaultText, LabelLayout::Default},
+    {"paidByInstitutionSecondLine", "yang telah memberi zakat bagi pihak", 120, 4320, 2775, 255, kDefaultText, LabelLayout::Default},
+    {"paidByInstitutionLastLine", "ahli.", 120, 4560, 855, 255, kDefaultText, LabelLayout::Default},
+    {"totalSpendingLabel", "JUMLAH", 1320, 4800, 975, 255, 0x0000FF, LabelLayout::Default},
+    {"netIncomeHeading", "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", 0, 5160, 4455, 255, 0x0000C0, LabelLayout::Bold},
+    {"nisabNote",
      "Jika pendapatan kurang dari paras nisab (Nov 2001 = RM2,961.98). maka tidak dikenakan zakat. Jika lebih dari "
      "nisab, dikenakan zakat.",
      240, 5400, 3975, 615, 0xFF0000, LabelLayout::SmallArial},
-    {"Label10", "Zakat Yang Wajib Dibayar", 240, 6120, 2415, 255, 0x0000C0, LabelLayout::Bold},
-    {"Label11", "JUMLAH YANG DIKENAKAN ZAKAT", 240, 6360, 2775, 255, 0x0000FF, LabelLayout::SmallArial},
+    {"zakatHeading", "Zakat Yang Wajib Dibayar", 240, 6120, 2415, 255, 0x0000C0, LabelLayout::Bold},
+    {"zakatTotalLabel", "JUMLAH YANG DIKENAKAN ZAKAT", 240, 6360, 2775, 255, 0x0000FF, LabelLayout::SmallArial},
 };
 // clang-format on
 
 struct ButtonLayout {
+    const char *name;
     const char *caption;
     int left, top, width, height;
 };
 
-// Command1..Command6.
+// In the order of CalculatorWindow::Button.
 // clang-format off
 constexpr ButtonLayout kButtons[6] = {
-    {"Kira", 3000, 6720, 975, 375},       {"Pengarang", 240, 6720, 1215, 375}, {"Padam", 3000, 7080, 975, 375},
-    {"Keluar", 1560, 6720, 1335, 375},    {"Cetak Data", 1560, 7080, 1335, 375},
-    {"Cetak Form", 240, 7080, 1215, 375},
+    {"computeButton", "Kira", 3000, 6720, 975, 375},
+    {"authorButton", "Pengarang", 240, 6720, 1215, 375},
+    {"clearButton", "Padam", 3000, 7080, 975, 375},
+    {"leaveButton", "Keluar", 1560, 6720, 1335, 375},
+    {"printStatementButton", "Cetak Data", 1560, 7080, 1335, 375},
+    {"printWindowButton", "Cetak Form", 240, 7080, 1215, 375},
 };
 // clang-format on
 
@@ -113,11 +124,10 @@ QCursor iconCursor(const QString &path, int size, QPoint hotSpot)
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(Forms &forms, Actions actions)
+CalculatorWindow::CalculatorWindow(Forms &forms)
     : Form(forms, QString::fromLatin1(Name),
            Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_actions(std::move(actions))
+               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Kalkulator Telvora ::"));
     setWindowIcon(QIcon(QStringLiteral(":/telvora/calculator.ico")));
@@ -132,20 +142,27 @@ CalculatorWindow::CalculatorWindow(Forms &forms, Actions actions)
     createFields();
     createButtons();
 
-    // Line1 lies above the labels whose boxes reach down to it.
+    // The rule above the buttons lies over the labels whose boxes reach down
+    // to it.
     auto *line = new QWidget(this);
-    line->setObjectName(QStringLiteral("Line1"));
+    line->setObjectName(QStringLiteral("buttonRule"));
     line->setGeometry(px(120), px(6600), px(4080) - px(120) + 1, 1);
     line->setAutoFillBackground(true);
     line->setBackgroundRole(QPalette::WindowText);
     line->raise();
 
-    for (int i = 1; i < calc::kFieldCount; ++i)
-        setTabOrder(field(i), field(i + 1));
-    setTabOrder(field(calc::kFieldCount), button(1));
-    for (int i = 1; i < 6; ++i)
-        setTabOrder(button(i), button(i + 1));
-    field(1)->setFocus();
+    // Tab runs through the fields, then the buttons, in their order.
+    QWidget *previous = nullptr;
+    for (QWidget *next : m_fields) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    for (QWidget *next : m_buttons) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    field(calc::Field::Salary)->setFocus();
 }
 
 void CalculatorWindow::createLabels()
@@ -179,19 +196,18 @@ void CalculatorWindow::createFields()
     for (int i = 0; i < calc::kFieldCount; ++i) {
         const FieldLayout &row = kFields[i];
         auto *edit = new AmountField(this);
-        edit->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        edit->setObjectName(QString::fromLatin1(row.name));
         edit->setGeometry(twipsRect(row.left, row.top, row.width, 285));
         edit->setText(QString::fromLatin1(row.initial));
         edit->setReadOnly(row.readOnly);
-        edit->setKeepsSelection(i < 3);
+        edit->setKeepsSelection(row.keepsSelection);
         edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
         edit->setAccessibleDescription(QString::fromUtf8(row.description));
         QPalette pal = edit->palette();
         pal.setColor(QPalette::Base, QColor::fromRgb(row.background));
         edit->setPalette(pal);
-        // A read-only line edit shows the arrow; these fields keep the text
-        // pointer, and the first its own.
-        edit->setCursor(i == 0 ? pen : QCursor(Qt::IBeamCursor));
+        // Set after setReadOnly(), which gives a read-only field the arrow.
+        edit->setCursor(row.penPointer ? pen : QCursor(Qt::IBeamCursor));
         m_fields[static_cast<std::size_t>(i)] = edit;
     }
 }
@@ -201,28 +217,19 @@ void CalculatorWindow::createButtons()
     for (int i = 0; i < 6; ++i) {
         const ButtonLayout &row = kButtons[i];
         auto *b = new QPushButton(QString::fromLatin1(row.caption), this);
-        b->setObjectName(QStringLiteral("Command%1").arg(i + 1));
+        b->setObjectName(QString::fromLatin1(row.name));
         b->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setCursor(Qt::ArrowCursor);
         m_buttons[static_cast<std::size_t>(i)] = b;
     }
-    connect(button(1), &QPushButton::clicked, this, &CalculatorWindow::Command1_Click);
-    connect(button(2), &QPushButton::clicked, this, &CalculatorWindow::Command2_Click);
-    connect(button(3), &QPushButton::clicked, this, &CalculatorWindow::Command3_Click);
-    connect(button(4), &QPushButton::clicked, this, [this] {
-        if (m_actions.leave)
-            m_actions.leave(*this);
-    });
-    connect(button(5), &QPushButton::clicked, this, [this] {
-        if (m_actions.printStatement)
-            m_actions.printStatement(*this);
-    });
-    connect(button(6), &QPushButton::clicked, this, [this] {
-        if (m_actions.printWindow)
-            m_actions.printWindow(*this);
-    });
+    connect(button(Button::Compute), &QPushButton::clicked, this, &CalculatorWindow::compute);
+    connect(button(Button::Author), &QPushButton::clicked, this, &CalculatorWindow::showAuthor);
+    connect(button(Button::Clear), &QPushButton::clicked, this, &CalculatorWindow::clearFields);
+    connect(button(Button::Leave), &QPushButton::clicked, this, &CalculatorWindow::leaveRequested);
+    connect(button(Button::PrintStatement), &QPushButton::clicked, this, &CalculatorWindow::printStatementRequested);
+    connect(button(Button::PrintWindow), &QPushButton::clicked, this, &CalculatorWindow::printWindowRequested);
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent *event)
@@ -247,6 +254,8 @@ calc::FieldTexts CalculatorWindow::texts() const
 
 void CalculatorWindow::setTexts(const calc::FieldTexts &t)
 {
+    // Only changed texts are written: setText() moves the caret to the end
+    // and drops the selection a field may be keeping.
     for (int i = 0; i < calc::kFieldCount; ++i) {
         const QString text = QString::fromStdString(t[static_cast<std::size_t>(i)]);
         AmountField *f = m_fields[static_cast<std::size_t>(i)];
@@ -255,14 +264,14 @@ void CalculatorWindow::setTexts(const calc::FieldTexts &t)
     }
 }
 
-void CalculatorWindow::Command1_Click()
+void CalculatorWindow::compute()
 {
     calc::FieldTexts t = texts();
     calc::compute(t);
     setTexts(t);
 }
 
-void CalculatorWindow::Command3_Click()
+void CalculatorWindow::clearFields()
 {
     calc::FieldTexts t = texts();
     calc::clear(t);
@@ -277,7 +286,7 @@ QString authorBoxText()
            + QLatin1Char('\n') + QStringLiteral("E-mail: ") + s(kAuthorCard.Email);
 }
 
-void CalculatorWindow::Command2_Click()
+void CalculatorWindow::showAuthor()
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pengarang"), QString(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("AuthorBox"));

@@ -3,16 +3,16 @@
 
 #pragma once
 
-// KALKULATOR, the working window. Pipeline of every button: field texts ->
-// plain C++ (computation, statement) -> field texts or printer. The window
-// itself only lays out its controls and wires the clicks.
+// The calculator, the working window. Pipeline of every button: field texts
+// -> plain C++ (computation, statement) -> field texts or printer. The window
+// itself only lays out its controls and wires the clicks; what reaches beyond
+// it (printing, leaving) it asks for by a signal.
 
 #include "computation.h"
 #include "forms.h"
 
 #include <QPushButton>
 #include <array>
-#include <functional>
 
 namespace telvora {
 
@@ -21,28 +21,28 @@ class AmountField;
 class CalculatorWindow final : public Form {
     Q_OBJECT
 public:
-    static constexpr const char *Name = "KALKULATOR";
+    static constexpr const char *Name = "calculator";
 
-    struct Actions {
-        std::function<void(CalculatorWindow &)> printStatement; // "Cetak Data"
-        std::function<void(CalculatorWindow &)> printWindow;    // "Cetak Form"
-        std::function<void(CalculatorWindow &)> leave;          // "Keluar"
-    };
+    // The six buttons, in their tab order.
+    enum class Button { Compute, Author, Clear, Leave, PrintStatement, PrintWindow };
 
-    CalculatorWindow(Forms &forms, Actions actions);
+    explicit CalculatorWindow(Forms &forms);
     Q_DISABLE_COPY_MOVE(CalculatorWindow)
 
-    // Field TextN, 1-based.
-    AmountField *field(int n) const { return m_fields[static_cast<std::size_t>(n - 1)]; }
+    AmountField *field(calc::Field f) const { return m_fields[static_cast<std::size_t>(f)]; }
     calc::FieldTexts texts() const;
     void setTexts(const calc::FieldTexts &texts);
 
-    // The six buttons by their names Command1..Command6.
-    QPushButton *button(int n) const { return m_buttons[static_cast<std::size_t>(n - 1)]; }
+    QPushButton *button(Button b) const { return m_buttons[static_cast<std::size_t>(b)]; }
 
-    void Command1_Click(); // Kira
-    void Command2_Click(); // Pengarang
-    void Command3_Click(); // Padam
+    void compute();     // "Kira"
+    void showAuthor();  // "Pengarang"
+    void clearFields(); // "Padam"
+
+signals:
+    void printStatementRequested(); // "Cetak Data"
+    void printWindowRequested();    // "Cetak Form"
+    void leaveRequested();          // "Keluar"
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -52,7 +52,6 @@ private:
     void createLabels();
     void createButtons();
 
-    Actions m_actions;
     std::array<AmountField *, calc::kFieldCount> m_fields{};
     std::array<QPushButton *, 6> m_buttons{};
 };

@@ -17,20 +17,20 @@ class Run {
 public:
     explicit Run(FieldTexts &texts) : m_texts(texts) {}
 
-    // The number in field f; nullopt beyond a double's range or when f is a
-    // result whose step failed in this run.
-    std::optional<double> read(int f) const
+    // The number in a field; nullopt beyond a double's range or when the
+    // field is a result whose step failed in this run.
+    std::optional<double> read(Field f) const
     {
-        if (m_failed[index(f)])
+        if (failed(f))
             return std::nullopt;
         return conv::textToNumber(field(m_texts, f));
     }
 
     // Sums the fields left to right, as ((f1 + f2) + f3) + ...
-    std::optional<double> sum(std::initializer_list<int> fields) const
+    std::optional<double> sum(std::initializer_list<Field> fields) const
     {
         std::optional<double> total;
-        for (int f : fields) {
+        for (Field f : fields) {
             const auto v = read(f);
             if (!v)
                 return std::nullopt;
@@ -39,7 +39,7 @@ public:
         return total;
     }
 
-    std::optional<double> difference(int a, int b) const
+    std::optional<double> difference(Field a, Field b) const
     {
         const auto x = read(a);
         const auto y = read(b);
@@ -49,7 +49,7 @@ public:
     }
 
     // The result as plain number text, or the failure text.
-    void write(int f, std::optional<double> x)
+    void write(Field f, std::optional<double> x)
     {
         std::optional<std::string> text;
         if (x && std::isfinite(*x))
@@ -57,26 +57,26 @@ public:
         write(f, std::move(text));
     }
 
-    void write(int f, std::optional<std::string> text)
+    void write(Field f, std::optional<std::string> text)
     {
         if (text) {
             field(m_texts, f) = std::move(*text);
         } else {
             field(m_texts, f) = kTooLargeText;
-            m_failed[index(f)] = true;
+            m_failed[static_cast<std::size_t>(f)] = true;
         }
     }
 
-    // Per mille of field f's text, exactly.
-    std::optional<std::string> perMille(int f, unsigned amount) const
+    // Per mille of a field's text, exactly.
+    std::optional<std::string> perMille(Field f, unsigned amount) const
     {
-        if (m_failed[index(f)])
+        if (failed(f))
             return std::nullopt;
         return conv::scaledNumberText(field(m_texts, f), amount, 3);
     }
 
 private:
-    static std::size_t index(int f) { return static_cast<std::size_t>(f - 1); }
+    bool failed(Field f) const { return m_failed[static_cast<std::size_t>(f)]; }
 
     FieldTexts &m_texts;
     std::array<bool, kFieldCount> m_failed{};
@@ -86,21 +86,25 @@ private:
 
 void compute(FieldTexts &t)
 {
+    using enum Field;
     Run run(t);
-    run.write(11, run.sum({1, 2, 3}));
-    run.write(12, run.sum({4, 5, 6, 7, 8, 9, 10}));
-    run.write(13, run.difference(11, 12));
-    run.write(14, run.perMille(13, kZakatPerMille));
-    for (int f = 1; f <= kFieldCount; ++f) {
-        if (auto formatted = conv::formatAmount(field(t, f)))
-            field(t, f) = std::move(*formatted);
+    run.write(TotalIncome, run.sum({Salary, Allowances, Bonus}));
+    run.write(TotalSpending, run.sum({Oneself, Spouse, Children, GiftsToParents, Epf, TabungHaji, PaidByInstitution}));
+    run.write(NetIncome, run.difference(TotalIncome, TotalSpending));
+    run.write(Zakat, run.perMille(NetIncome, kZakatPerMille));
+    for (std::string &text : t) {
+        if (auto formatted = conv::formatAmount(text))
+            text = std::move(*formatted);
     }
 }
 
 void clear(FieldTexts &t)
 {
-    // Section A's inputs, its total, section B's inputs, its total, C, zakat.
-    for (int f : {1, 2, 3, 11, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14})
+    // The fields are emptied section by section: A's inputs and total, B's
+    // inputs and total, C, the zakat.
+    using enum Field;
+    for (Field f : {Salary, Allowances, Bonus, TotalIncome, Oneself, Spouse, Children, GiftsToParents, Epf, TabungHaji,
+                    PaidByInstitution, TotalSpending, NetIncome, Zakat})
         field(t, f).clear();
 }
 

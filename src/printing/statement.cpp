@@ -30,15 +30,19 @@ PrintLine blank()
 
 struct AmountRow {
     const char *label;
-    int field; // TextN
+    calc::Field field;
 };
 
+using enum calc::Field;
 // clang-format off
-constexpr AmountRow kIncome[] = {{"  Gaji", 1}, {"  Elaun", 2}, {"  Bonus", 3}, {"  JUMLAH ", 11}};
+constexpr AmountRow kIncome[] = {
+    {"  Gaji", Salary}, {"  Elaun", Allowances}, {"  Bonus", Bonus}, {"  JUMLAH ", TotalIncome}};
 constexpr AmountRow kSpending[] = {
-    {"  Diri", 4}, {"  Isteri", 5}, {"  Anak-anak", 6}, {"  Pemberian Ibu-bapa", 7}, {"  Caruman KWSP", 8},
-    {"  Caruman Tabung Haji", 9}, {"Caruman kpd institusi yg mbayar zakat utk ahli", 10}, {"JUMLAH", 12}};
-constexpr AmountRow kNet[] = {{"    RM2961.98) maka tidak dikenakan zakat", 13}, {"   JUMLAH YANG KENA ZAKAT", 14}};
+    {"  Diri", Oneself}, {"  Isteri", Spouse}, {"  Anak-anak", Children}, {"  Pemberian Ibu-bapa", GiftsToParents},
+    {"  Caruman KWSP", Epf}, {"  Caruman Tabung Haji", TabungHaji},
+    {"Caruman kpd institusi yg mbayar zakat utk ahli", PaidByInstitution}, {"JUMLAH", TotalSpending}};
+constexpr AmountRow kNet[] = {
+    {"    RM2961.98) maka tidak dikenakan zakat", NetIncome}, {"   JUMLAH YANG KENA ZAKAT", Zakat}};
 // clang-format on
 
 // A section's amount lines, then the short rule under the amounts and the

@@ -49,7 +49,7 @@ TipWindow::TipWindow(Forms &forms, Services services)
     setFixedSize(size());
 
     auto *picture = new QWidget(this);
-    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setObjectName(QStringLiteral("tipArea"));
     picture->setGeometry(twipsRect(120, 120, 5175, 2715));
     picture->setAutoFillBackground(true);
     QPalette white = picture->palette();
@@ -63,17 +63,18 @@ TipWindow::TipWindow(Forms &forms, Services services)
     image->setObjectName(QStringLiteral("TipImage"));
     image->setGeometry(0, 0, 32, 32);
     image->setPixmap(QIcon(QStringLiteral(":/telvora/tipimage.ico")).pixmap(32, 32));
-    whiteLabel(new QLabel(picture), "Label1", QStringLiteral("Tahukah anda ..."), twipsRect(540, 180, 2655, 255));
-    m_tipText = whiteLabel(new TipLabel(picture), "lblTipText", QString(), twipsRect(180, 600, 4755, 1935));
+    whiteLabel(new QLabel(picture), "didYouKnowLabel", QStringLiteral("Tahukah anda ..."),
+               twipsRect(540, 180, 2655, 255));
+    m_tipText = whiteLabel(new TipLabel(picture), "tipTextLabel", QString(), twipsRect(180, 600, 4755, 1935));
 
     m_startup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
-    m_startup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
+    m_startup->setObjectName(QStringLiteral("showAtStartupBox"));
     m_startup->setGeometry(twipsRect(120, 2940, 2055, 315));
     m_next = new QPushButton(QStringLiteral("&Next Tip"), this);
-    m_next->setObjectName(QStringLiteral("cmdNextTip"));
+    m_next->setObjectName(QStringLiteral("nextTipButton"));
     m_next->setGeometry(twipsRect(3840, 2880, 1215, 375));
     m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setGeometry(twipsRect(2520, 2880, 1215, 375));
     m_ok->setDefault(true);
 
@@ -83,8 +84,8 @@ TipWindow::TipWindow(Forms &forms, Services services)
     m_ok->setFocus();
 
     // Its Click runs on the user's clicks and on changes made by code alike.
-    connect(m_startup, &QCheckBox::toggled, this, &TipWindow::chkLoadTipsAtStartup_Click);
-    connect(m_next, &QPushButton::clicked, this, &TipWindow::AdvanceTip);
+    connect(m_startup, &QCheckBox::toggled, this, &TipWindow::storeStartupChoice);
+    connect(m_next, &QPushButton::clicked, this, &TipWindow::advanceTip);
     connect(m_ok, &QPushButton::clicked, this, [this] { this->forms().unload(formName()); });
 }
 
@@ -100,12 +101,12 @@ void TipWindow::formLoad()
         return;
     }
     m_startup->setChecked(true);
-    if (LoadTips(tips::findTipFile(m_services.programDirectory)))
+    if (loadTips(tips::findTipFile(m_services.programDirectory)))
         return;
     m_tipText->setText(tips::displayText(QString::fromStdString(tips::missingFileText())));
 }
 
-bool TipWindow::LoadTips(const QString &fileName)
+bool TipWindow::loadTips(const QString &fileName)
 {
     if (fileName.isEmpty())
         return false;
@@ -116,17 +117,17 @@ bool TipWindow::LoadTips(const QString &fileName)
     if (!bytes)
         return false;
     m_tips.append(std::move(*bytes));
-    AdvanceTip();
+    advanceTip();
     return true;
 }
 
-void TipWindow::AdvanceTip()
+void TipWindow::advanceTip()
 {
     m_tips.advance();
-    DisplayCurrentTip();
+    displayCurrentTip();
 }
 
-void TipWindow::DisplayCurrentTip()
+void TipWindow::displayCurrentTip()
 {
     const auto tip = m_tips.current();
     if (!tip)
@@ -134,7 +135,7 @@ void TipWindow::DisplayCurrentTip()
     m_tipText->setText(tips::visibleTipText(*tip, m_tips.currentEncoding(), m_tipText->font(), m_tipText->size()));
 }
 
-void TipWindow::chkLoadTipsAtStartup_Click()
+void TipWindow::storeStartupChoice()
 {
     // A store that cannot be written is no reason to stop: the window goes
     // on. The user hears of it once a run, when a click of theirs is lost;

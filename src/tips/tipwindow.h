@@ -14,12 +14,12 @@ namespace telvora {
 
 class SettingsStore;
 
-// Tipss, the tip of the day. It reads its start-up setting at every load and
+// The tip of the day. It reads its start-up setting at every load and
 // closes itself in that load when the tips are turned off.
 class TipWindow final : public Form {
     Q_OBJECT
 public:
-    static constexpr const char *Name = "Tipss";
+    static constexpr const char *Name = "tips";
 
     struct Services {
         SettingsStore *settings = nullptr;
@@ -35,8 +35,8 @@ public:
 
     void formLoad() override;
 
-    bool LoadTips(const QString &fileName);
-    void DisplayCurrentTip();
+    bool loadTips(const QString &fileName);
+    void displayCurrentTip();
 
     const tips::TipBook &tipList() const { return m_tips; }
     QLabel *tipText() const { return m_tipText; }
@@ -50,8 +50,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void AdvanceTip();
-    void chkLoadTipsAtStartup_Click();
+    void advanceTip();
+    void storeStartupChoice();
     QString setting() const;
 
     Services m_services;

@@ -12,15 +12,17 @@ CALC = "Kalkulator Telvora ::"
 
 
 def fields():
-    """The fourteen fields in window order (Text1..Text14 by position)."""
+    """The fourteen fields, top to bottom as they stand in the window."""
     edits = h.find_all("text")
     return sorted(edits, key=lambda n: (h.extents(n)[1], h.extents(n)[0]))
 
 
 def texts():
     f = fields()
-    # Window order top to bottom: Text1, 2, 3, 11, 4..10, 12, 13, 14.
-    order = [1, 2, 3, 11, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14]
+    # Top to bottom: section A's inputs and total, B's inputs and total, C,
+    # the zakat.
+    order = ["salary", "allowances", "bonus", "totalIncome", "oneself", "spouse", "children", "giftsToParents", "epf",
+             "tabungHaji", "paidByInstitution", "totalSpending", "netIncome", "zakat"]
     return {n: h.text_of(node) for n, node in zip(order, f)}
 
 
@@ -38,8 +40,9 @@ def kira_padam_and_the_author_box():
                              ("Anak-anak", "2")):
             type_into(s, name, amount)
         s.click_at(*h.centre(h.find("push button", "Kira")))
-        want = {1: "$4.00", 2: "$3.00", 3: "$2.00", 4: "$2.00", 5: "$1.00", 6: "$2.00", 7: " ", 8: " ", 9: " ",
-                10: " ", 11: "$9.00", 12: "$5.00", 13: "$4.00", 14: "$0.10"}
+        want = {"salary": "$4.00", "allowances": "$3.00", "bonus": "$2.00", "oneself": "$2.00", "spouse": "$1.00",
+                "children": "$2.00", "giftsToParents": " ", "epf": " ", "tabungHaji": " ", "paidByInstitution": " ",
+                "totalIncome": "$9.00", "totalSpending": "$5.00", "netIncome": "$4.00", "zakat": "$0.10"}
         h.wait_for(lambda: texts() == want, what="computed texts", timeout=5)
         s.click_at(*h.centre(h.find("push button", "Kira")))
         time.sleep(0.3)
@@ -52,7 +55,7 @@ def kira_padam_and_the_author_box():
         s.key("ctrl+a", "ctrl+c")
         time.sleep(0.2)
         h.check(s.clipboard() == "$0.10", "clipboard %r" % s.clipboard())
-        h.check(texts()[14] == "$0.10", "read-only field edited")
+        h.check(texts()["zakat"] == "$0.10", "read-only field edited")
 
         s.click_at(*h.centre(h.find("push button", "Pengarang")))
         box = h.find(None, "Pengarang", timeout=5)
@@ -74,13 +77,13 @@ def a_total_too_large_says_so_and_feeds_no_zakat():
         type_into(s, "Gaji", "60000")
         type_into(s, "Diri", "10000")
         s.click_at(*kira)
-        h.wait_for(lambda: texts()[14] == "$1,250.00", what="first zakat", timeout=5)
+        h.wait_for(lambda: texts()["zakat"] == "$1,250.00", what="first zakat", timeout=5)
         for name in ("Gaji", "Elaun"):
             s.click_at(*h.centre(h.find("text", name)))
             s.key("ctrl+a")
             s.type("1E308")
         s.click_at(*kira)
-        want = {11: "Terlalu besar", 12: "$10,000.00", 13: "Terlalu besar", 14: "Terlalu besar"}
+        want = {"totalIncome": "Terlalu besar", "totalSpending": "$10,000.00", "netIncome": "Terlalu besar", "zakat": "Terlalu besar"}
         h.wait_for(lambda: {n: texts()[n] for n in want} == want, what="failed steps shown", timeout=5)
         s.click_at(*kira)
         time.sleep(0.3)
@@ -94,7 +97,7 @@ def print_without_a_printer_tells_the_user():
         s.activate(s.window(CALC))
         type_into(s, "Gaji", "4")
         h.expect_print_failure(s)
-        h.check(texts()[1] == "4", "field changed")
+        h.check(texts()["salary"] == "4", "field changed")
 
 
 h.run({f.__name__: f for f in (kira_padam_and_the_author_box, a_total_too_large_says_so_and_feeds_no_zakat,

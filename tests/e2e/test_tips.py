@@ -19,7 +19,7 @@ def tip_text():
     labels = [n for n in h.find_all("label") if n.name not in ("Tahukah anda ...", "")]
     box = h.find("check box", "Show Tips at Startup")
     x0, y0, _, _ = h.extents(box)
-    # lblTipText is the label above the check box and below "Tahukah anda ...".
+    # The tip is the label above the check box and below "Tahukah anda ...".
     tips = [n for n in labels if h.extents(n)[1] < y0 and h.extents(n)[3] > 100]
     return tips[0].name if tips else ""
 

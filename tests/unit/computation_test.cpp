@@ -11,7 +11,10 @@
 
 using telvora::calc::clear;
 using telvora::calc::compute;
+using telvora::calc::Field;
+using telvora::calc::field;
 using telvora::calc::FieldTexts;
+using enum telvora::calc::Field;
 
 namespace {
 
@@ -21,17 +24,17 @@ FieldTexts initialTexts()
     return {"", "", " ", "", " ", " ", " ", " ", " ", " ", " ", " ", "", ""};
 }
 
-FieldTexts with(std::initializer_list<std::pair<int, const char *>> inputs)
+FieldTexts with(std::initializer_list<std::pair<Field, const char *>> inputs)
 {
     FieldTexts t = initialTexts();
-    for (auto [n, text] : inputs)
-        telvora::calc::field(t, n) = text;
+    for (auto [f, text] : inputs)
+        field(t, f) = text;
     return t;
 }
 
 TEST(Compute, the_worked_example_gives_totals_net_income_and_zakat)
 {
-    FieldTexts t = with({{1, "4"}, {2, "3"}, {3, "2"}, {4, "2"}, {5, "1"}, {6, "2"}});
+    FieldTexts t = with({{Salary, "4"}, {Allowances, "3"}, {Bonus, "2"}, {Oneself, "2"}, {Spouse, "1"}, {Children, "2"}});
     compute(t);
     const FieldTexts expected = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", " ",
                                  " ",     " ",     " ",     "$9.00", "$5.00", "$4.00", "$0.10"};
@@ -40,8 +43,8 @@ TEST(Compute, the_worked_example_gives_totals_net_income_and_zakat)
 
 TEST(Compute, a_second_click_changes_nothing)
 {
-    for (auto t : {with({{1, "4"}, {2, "3"}, {3, "2"}, {4, "2"}, {5, "1"}, {6, "2"}}),
-                   with({{1, "1,500"}, {2, "12abc"}, {4, "abc"}, {5, "-3.333"}}), with({{1, "1E308"}, {2, "1E308"}}),
+    for (auto t : {with({{Salary, "4"}, {Allowances, "3"}, {Bonus, "2"}, {Oneself, "2"}, {Spouse, "1"}, {Children, "2"}}),
+                   with({{Salary, "1,500"}, {Allowances, "12abc"}, {Oneself, "abc"}, {Spouse, "-3.333"}}), with({{Salary, "1E308"}, {Allowances, "1E308"}}),
                    initialTexts()}) {
         compute(t);
         const FieldTexts once = t;
@@ -52,13 +55,13 @@ TEST(Compute, a_second_click_changes_nothing)
 
 TEST(Compute, a_change_after_a_click_counts_with_the_other_shown_amounts)
 {
-    FieldTexts t = with({{1, "4"}, {2, "3"}, {3, "2"}, {4, "2"}});
+    FieldTexts t = with({{Salary, "4"}, {Allowances, "3"}, {Bonus, "2"}, {Oneself, "2"}});
     compute(t);
-    telvora::calc::field(t, 2) = "10";
+    field(t, Allowances) = "10";
     compute(t);
-    EXPECT_EQ(telvora::calc::field(t, 11), "$16.00");
-    EXPECT_EQ(telvora::calc::field(t, 13), "$14.00");
-    EXPECT_EQ(telvora::calc::field(t, 14), "$0.35");
+    EXPECT_EQ(field(t, TotalIncome), "$16.00");
+    EXPECT_EQ(field(t, NetIncome), "$14.00");
+    EXPECT_EQ(field(t, Zakat), "$0.35");
 }
 
 TEST(Compute, the_window_as_loaded_gives_zeros_and_keeps_blanks)
@@ -71,22 +74,22 @@ TEST(Compute, the_window_as_loaded_gives_zeros_and_keeps_blanks)
 
 TEST(Compute, negative_net_income_gives_negative_zakat)
 {
-    FieldTexts t = with({{1, "1"}, {4, "3"}});
+    FieldTexts t = with({{Salary, "1"}, {Oneself, "3"}});
     compute(t);
-    EXPECT_EQ(telvora::calc::field(t, 13), "-$2.00");
-    EXPECT_EQ(telvora::calc::field(t, 14), "-$0.05");
+    EXPECT_EQ(field(t, NetIncome), "-$2.00");
+    EXPECT_EQ(field(t, Zakat), "-$0.05");
 }
 
 TEST(Compute, texts_without_a_number_count_as_read_and_keep_their_text)
 {
-    FieldTexts t = with({{1, "abc"}, {2, "12abc"}, {3, "1,5"}, {4, "1,,5"}});
+    FieldTexts t = with({{Salary, "abc"}, {Allowances, "12abc"}, {Bonus, "1,5"}, {Oneself, "1,,5"}});
     compute(t);
-    EXPECT_EQ(telvora::calc::field(t, 1), "abc");
-    EXPECT_EQ(telvora::calc::field(t, 2), "12abc");
-    EXPECT_EQ(telvora::calc::field(t, 3), "$15.00");
-    EXPECT_EQ(telvora::calc::field(t, 4), "1,,5");
-    EXPECT_EQ(telvora::calc::field(t, 11), "$27.00");
-    EXPECT_EQ(telvora::calc::field(t, 12), "$1.00");
+    EXPECT_EQ(field(t, Salary), "abc");
+    EXPECT_EQ(field(t, Allowances), "12abc");
+    EXPECT_EQ(field(t, Bonus), "$15.00");
+    EXPECT_EQ(field(t, Oneself), "1,,5");
+    EXPECT_EQ(field(t, TotalIncome), "$27.00");
+    EXPECT_EQ(field(t, TotalSpending), "$1.00");
 }
 
 // A result step that fails shows the failure text, and every step that
@@ -100,34 +103,36 @@ TEST(Compute, a_failed_step_shows_too_large_and_fails_the_steps_that_read_it)
         std::array<const char *, 4> results; // A, B, C, zakat
         const char *salary;
     };
-    FieldTexts stale = with({{1, "1E308"}, {2, "1E308"}, {4, "10000"}});
-    telvora::calc::field(stale, 11) = "$60,000.00";
-    telvora::calc::field(stale, 13) = "$50,000.00";
-    telvora::calc::field(stale, 14) = "$1,250.00";
+    FieldTexts stale = with({{Salary, "1E308"}, {Allowances, "1E308"}, {Oneself, "10000"}});
+    field(stale, TotalIncome) = "$60,000.00";
+    field(stale, NetIncome) = "$50,000.00";
+    field(stale, Zakat) = "$1,250.00";
     FieldTexts everyInput = initialTexts();
-    for (int f = 1; f <= 10; ++f)
-        telvora::calc::field(everyInput, f) = "1E308";
+    for (Field f : {Salary, Allowances, Bonus, Oneself, Spouse, Children, GiftsToParents, Epf, TabungHaji,
+                    PaidByInstitution})
+        field(everyInput, f) = "1E308";
     const Case cases[] = {
         {"total A overflows after an earlier click", stale, {big, "$10,000.00", big, big}, nullptr},
         {"every input at 1E308", everyInput, {big, big, big, big}, nullptr},
         {"a number beyond a double in an input",
-         with({{1, "1E400"}, {2, "3"}, {4, "2"}}),
+         with({{Salary, "1E400"}, {Allowances, "3"}, {Oneself, "2"}}),
          {big, "$2.00", big, big},
          "1E400"},
-        {"total B overflows", with({{1, "5"}, {4, "1E308"}, {5, "1E308"}}), {"$5.00", big, big, big}, "$5.00"},
-        {"the net income overflows", with({{1, "1.7E308"}, {4, "-1.7E308"}}), {nullptr, nullptr, big, big}, nullptr},
+        {"total B overflows", with({{Salary, "5"}, {Oneself, "1E308"}, {Spouse, "1E308"}}), {"$5.00", big, big, big}, "$5.00"},
+        {"the net income overflows", with({{Salary, "1.7E308"}, {Oneself, "-1.7E308"}}), {nullptr, nullptr, big, big}, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         FieldTexts t = c.texts;
         compute(t);
-        for (int k = 0; k < 4; ++k) {
-            if (const char *expected = c.results[static_cast<std::size_t>(k)]) {
-                EXPECT_EQ(telvora::calc::field(t, 11 + k), expected) << "field " << 11 + k;
+        const Field results[] = {TotalIncome, TotalSpending, NetIncome, Zakat};
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (const char *expected = c.results[k]) {
+                EXPECT_EQ(field(t, results[k]), expected) << "result " << k;
             }
         }
         if (c.salary) {
-            EXPECT_EQ(telvora::calc::field(t, 1), c.salary);
+            EXPECT_EQ(field(t, Salary), c.salary);
         }
         const FieldTexts once = t;
         compute(t);
@@ -154,12 +159,12 @@ TEST(Compute, the_zakat_on_every_cent_amount_to_20000_rounds_half_away_from_zero
     int wrong = 0;
     for (long long cents = 1; cents <= 2'000'000; ++cents) {
         FieldTexts t = initialTexts();
-        telvora::calc::field(t, 1) = moneyFromCents(cents);
+        field(t, Salary) = moneyFromCents(cents);
         compute(t);
         // 2.5 % of c cents is 25c / 1000 cents; + 500 rounds the half up.
         const std::string expected = moneyFromCents((cents * 25 + 500) / 1000);
-        if (telvora::calc::field(t, 14) != expected && ++wrong <= 5)
-            ADD_FAILURE() << moneyFromCents(cents) << " gives " << telvora::calc::field(t, 14) << ", not " << expected;
+        if (field(t, Zakat) != expected && ++wrong <= 5)
+            ADD_FAILURE() << moneyFromCents(cents) << " gives " << field(t, Zakat) << ", not " << expected;
     }
     EXPECT_EQ(wrong, 0);
 }
@@ -190,31 +195,31 @@ TEST(Compute, the_zakat_is_exact_on_the_net_income_text)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.salary) + " less " + c.oneself);
-        FieldTexts t = with({{1, c.salary}, {4, c.oneself}});
+        FieldTexts t = with({{Salary, c.salary}, {Oneself, c.oneself}});
         compute(t);
-        EXPECT_EQ(telvora::calc::field(t, 14), c.zakat);
+        EXPECT_EQ(field(t, Zakat), c.zakat);
     }
 }
 
 TEST(Compute, every_total_is_the_sum_of_the_amounts_shown_beside_it)
 {
-    FieldTexts t = with({{1, "1,234.56"}, {2, "0.10"}, {3, "0.20"}, {4, "99.99"}, {5, "0.01"}, {10, "1e3"}});
+    FieldTexts t = with({{Salary, "1,234.56"}, {Allowances, "0.10"}, {Bonus, "0.20"}, {Oneself, "99.99"}, {Spouse, "0.01"}, {PaidByInstitution, "1e3"}});
     compute(t);
-    EXPECT_EQ(telvora::calc::field(t, 11), "$1,234.86");
-    EXPECT_EQ(telvora::calc::field(t, 12), "$1,100.00");
-    EXPECT_EQ(telvora::calc::field(t, 13), "$134.86");
-    EXPECT_EQ(telvora::calc::field(t, 14), "$3.37"); // 3.3715
+    EXPECT_EQ(field(t, TotalIncome), "$1,234.86");
+    EXPECT_EQ(field(t, TotalSpending), "$1,100.00");
+    EXPECT_EQ(field(t, NetIncome), "$134.86");
+    EXPECT_EQ(field(t, Zakat), "$3.37"); // 3.3715
 }
 
 TEST(Compute, sub_cent_inputs_are_summed_unrounded_then_read_as_shown)
 {
     // The steps sum the typed values; the inputs then show them rounded. A
     // second click reads what is shown, and from then on nothing changes.
-    FieldTexts t = with({{1, "1234.567"}, {2, "0.005"}, {3, "2,000"}});
+    FieldTexts t = with({{Salary, "1234.567"}, {Allowances, "0.005"}, {Bonus, "2,000"}});
     compute(t);
-    EXPECT_EQ(telvora::calc::field(t, 11), "$3,234.57");
+    EXPECT_EQ(field(t, TotalIncome), "$3,234.57");
     compute(t);
-    EXPECT_EQ(telvora::calc::field(t, 11), "$3,234.58");
+    EXPECT_EQ(field(t, TotalIncome), "$3,234.58");
     const FieldTexts second = t;
     compute(t);
     EXPECT_EQ(t, second);
@@ -222,7 +227,7 @@ TEST(Compute, sub_cent_inputs_are_summed_unrounded_then_read_as_shown)
 
 TEST(Clear, empties_every_field)
 {
-    FieldTexts t = with({{1, "4"}, {7, "x"}});
+    FieldTexts t = with({{Salary, "4"}, {GiftsToParents, "x"}});
     compute(t);
     clear(t);
     for (const auto &text : t)

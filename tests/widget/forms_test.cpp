@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
+#include "calculatorwindow.h"
 #include "forms.h"
 #include "program.h"
 #include "settingsstore.h"
 #include "splashwindow.h"
 #include "thankyouwindow.h"
+#include "tipwindow.h"
 #include "widgettest.h"
 
 #include <QLabel>
@@ -102,7 +104,7 @@ private slots:
         TipsOff settings;
         Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
         QStringList record;
-        for (const char *name : {"frmfk", "KALKULATOR", "Tipss", "tkasih"}) {
+        for (const char *name : {SplashWindow::Name, CalculatorWindow::Name, TipWindow::Name, ThankYouWindow::Name}) {
             Form *window = program.forms().find(QString::fromLatin1(name));
             if (!window)
                 window = program.forms().load(QString::fromLatin1(name));
@@ -115,7 +117,7 @@ private slots:
                 QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
                 continue;
             }
-            if (QLatin1String(name) == QLatin1String("frmfk")) {
+            if (std::string_view(name) == SplashWindow::Name) {
                 window->formLoad();                // the version and title are set in the load,
                 QCoreApplication::processEvents(); // and the boxes fit them just after
             }
@@ -133,25 +135,25 @@ private slots:
         int ends = 0;
         program.forms().setOnLastWindowGone([&] { ++ends; });
         program.start();
-        auto *splash = program.forms().find<SplashWindow>(QStringLiteral("frmfk"));
+        auto *splash = program.forms().find<SplashWindow>(QString::fromLatin1(SplashWindow::Name));
         QVERIFY(splash);
         QCOMPARE(splash->geometry(), QRect(206, 171, 420, 235));
-        QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.5"));
-        QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("lblproductname"))->text(), QStringLiteral("Telvora"));
+        QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("versionLabel"))->text(), QStringLiteral("Version 1.0.5"));
+        QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), QStringLiteral("Telvora"));
         QVERIFY(QTest::qWaitForWindowExposed(splash));
 
         // Keys without a character do nothing.
         QTest::keyClick(splash, Qt::Key_F1);
         QTest::keyClick(splash, Qt::Key_Left);
         QTest::keyClick(splash, Qt::Key_Shift);
-        QVERIFY(program.forms().find(QStringLiteral("frmfk")));
+        QVERIFY(program.forms().find(QString::fromLatin1(SplashWindow::Name)));
         // A click on a label on the frame does nothing; on the frame it closes.
-        auto *frame = splash->findChild<QWidget *>(QStringLiteral("Frame1"));
-        QTest::mouseClick(splash->findChild<QLabel *>(QStringLiteral("lblVersion")), Qt::LeftButton);
-        QVERIFY(program.forms().find(QStringLiteral("frmfk")));
+        auto *frame = splash->findChild<QWidget *>(QStringLiteral("splashFrame"));
+        QTest::mouseClick(splash->findChild<QLabel *>(QStringLiteral("versionLabel")), Qt::LeftButton);
+        QVERIFY(program.forms().find(QString::fromLatin1(SplashWindow::Name)));
         QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(20, 200));
-        QVERIFY(!program.forms().find(QStringLiteral("frmfk")));
-        QVERIFY(program.forms().find(QStringLiteral("KALKULATOR")));
+        QVERIFY(!program.forms().find(QString::fromLatin1(SplashWindow::Name)));
+        QVERIFY(program.forms().find(QString::fromLatin1(CalculatorWindow::Name)));
         QTest::qWait(1700); // the timer of the gone splash never fires
         QCOMPARE(program.forms().loadedCount(), 1);
         QCOMPARE(ends, 0);
@@ -162,8 +164,8 @@ private slots:
         TipsOff settings;
         Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
         program.start();
-        QTRY_VERIFY_WITH_TIMEOUT(program.forms().find(QStringLiteral("KALKULATOR")), 3000);
-        QVERIFY(!program.forms().find(QStringLiteral("frmfk")));
+        QTRY_VERIFY_WITH_TIMEOUT(program.forms().find(QString::fromLatin1(CalculatorWindow::Name)), 3000);
+        QVERIFY(!program.forms().find(QString::fromLatin1(SplashWindow::Name)));
     }
 
     void any_character_key_closes_the_splash()
@@ -172,9 +174,10 @@ private slots:
             TipsOff settings;
             Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
             program.start();
-            auto *splash = program.forms().find(QStringLiteral("frmfk"));
+            auto *splash = program.forms().find(QString::fromLatin1(SplashWindow::Name));
             QTest::keyClick(splash, key);
-            QVERIFY2(!program.forms().find(QStringLiteral("frmfk")), qPrintable(QString::number(key, 16)));
+            QVERIFY2(!program.forms().find(QString::fromLatin1(SplashWindow::Name)),
+                     qPrintable(QString::number(key, 16)));
         }
     }
 
@@ -186,13 +189,13 @@ private slots:
         program.forms().setOnLastWindowGone([&] { ++ends; });
         program.closeSplash();
         program.leaveCalculator();
-        QVERIFY(!program.forms().find(QStringLiteral("KALKULATOR")));
-        Form *thanks = program.forms().find(QStringLiteral("tkasih"));
+        QVERIFY(!program.forms().find(QString::fromLatin1(CalculatorWindow::Name)));
+        Form *thanks = program.forms().find(QString::fromLatin1(ThankYouWindow::Name));
         QVERIFY(thanks);
         QCOMPARE(thanks->windowTitle(), QStringLiteral("Terima Kasih"));
-        QCOMPARE(thanks->findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("Sweet memory"));
+        QCOMPARE(thanks->findChild<QLabel *>(QStringLiteral("memoryLabel"))->text(), QStringLiteral("Sweet memory"));
         // Dragging the initials shows an outline and leaves the label in place.
-        auto *initials = thanks->findChild<QLabel *>(QStringLiteral("Label1"));
+        auto *initials = thanks->findChild<QLabel *>(QStringLiteral("initialsLabel"));
         const QRect before = initials->geometry();
         QTest::mousePress(initials, Qt::LeftButton, {}, QPoint(5, 5));
         auto *outline = static_cast<DragOutlineLabel *>(initials)->outline();

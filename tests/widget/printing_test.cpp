@@ -101,11 +101,11 @@ private slots:
         };
         Program program(std::move(services));
         program.closeSplash();
-        auto *calc = program.forms().find<CalculatorWindow>(QStringLiteral("KALKULATOR"));
+        auto *calc = program.forms().find<CalculatorWindow>(QString::fromLatin1(CalculatorWindow::Name));
         QVERIFY(calc);
-        calc->button(5)->click();
-        calc->button(5)->click();
-        calc->button(6)->click();
+        calc->button(CalculatorWindow::Button::PrintStatement)->click();
+        calc->button(CalculatorWindow::Button::PrintStatement)->click();
+        calc->button(CalculatorWindow::Button::PrintWindow)->click();
         QCOMPARE(jobs.size(), 3u);
         QCOMPARE(jobs[0]->size(), 52);
         QCOMPARE(jobs[1]->size(), 52);
@@ -115,7 +115,7 @@ private slots:
         QString message;
         watchdog.onModal = [&](QWidget *w) { message = qobject_cast<QMessageBox *>(w)->text(); };
         failAt = 1;
-        calc->button(5)->click();
+        calc->button(CalculatorWindow::Button::PrintStatement)->click();
         QCOMPARE(message, QStringLiteral("Pencetak menolak."));
         QCOMPARE(jobs.back()->last(), QStringLiteral("abort"));
     }
@@ -228,7 +228,7 @@ private slots:
         const QString pdf = m_dir.filePath(QStringLiteral("window.pdf"));
         const auto printer = makeSystemPrinter(pdf);
         Forms forms;
-        CalculatorWindow window(forms, {});
+        CalculatorWindow window(forms);
         window.show();
         QVERIFY(!printing::printWindowImage(*printer, window));
         const QString images = run(QStringLiteral("pdfimages"), {"-list", pdf});

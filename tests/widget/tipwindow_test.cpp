@@ -53,10 +53,10 @@ class TipWindowTest : public QObject {
     }
     TipWindow *loadWindow(SettingsStore *store = nullptr)
     {
-        m_forms.define(QStringLiteral("Tipss"), [this, store](Forms &forms) {
+        m_forms.define(QString::fromLatin1(TipWindow::Name), [this, store](Forms &forms) {
             return new TipWindow(forms, {store ? store : &m_store, m_dir.path(), QStringLiteral("telvora")});
         });
-        return qobject_cast<TipWindow *>(m_forms.load(QStringLiteral("Tipss")));
+        return qobject_cast<TipWindow *>(m_forms.load(QString::fromLatin1(TipWindow::Name)));
     }
     QString shown(TipWindow *w) { return w->tipText()->text(); }
     // The tip area as it paints `text`.
@@ -79,7 +79,7 @@ private slots:
     }
     void cleanup()
     {
-        m_forms.unload(QStringLiteral("Tipss"));
+        m_forms.unload(QString::fromLatin1(TipWindow::Name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -235,7 +235,7 @@ private slots:
         writeTips("A");
         m_store.values[kKey] = QStringLiteral("0");
         QCOMPARE(loadWindow(), nullptr);
-        m_forms.show(QStringLiteral("Tipss"));
+        m_forms.show(QString::fromLatin1(TipWindow::Name));
         QCOMPARE(m_forms.loadedCount(), 0);
         QCOMPARE(m_store.gets, 2);
         QVERIFY(m_store.saves.isEmpty());
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(m_store.saves, (QStringList{"1", "0"}));
         w->nextTipButton()->click();
         QCOMPARE(shown(w), QStringLiteral("B"));
-        QVERIFY(m_forms.find(QStringLiteral("Tipss")));
+        QVERIFY(m_forms.find(QString::fromLatin1(TipWindow::Name)));
     }
 
     void ok_enter_and_escape_close_the_window()
@@ -267,7 +267,7 @@ private slots:
                 QTest::mouseClick(w->okButton(), Qt::LeftButton);
             else
                 QTest::keyClick(w, way == 1 ? Qt::Key_Return : Qt::Key_Escape);
-            QVERIFY2(!m_forms.find(QStringLiteral("Tipss")), qPrintable(QString::number(way)));
+            QVERIFY2(!m_forms.find(QString::fromLatin1(TipWindow::Name)), qPrintable(QString::number(way)));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
@@ -278,7 +278,7 @@ private slots:
         TipWindow *w = loadWindow();
         w->show();
         w->close();
-        QVERIFY(m_forms.find(QStringLiteral("Tipss")));
+        QVERIFY(m_forms.find(QString::fromLatin1(TipWindow::Name)));
     }
 
     void the_setting_against_a_real_ini_file()
@@ -336,14 +336,14 @@ private slots:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName());
         QtSettingsStore store;
         bool told = false;
-        m_forms.define(QStringLiteral("Tipss"), [&](Forms &forms) {
+        m_forms.define(QString::fromLatin1(TipWindow::Name), [&](Forms &forms) {
             return new TipWindow(forms, {&store, m_dir.path(), QStringLiteral("telvora"), &told});
         });
         testing::ModalWatchdog watchdog;
         QStringList messages;
         watchdog.onModal = [&](QWidget *box) { messages << qobject_cast<QMessageBox *>(box)->text(); };
-        m_forms.show(QStringLiteral("Tipss"));
-        auto *w = m_forms.find<TipWindow>(QStringLiteral("Tipss"));
+        m_forms.show(QString::fromLatin1(TipWindow::Name));
+        auto *w = m_forms.find<TipWindow>(QString::fromLatin1(TipWindow::Name));
         QVERIFY(w);
         QCOMPARE(messages, QStringList()); // the load's own save stays quiet
         w->startupBox()->click();
@@ -352,10 +352,10 @@ private slots:
                  qPrintable(messages[0]));
         QVERIFY2(messages[0].contains(store.location(QStringLiteral("telvora"))), qPrintable(messages[0]));
         w->startupBox()->click();
-        m_forms.unload(QStringLiteral("Tipss"));
+        m_forms.unload(QString::fromLatin1(TipWindow::Name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_forms.show(QStringLiteral("Tipss"));
-        w = m_forms.find<TipWindow>(QStringLiteral("Tipss"));
+        m_forms.show(QString::fromLatin1(TipWindow::Name));
+        w = m_forms.find<TipWindow>(QString::fromLatin1(TipWindow::Name));
         QVERIFY(w);
         w->startupBox()->click();
         QTest::qWait(200);
