@@ -24,14 +24,15 @@ int main(int argc, char *argv[])
     telvora::fonts::registerSubstitutes();
 
     telvora::QtSettingsStore settings;
-    telvora::Program::Services services;
-    services.settings = &settings;
-    services.programDirectory = telvora::platform::programDirectory();
-    services.executableName = telvora::platform::executableName();
+    telvora::Program::Services services{settings, {}, telvora::platform::programDirectory(),
+                                        telvora::platform::executableName()};
 
     telvora::Program program(std::move(services));
     program.start();
     const int status = QApplication::exec();
+    // Windows retired by the last handler are deleted later; the event loop
+    // has stopped, so they are deleted here, while the application object
+    // they need still exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
 }

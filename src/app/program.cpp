@@ -28,9 +28,14 @@ Program::Program(Services services) : m_services(std::move(services))
 
 void Program::defineForms()
 {
-    m_forms.define(kSplash, [this](Forms &forms) { return new SplashWindow(forms, [this] { closeSplash(); }); });
+    m_forms.define(kSplash, [this](Forms &forms) {
+        auto window = std::make_unique<SplashWindow>(forms);
+        QObject::connect(window.get(), &SplashWindow::dismissed, [this] { closeSplash(); });
+        return window;
+    });
     m_forms.define(kCalculator, [this](Forms &forms) {
-        auto *window = new CalculatorWindow(forms);
+        auto owned = std::make_unique<CalculatorWindow>(forms);
+        CalculatorWindow *window = owned.get();
         QObject::connect(window, &CalculatorWindow::leaveRequested, [this] { leaveCalculator(); });
         QObject::connect(window, &CalculatorWindow::printStatementRequested, [this, window] {
             const auto printer = m_services.printer();
@@ -42,13 +47,13 @@ void Program::defineForms()
             if (auto failure = printing::printWindowImage(*printer, *window))
                 printing::showPrintFailure(window, *failure);
         });
-        return window;
+        return owned;
     });
     m_forms.define(kTips, [this](Forms &forms) {
-        return new TipWindow(forms, TipWindow::Services{m_services.settings, m_services.programDirectory,
-                                                        m_services.executableName, &m_toldSettingNotKept});
+        return std::make_unique<TipWindow>(forms, TipWindow::Services{m_services.settings, m_services.programDirectory,
+                                                                      m_services.executableName, &m_toldSettingNotKept});
     });
-    m_forms.define(kThankYou, [](Forms &forms) { return new ThankYouWindow(forms); });
+    m_forms.define(kThankYou, [](Forms &forms) { return std::make_unique<ThankYouWindow>(forms); });
 }
 
 void Program::start()

@@ -18,7 +18,7 @@ class Printer;
 class Program final {
 public:
     struct Services {
-        SettingsStore *settings = nullptr;
+        SettingsStore &settings;
         // Makes the printer for one job; the system's default printer if unset.
         std::function<std::unique_ptr<Printer>()> printer;
         QString programDirectory;

@@ -64,10 +64,9 @@ void SurfaceFrame::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-SplashWindow::SplashWindow(Forms &forms, std::function<void()> closingSequence)
+SplashWindow::SplashWindow(Forms &forms)
     // A thin border and no caption bar, like a fixed dialog without one.
-    : Form(forms, QString::fromLatin1(Name), Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_closingSequence(std::move(closingSequence))
+    : Form(forms, QString::fromLatin1(Name), Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QString());
     setFont(fonts::defaultFont());
@@ -184,8 +183,7 @@ void SplashWindow::dismiss()
         return;
     m_closed = true;
     m_timer->stop();
-    if (m_closingSequence)
-        m_closingSequence();
+    emit dismissed();
 }
 
 } // namespace telvora

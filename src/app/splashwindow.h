@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QTimer>
-#include <functional>
 
 class QLabel;
 
@@ -41,10 +40,14 @@ public:
     static constexpr const char *Name = "splash";
     static constexpr int kTimerInterval = 1500;
 
-    SplashWindow(Forms &forms, std::function<void()> closingSequence);
+    explicit SplashWindow(Forms &forms);
     Q_DISABLE_COPY_MOVE(SplashWindow)
 
     void formLoad() override;
+
+signals:
+    // The timer, a key or a click: the closing sequence is due. Once.
+    void dismissed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -55,7 +58,6 @@ protected:
 private:
     void dismiss();
 
-    std::function<void()> m_closingSequence;
     QTimer *m_timer = nullptr;
     QLabel *m_handle = nullptr;
     QLabel *m_version = nullptr;

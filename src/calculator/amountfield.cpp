@@ -7,19 +7,20 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QStyleHints>
+#include <QTimer>
 
 #include <limits>
 
 namespace telvora {
 
-AmountField::AmountField(QWidget *parent) : QLineEdit(parent)
+AmountField::AmountField(QWidget *parent) : QLineEdit(parent), m_blink(new QTimer(this))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // No length limit: a field text may be as long as the user pastes.
     setMaxLength(std::numeric_limits<int>::max());
     const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-    m_blink.setInterval(flash > 0 ? flash / 2 : 500);
-    connect(&m_blink, &QTimer::timeout, this, [this] {
+    m_blink->setInterval(flash > 0 ? flash / 2 : 500);
+    connect(m_blink, &QTimer::timeout, this, [this] {
         m_caretOn = !m_caretOn;
         update();
     });
@@ -30,7 +31,7 @@ void AmountField::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     if (isReadOnly()) {
         m_caretOn = true;
-        m_blink.start();
+        m_blink->start();
     }
 }
 
@@ -45,7 +46,7 @@ void AmountField::focusOutEvent(QFocusEvent *event)
     } else {
         QLineEdit::focusOutEvent(event);
     }
-    m_blink.stop();
+    m_blink->stop();
     m_caretOn = false;
 }
 

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QTimer>
+
+class QTimer;
 
 namespace telvora {
 
@@ -28,7 +29,7 @@ protected:
 private:
     bool m_keepsSelection = false;
     bool m_caretOn = false;
-    QTimer m_blink;
+    QTimer *m_blink; // a child, so that it stops with its window
 };
 
 } // namespace telvora

@@ -54,7 +54,8 @@ Form *Forms::load(const QString &name)
     const auto factory = m_factories.value(name);
     if (!factory)
         return nullptr;
-    Form *form = factory(*this);
+    // From here the window's lifetime follows unload() and end().
+    Form *form = factory(*this).release();
     m_loaded.insert(name, form);
     form->formLoad();
     return find(name) == form ? form : nullptr;
@@ -72,18 +73,8 @@ void Forms::show(const QString &name)
 
 void Forms::unload(const QString &name)
 {
-    const QPointer<Form> form = m_loaded.take(name);
-    if (form) {
-        form->m_unloading = true;
-        // Its timers stop now: no event of the window arrives any more, even
-        // one that is already due. The object goes once the running handler
-        // has returned.
-        for (QTimer *timer : form->findChildren<QTimer *>())
-            timer->stop();
-        form->close();
-        form->setEnabled(false);
-        form->deleteLater();
-    }
+    if (const QPointer<Form> form = m_loaded.take(name))
+        retire(form, true);
     scheduleEndCheck();
 }
 
@@ -92,16 +83,27 @@ void Forms::end()
     const auto forms = m_loaded.values();
     m_loaded.clear();
     for (const auto &form : forms) {
-        if (!form)
-            continue;
-        form->m_unloading = true;
-        for (QTimer *timer : form->findChildren<QTimer *>())
-            timer->stop();
-        form->hide();
-        // The handler that asked for the end may belong to this window.
-        form->deleteLater();
+        if (form)
+            retire(form, false);
     }
     QCoreApplication::exit(0);
+}
+
+void Forms::retire(Form *form, bool closeIt)
+{
+    form->m_unloading = true;
+    // Its timers stop now: no event of the window arrives any more, even one
+    // that is already due.
+    for (QTimer *timer : form->findChildren<QTimer *>())
+        timer->stop();
+    if (closeIt) {
+        form->close();
+        form->setEnabled(false);
+    } else {
+        form->hide();
+    }
+    // The handler that asked for this may belong to the window itself.
+    form->deleteLater();
 }
 
 void Forms::scheduleEndCheck()

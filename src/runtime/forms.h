@@ -29,8 +29,8 @@ public:
     Q_DISABLE_COPY_MOVE(Form)
 
     const QString &formName() const { return m_name; }
-    // Form_Load: runs once per load, before the window is first shown. It may
-    // unload the window itself.
+    // Runs once per load, before the window is first shown. It may unload the
+    // window itself.
     virtual void formLoad() {}
 
 protected:
@@ -50,7 +50,7 @@ private:
 class Forms final : public QObject {
     Q_OBJECT
 public:
-    using Factory = std::function<Form *(Forms &)>;
+    using Factory = std::function<std::unique_ptr<Form>(Forms &)>;
 
     Forms() = default;
     ~Forms() override;
@@ -78,6 +78,9 @@ public:
     void setOnLastWindowGone(std::function<void()> callback) { m_onLastGone = std::move(callback); }
 
 private:
+    // Takes a window out of the program: no handler of it runs any more, its
+    // timers stop, and it is deleted once the running handler has returned.
+    void retire(Form *form, bool closeIt);
     void scheduleEndCheck();
 
     QHash<QString, Factory> m_factories;

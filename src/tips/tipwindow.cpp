@@ -91,7 +91,7 @@ TipWindow::TipWindow(Forms &forms, Services services)
 
 QString TipWindow::setting() const
 {
-    return m_services.settings->get(m_services.executableName, kSection, kKey, QStringLiteral("1"));
+    return m_services.settings.get(m_services.executableName, kSection, kKey, QStringLiteral("1"));
 }
 
 void TipWindow::formLoad()
@@ -140,13 +140,13 @@ void TipWindow::storeStartupChoice()
     // A store that cannot be written is no reason to stop: the window goes
     // on. The user hears of it once a run, when a click of theirs is lost;
     // the load's own save of "1" fails quietly.
-    const bool kept = m_services.settings->save(m_services.executableName, kSection, kKey,
+    const bool kept = m_services.settings.save(m_services.executableName, kSection, kKey,
                                                 m_startup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     bool &told = m_services.toldSaveFailure ? *m_services.toldSaveFailure : m_toldSaveFailure;
     if (kept || told || !isVisible())
         return;
     told = true;
-    const QString place = m_services.settings->location(m_services.executableName);
+    const QString place = m_services.settings.location(m_services.executableName);
     QString text = QStringLiteral("Pilihan \"Show Tips at Startup\" tidak dapat disimpan");
     text += place.isEmpty() ? QStringLiteral(".") : QStringLiteral(" di %1.").arg(place);
     text += QStringLiteral(" Pilihan ini hanya berkuat kuasa sehingga program ditutup.");

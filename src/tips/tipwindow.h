@@ -22,7 +22,7 @@ public:
     static constexpr const char *Name = "tips";
 
     struct Services {
-        SettingsStore *settings = nullptr;
+        SettingsStore &settings;
         QString programDirectory;
         QString executableName;
         // Whether the user has been told in this run that the choice could

@@ -54,7 +54,7 @@ private slots:
     {
         Forms forms;
         int loads = 0;
-        forms.define(QStringLiteral("Self"), [&](Forms &f) { return new SelfClosing(f, loads); });
+        forms.define(QStringLiteral("Self"), [&](Forms &f) { return std::make_unique<SelfClosing>(f, loads); });
         QCOMPARE(forms.load(QStringLiteral("Self")), nullptr);
         forms.show(QStringLiteral("Self"));
         QCOMPARE(loads, 2);
@@ -64,7 +64,7 @@ private slots:
     void each_window_exists_once_and_unload_stops_its_timers()
     {
         Forms forms;
-        forms.define(QStringLiteral("A"), [](Forms &f) { return new Plain(f, QStringLiteral("A")); });
+        forms.define(QStringLiteral("A"), [](Forms &f) { return std::make_unique<Plain>(f, QStringLiteral("A")); });
         Form *a = forms.load(QStringLiteral("A"));
         QVERIFY(a);
         QCOMPARE(forms.load(QStringLiteral("A")), a);
@@ -85,7 +85,7 @@ private slots:
         int ends = 0;
         forms.setOnLastWindowGone([&] { ++ends; });
         for (const char *n : {"A", "B"})
-            forms.define(QString::fromLatin1(n), [n](Forms &f) { return new Plain(f, QString::fromLatin1(n)); });
+            forms.define(QString::fromLatin1(n), [n](Forms &f) { return std::make_unique<Plain>(f, QString::fromLatin1(n)); });
         forms.show(QStringLiteral("A"));
         // Unload one and load the next in the same handler: no gap.
         forms.unload(QStringLiteral("A"));
@@ -102,7 +102,7 @@ private slots:
         // Wine's MS Sans Serif is the face the windows' boxes were sized for.
         QCOMPARE(QFontInfo(fonts::defaultFont()).family(), QStringLiteral("MS Sans Serif"));
         TipsOff settings;
-        Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
         QStringList record;
         for (const char *name : {SplashWindow::Name, CalculatorWindow::Name, TipWindow::Name, ThankYouWindow::Name}) {
             Form *window = program.forms().find(QString::fromLatin1(name));
@@ -110,7 +110,7 @@ private slots:
                 window = program.forms().load(QString::fromLatin1(name));
             if (!window) { // the tip window closes itself with the tips off
                 QtSettingsStore real;
-                Program tips(Program::Services{&real, {}, QDir::tempPath(), QStringLiteral("telvora")});
+                Program tips(Program::Services{real, {}, QDir::tempPath(), QStringLiteral("telvora")});
                 window = tips.forms().load(QString::fromLatin1(name));
                 QVERIFY(window);
                 const QStringList misfits = testing::captionsThatDoNotFit(window, &record);
@@ -131,7 +131,7 @@ private slots:
     void splash_shows_version_and_title_and_closes_once_on_any_trigger()
     {
         TipsOff settings;
-        Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
         int ends = 0;
         program.forms().setOnLastWindowGone([&] { ++ends; });
         program.start();
@@ -162,7 +162,7 @@ private slots:
     void splash_timer_opens_the_calculator()
     {
         TipsOff settings;
-        Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
         program.start();
         QTRY_VERIFY_WITH_TIMEOUT(program.forms().find(QString::fromLatin1(CalculatorWindow::Name)), 3000);
         QVERIFY(!program.forms().find(QString::fromLatin1(SplashWindow::Name)));
@@ -172,7 +172,7 @@ private slots:
     {
         for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_5}) {
             TipsOff settings;
-            Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+            Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
             program.start();
             auto *splash = program.forms().find(QString::fromLatin1(SplashWindow::Name));
             QTest::keyClick(splash, key);
@@ -184,7 +184,7 @@ private slots:
     void leaving_replaces_the_calculator_with_the_thank_you_window()
     {
         TipsOff settings;
-        Program program(Program::Services{&settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
         int ends = 0;
         program.forms().setOnLastWindowGone([&] { ++ends; });
         program.closeSplash();

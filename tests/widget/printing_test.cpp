@@ -92,7 +92,7 @@ private slots:
     {
         std::vector<std::shared_ptr<QStringList>> jobs;
         int failAt = 0;
-        Program::Services services{&m_settings, {}, m_dir.path(), QStringLiteral("telvora")};
+        Program::Services services{m_settings, {}, m_dir.path(), QStringLiteral("telvora")};
         services.printer = [&]() -> std::unique_ptr<Printer> {
             jobs.push_back(std::make_shared<QStringList>());
             auto p = std::make_unique<RecordingPrinter>(jobs.back());

@@ -54,7 +54,8 @@ class TipWindowTest : public QObject {
     TipWindow *loadWindow(SettingsStore *store = nullptr)
     {
         m_forms.define(QString::fromLatin1(TipWindow::Name), [this, store](Forms &forms) {
-            return new TipWindow(forms, {store ? store : &m_store, m_dir.path(), QStringLiteral("telvora")});
+            return std::make_unique<TipWindow>(
+                forms, TipWindow::Services{store ? *store : m_store, m_dir.path(), QStringLiteral("telvora")});
         });
         return qobject_cast<TipWindow *>(m_forms.load(QString::fromLatin1(TipWindow::Name)));
     }
@@ -337,7 +338,8 @@ private slots:
         QtSettingsStore store;
         bool told = false;
         m_forms.define(QString::fromLatin1(TipWindow::Name), [&](Forms &forms) {
-            return new TipWindow(forms, {&store, m_dir.path(), QStringLiteral("telvora"), &told});
+            return std::make_unique<TipWindow>(forms,
+                                               TipWindow::Services{store, m_dir.path(), QStringLiteral("telvora"), &told});
         });
         testing::ModalWatchdog watchdog;
         QStringList messages;
