@@ -24,8 +24,8 @@ int main(int argc, char *argv[])
     telvora::fonts::registerSubstitutes();
 
     telvora::QtSettingsStore settings;
-    telvora::Program::Services services{settings, {}, telvora::platform::programDirectory(),
-                                        telvora::platform::executableName()};
+    telvora::Program::Services services{
+        settings, {}, telvora::platform::programDirectory(), telvora::platform::executableName()};
 
     telvora::Program program(std::move(services));
     program.start();

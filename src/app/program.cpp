@@ -50,8 +50,9 @@ void Program::defineForms()
         return owned;
     });
     m_forms.define(kTips, [this](Forms &forms) {
-        return std::make_unique<TipWindow>(forms, TipWindow::Services{m_services.settings, m_services.programDirectory,
-                                                                      m_services.executableName, &m_toldSettingNotKept});
+        return std::make_unique<TipWindow>(forms,
+                                           TipWindow::Services{m_services.settings, m_services.programDirectory,
+                                                               m_services.executableName, &m_toldSettingNotKept});
     });
     m_forms.define(kThankYou, [](Forms &forms) { return std::make_unique<ThankYouWindow>(forms); });
 }

@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "platform.h"
 #include "programinfo.h"
+#include "qthelpers.h"
 #include "twips.h"
 
 #include <QIcon>
@@ -16,11 +17,6 @@
 
 namespace telvora {
 namespace {
-
-QString fromView(std::string_view v)
-{
-    return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
-}
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geometry, QColor fg, QColor bg,
               const QFont &font)
@@ -93,18 +89,18 @@ SplashWindow::SplashWindow(Forms &forms)
     const QColor violet(0x80, 0x00, 0x80);
     const QColor yellow(0xFF, 0xFF, 0x00);
     const QColor buttonText = palette().color(QPalette::ButtonText);
-    m_handle = label(frame, "authorHandleLabel", fromView(kAuthorCard.Handle), twipsRect(600, 240, 1485, 555),
+    m_handle = label(frame, "authorHandleLabel", toQString(kAuthorCard.handle), twipsRect(600, 240, 1485, 555),
                      QColor(0x00, 0x00, 0xFF), violet, fonts::face(QStringLiteral("Arial"), 18, true));
     m_title = label(frame, "titleLabel", QString(), twipsRect(600, 720, 5175, 855), Qt::white, violet,
                     fonts::face(QStringLiteral("Arial Narrow"), 26.25, true));
     m_version = label(frame, "versionLabel", QString(), twipsRect(4080, 1680, 1620, 285), Qt::white, violet,
                       fonts::face(QStringLiteral("Arial"), 12, true));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label(frame, "authorNameLabel", fromView(kAuthorCard.Name), twipsRect(4080, 2160, 1935, 255), buttonText, yellow,
+    label(frame, "authorNameLabel", toQString(kAuthorCard.name), twipsRect(4080, 2160, 1935, 255), buttonText, yellow,
           fonts::face(QStringLiteral("Arial"), 8.25));
-    label(frame, "institutionLabel", fromView(kAuthorCard.InstitutionShort), twipsRect(4080, 2400, 1935, 255),
+    label(frame, "institutionLabel", toQString(kAuthorCard.institutionShort), twipsRect(4080, 2400, 1935, 255),
           buttonText, yellow, fonts::face(QStringLiteral("Arial"), 8.25));
-    label(frame, "postalLineLabel", fromView(kAuthorCard.PostalLine), twipsRect(4080, 2640, 1935, 255), buttonText,
+    label(frame, "postalLineLabel", toQString(kAuthorCard.postalLine), twipsRect(4080, 2640, 1935, 255), buttonText,
           yellow, fonts::defaultFont());
 
     const QIcon logo(QStringLiteral(":/telvora/logo.ico"));
@@ -128,7 +124,7 @@ SplashWindow::SplashWindow(Forms &forms)
 void SplashWindow::formLoad()
 {
     m_version->setText(QString::fromStdString(versionText(kVersion)));
-    m_title->setText(fromView(kTitle));
+    m_title->setText(toQString(kTitle));
     m_timer->start();
     // Both boxes fit their text. Measuring it loads the fonts, which can
     // wait until the window is on screen: on the purple frame the boxes'

@@ -6,6 +6,7 @@
 #include "authorcard.h"
 #include "fonts.h"
 #include "platform.h"
+#include "qthelpers.h"
 #include "twips.h"
 
 #include <QIcon>
@@ -70,8 +71,7 @@ ThankYouWindow::ThankYouWindow(Forms &forms)
 {
     setWindowTitle(QStringLiteral("Terima Kasih"));
     setFont(fonts::defaultFont());
-    const QIcon pointerIcon(QStringLiteral(":/telvora/thankyou-pointer.ico"));
-    setCursor(QCursor(pointerIcon.pixmap(32, 32), 0, 0));
+    setCursor(iconCursor(QStringLiteral(":/telvora/thankyou-pointer.ico")));
 
     auto *menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("MenuBar"));
@@ -108,8 +108,7 @@ ThankYouWindow::ThankYouWindow(Forms &forms)
     auto *initials = new DragOutlineLabel(area);
     initials->setObjectName(QStringLiteral("initialsLabel"));
     initials->setTextFormat(Qt::PlainText);
-    initials->setText(QString::fromUtf8(kAuthorCard.InstitutionInitials.data(),
-                                        static_cast<qsizetype>(kAuthorCard.InstitutionInitials.size())));
+    initials->setText(toQString(kAuthorCard.institutionInitials));
     initials->setGeometry(twipsRect(1680, 1800, 1815, 375));
     initials->setAlignment(Qt::AlignCenter);
     initials->setFont(fonts::face(QStringLiteral("MS Sans Serif"), 13.5, true));

@@ -6,6 +6,7 @@
 #include "amountfield.h"
 #include "authorcard.h"
 #include "fonts.h"
+#include "qthelpers.h"
 #include "twips.h"
 
 #include <QIcon>
@@ -116,12 +117,6 @@ constexpr ButtonLayout kButtons[6] = {
 };
 // clang-format on
 
-QCursor iconCursor(const QString &path, int size, QPoint hotSpot)
-{
-    const QPixmap pixmap = QIcon(path).pixmap(size, size);
-    return QCursor(pixmap, hotSpot.x(), hotSpot.y());
-}
-
 } // namespace
 
 CalculatorWindow::CalculatorWindow(Forms &forms)
@@ -134,7 +129,7 @@ CalculatorWindow::CalculatorWindow(Forms &forms)
     setFont(fonts::defaultFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setCursor(iconCursor(QStringLiteral(":/telvora/calculator-pointer.ico"), 32, {0, 0}));
+    setCursor(iconCursor(QStringLiteral(":/telvora/calculator-pointer.ico")));
     setGeometry(twipsRect(4170, 870, 4275, 7515));
     setFixedSize(size());
 
@@ -192,7 +187,7 @@ void CalculatorWindow::createLabels()
 
 void CalculatorWindow::createFields()
 {
-    const QCursor pen = iconCursor(QStringLiteral(":/telvora/field-pointer.ico"), 32, {0, 0});
+    const QCursor pen = iconCursor(QStringLiteral(":/telvora/field-pointer.ico"));
     for (int i = 0; i < calc::kFieldCount; ++i) {
         const FieldLayout &row = kFields[i];
         auto *edit = new AmountField(this);
@@ -280,10 +275,10 @@ void CalculatorWindow::clearFields()
 
 QString authorBoxText()
 {
-    const auto s = [](std::string_view v) { return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())); };
-    return s(kAuthorCard.Name) + QLatin1Char('\n') + s(kAuthorCard.Institution) + QLatin1Char('\n')
-           + s(kAuthorCard.PostalLine) + QLatin1Char('\n') + QStringLiteral("Tel: ") + s(kAuthorCard.Telephone)
-           + QLatin1Char('\n') + QStringLiteral("E-mail: ") + s(kAuthorCard.Email);
+    const auto s = toQString;
+    return s(kAuthorCard.name) + QLatin1Char('\n') + s(kAuthorCard.institution) + QLatin1Char('\n')
+           + s(kAuthorCard.postalLine) + QLatin1Char('\n') + QStringLiteral("Tel: ") + s(kAuthorCard.telephone)
+           + QLatin1Char('\n') + QStringLiteral("E-mail: ") + s(kAuthorCard.email);
 }
 
 void CalculatorWindow::showAuthor()

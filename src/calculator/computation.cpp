@@ -100,12 +100,7 @@ void compute(FieldTexts &t)
 
 void clear(FieldTexts &t)
 {
-    // The fields are emptied section by section: A's inputs and total, B's
-    // inputs and total, C, the zakat.
-    using enum Field;
-    for (Field f : {Salary, Allowances, Bonus, TotalIncome, Oneself, Spouse, Children, GiftsToParents, Epf, TabungHaji,
-                    PaidByInstitution, TotalSpending, NetIncome, Zakat})
-        field(t, f).clear();
+    t.fill(std::string());
 }
 
 } // namespace telvora::calc

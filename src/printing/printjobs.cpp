@@ -3,6 +3,7 @@
 
 #include "printjobs.h"
 
+#include "authorcard.h"
 #include "statement.h"
 
 #include <QMessageBox>
@@ -13,7 +14,7 @@ namespace telvora::printing {
 std::optional<QString> printStatement(Printer &printer, const calc::FieldTexts &texts)
 {
     const auto lines = statementLines(texts, kAuthorCard);
-    bool ok = printer.setFontName(QStringLiteral("arial")) && printer.setFontSize(10);
+    bool ok = printer.setFontName(QString::fromLatin1(kStatementFont)) && printer.setFontSize(kStatementPoints);
     for (const PrintLine &line : lines) {
         if (!ok)
             break;

@@ -79,7 +79,7 @@ std::vector<PrintLine> statementLines(const calc::FieldTexts &t, const AuthorCar
     lines.push_back(blank());
     lines.push_back(heading("---------------------------------- Pengarang -------------------------------------"));
     lines.push_back(blank());
-    for (std::string_view v : {card.Name, card.InstitutionShort, card.PostalLine, card.Email})
+    for (std::string_view v : {card.name, card.institutionShort, card.postalLine, card.email})
         lines.push_back({PrintItem::moveTo(kContact), PrintItem::print(std::string(v))});
     return lines;
 }

@@ -18,6 +18,10 @@ inline constexpr const char *kLongRule =
     " --------------------------------------------------------------------------------------";
 inline constexpr const char *kShortRule = " -------------------";
 
+// The face and size the statement is printed in.
+inline constexpr const char *kStatementFont = "arial";
+inline constexpr int kStatementPoints = 10;
+
 std::vector<PrintLine> statementLines(const calc::FieldTexts &texts, const AuthorCard &card);
 
 } // namespace telvora::printing

@@ -11,25 +11,25 @@ namespace telvora {
 // author box and the printed statement. Plainly fictional values: the domain
 // is reserved for examples and the number belongs to no subscriber.
 struct AuthorCard {
-    std::string_view Name;
-    std::string_view Institution;
-    std::string_view InstitutionShort;
-    std::string_view InstitutionInitials;
-    std::string_view PostalLine;
-    std::string_view Telephone;
-    std::string_view Email;
-    std::string_view Handle;
+    std::string_view name;
+    std::string_view institution;
+    std::string_view institutionShort;
+    std::string_view institutionInitials;
+    std::string_view postalLine;
+    std::string_view telephone;
+    std::string_view email;
+    std::string_view handle;
 };
 
 inline constexpr AuthorCard kAuthorCard{
-    .Name = "Aminah binti Contoh",
-    .Institution = "Institut Perisian Contoh Malaysia",
-    .InstitutionShort = "Inst. Perisian Contoh",
-    .InstitutionInitials = "IPC",
-    .PostalLine = "Peti Surat 0000, Contoh",
-    .Telephone = "00-000 0000",
-    .Email = "aminah@example.org",
-    .Handle = "TELVORA",
+    .name = "Aminah binti Contoh",
+    .institution = "Institut Perisian Contoh Malaysia",
+    .institutionShort = "Inst. Perisian Contoh",
+    .institutionInitials = "IPC",
+    .postalLine = "Peti Surat 0000, Contoh",
+    .telephone = "00-000 0000",
+    .email = "aminah@example.org",
+    .handle = "TELVORA",
 };
 
 } // namespace telvora

@@ -200,8 +200,6 @@ void appendGrouped(std::string &out, std::string_view digits)
     }
 }
 
-} // namespace
-
 // Everyday amounts in one pass: at most 15 significant digits, no group
 // commas and no exponent, so that the digits as an integer and the power of
 // ten are both exact doubles and one division rounds correctly. Anything
@@ -240,8 +238,6 @@ std::optional<double> quickNumber(std::string_view s, std::size_t i, bool negati
     const double magnitude = static_cast<double>(mantissa) / kPow10[decimals];
     return negative ? -magnitude : magnitude;
 }
-
-namespace {
 
 // Where the number a text begins with starts: past leading blanks, a sign
 // and "$"; the sign is noted in `p`.
@@ -500,13 +496,6 @@ std::optional<std::int32_t> textToInt32(std::string_view text)
     if (ec != std::errc() || ptr != t.data() + t.size())
         return std::nullopt;
     return value;
-}
-
-std::string int32ToText(std::int32_t value)
-{
-    char buf[16];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
 }
 
 } // namespace telvora::conv

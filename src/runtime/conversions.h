@@ -46,6 +46,5 @@ std::optional<std::string> formatAmount(std::string_view text);
 // A 32-bit signed integer from decimal text: optional blanks around, optional
 // sign, digits. Anything else, or a value out of range, gives nullopt.
 std::optional<std::int32_t> textToInt32(std::string_view text);
-std::string int32ToText(std::int32_t value);
 
 } // namespace telvora::conv

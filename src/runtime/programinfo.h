@@ -10,9 +10,9 @@ namespace telvora {
 
 // Build facts of the program, as the splash shows them.
 struct ProgramVersion {
-    int major = 1;
-    int minor = 0;
-    int revision = 5;
+    int major = TELVORA_VERSION_MAJOR;
+    int minor = TELVORA_VERSION_MINOR;
+    int revision = TELVORA_VERSION_PATCH;
 };
 inline constexpr ProgramVersion kVersion{};
 inline constexpr std::string_view kTitle = "Telvora";

@@ -102,7 +102,7 @@ private:
     std::optional<cups::Destination> m_queue; // where the document goes, when it goes to CUPS
     std::unique_ptr<QTemporaryDir> m_spool;
 #endif
-    QFont m_font{QStringLiteral("arial"), 10};
+    QFont m_font;                          // as the document sets it
     std::unique_ptr<QPrinter> m_printer;   // Qt's native printing
     std::unique_ptr<QPdfWriter> m_pdf;     // or a PDF file
     QPagedPaintDevice *m_device = nullptr; // the one of the two in use

@@ -108,8 +108,6 @@ void TipWindow::formLoad()
 
 bool TipWindow::loadTips(const QString &fileName)
 {
-    if (fileName.isEmpty())
-        return false;
     // Ordinary files only: a directory of that name is not the tip file.
     if (!QFileInfo(fileName).isFile())
         return false;
@@ -141,7 +139,7 @@ void TipWindow::storeStartupChoice()
     // on. The user hears of it once a run, when a click of theirs is lost;
     // the load's own save of "1" fails quietly.
     const bool kept = m_services.settings.save(m_services.executableName, kSection, kKey,
-                                                m_startup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+                                               m_startup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     bool &told = m_services.toldSaveFailure ? *m_services.toldSaveFailure : m_toldSaveFailure;
     if (kept || told || !isVisible())
         return;

@@ -34,7 +34,8 @@ FieldTexts with(std::initializer_list<std::pair<Field, const char *>> inputs)
 
 TEST(Compute, the_worked_example_gives_totals_net_income_and_zakat)
 {
-    FieldTexts t = with({{Salary, "4"}, {Allowances, "3"}, {Bonus, "2"}, {Oneself, "2"}, {Spouse, "1"}, {Children, "2"}});
+    FieldTexts t =
+        with({{Salary, "4"}, {Allowances, "3"}, {Bonus, "2"}, {Oneself, "2"}, {Spouse, "1"}, {Children, "2"}});
     compute(t);
     const FieldTexts expected = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", " ",
                                  " ",     " ",     " ",     "$9.00", "$5.00", "$4.00", "$0.10"};
@@ -43,9 +44,10 @@ TEST(Compute, the_worked_example_gives_totals_net_income_and_zakat)
 
 TEST(Compute, a_second_click_changes_nothing)
 {
-    for (auto t : {with({{Salary, "4"}, {Allowances, "3"}, {Bonus, "2"}, {Oneself, "2"}, {Spouse, "1"}, {Children, "2"}}),
-                   with({{Salary, "1,500"}, {Allowances, "12abc"}, {Oneself, "abc"}, {Spouse, "-3.333"}}), with({{Salary, "1E308"}, {Allowances, "1E308"}}),
-                   initialTexts()}) {
+    for (auto t :
+         {with({{Salary, "4"}, {Allowances, "3"}, {Bonus, "2"}, {Oneself, "2"}, {Spouse, "1"}, {Children, "2"}}),
+          with({{Salary, "1,500"}, {Allowances, "12abc"}, {Oneself, "abc"}, {Spouse, "-3.333"}}),
+          with({{Salary, "1E308"}, {Allowances, "1E308"}}), initialTexts()}) {
         compute(t);
         const FieldTexts once = t;
         compute(t);
@@ -108,8 +110,8 @@ TEST(Compute, a_failed_step_shows_too_large_and_fails_the_steps_that_read_it)
     field(stale, NetIncome) = "$50,000.00";
     field(stale, Zakat) = "$1,250.00";
     FieldTexts everyInput = initialTexts();
-    for (Field f : {Salary, Allowances, Bonus, Oneself, Spouse, Children, GiftsToParents, Epf, TabungHaji,
-                    PaidByInstitution})
+    for (Field f :
+         {Salary, Allowances, Bonus, Oneself, Spouse, Children, GiftsToParents, Epf, TabungHaji, PaidByInstitution})
         field(everyInput, f) = "1E308";
     const Case cases[] = {
         {"total A overflows after an earlier click", stale, {big, "$10,000.00", big, big}, nullptr},
@@ -118,8 +120,14 @@ TEST(Compute, a_failed_step_shows_too_large_and_fails_the_steps_that_read_it)
          with({{Salary, "1E400"}, {Allowances, "3"}, {Oneself, "2"}}),
          {big, "$2.00", big, big},
          "1E400"},
-        {"total B overflows", with({{Salary, "5"}, {Oneself, "1E308"}, {Spouse, "1E308"}}), {"$5.00", big, big, big}, "$5.00"},
-        {"the net income overflows", with({{Salary, "1.7E308"}, {Oneself, "-1.7E308"}}), {nullptr, nullptr, big, big}, nullptr},
+        {"total B overflows",
+         with({{Salary, "5"}, {Oneself, "1E308"}, {Spouse, "1E308"}}),
+         {"$5.00", big, big, big},
+         "$5.00"},
+        {"the net income overflows",
+         with({{Salary, "1.7E308"}, {Oneself, "-1.7E308"}}),
+         {nullptr, nullptr, big, big},
+         nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +211,12 @@ TEST(Compute, the_zakat_is_exact_on_the_net_income_text)
 
 TEST(Compute, every_total_is_the_sum_of_the_amounts_shown_beside_it)
 {
-    FieldTexts t = with({{Salary, "1,234.56"}, {Allowances, "0.10"}, {Bonus, "0.20"}, {Oneself, "99.99"}, {Spouse, "0.01"}, {PaidByInstitution, "1e3"}});
+    FieldTexts t = with({{Salary, "1,234.56"},
+                         {Allowances, "0.10"},
+                         {Bonus, "0.20"},
+                         {Oneself, "99.99"},
+                         {Spouse, "0.01"},
+                         {PaidByInstitution, "1e3"}});
     compute(t);
     EXPECT_EQ(field(t, TotalIncome), "$1,234.86");
     EXPECT_EQ(field(t, TotalSpending), "$1,100.00");

@@ -230,11 +230,4 @@ INSTANTIATE_TEST_SUITE_P(Table, Int32Text, testing::Values(
     IntCase{"++1", std::nullopt}, IntCase{"0x1", std::nullopt}, IntCase{"1 2", std::nullopt}));
 // clang-format on
 
-TEST(Int32Text, writes_plain_decimal)
-{
-    EXPECT_EQ(int32ToText(0), "0");
-    EXPECT_EQ(int32ToText(1), "1");
-    EXPECT_EQ(int32ToText(-2147483647 - 1), "-2147483648");
-}
-
 } // namespace

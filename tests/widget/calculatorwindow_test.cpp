@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(icon, QMessageBox::NoIcon);
         const QStringList lines = body.split('\n');
         QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines[0], QString::fromUtf8(kAuthorCard.Name.data(), kAuthorCard.Name.size()));
+        QCOMPARE(lines[0], QString::fromUtf8(kAuthorCard.name.data(), kAuthorCard.name.size()));
         QVERIFY(lines[3].startsWith("Tel: "));
         QVERIFY(lines[4].startsWith("E-mail: "));
         QCOMPARE(text(Bonus), before);

@@ -85,7 +85,8 @@ private slots:
         int ends = 0;
         forms.setOnLastWindowGone([&] { ++ends; });
         for (const char *n : {"A", "B"})
-            forms.define(QString::fromLatin1(n), [n](Forms &f) { return std::make_unique<Plain>(f, QString::fromLatin1(n)); });
+            forms.define(QString::fromLatin1(n),
+                         [n](Forms &f) { return std::make_unique<Plain>(f, QString::fromLatin1(n)); });
         forms.show(QStringLiteral("A"));
         // Unload one and load the next in the same handler: no gap.
         forms.unload(QStringLiteral("A"));

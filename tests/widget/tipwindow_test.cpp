@@ -338,8 +338,8 @@ private slots:
         QtSettingsStore store;
         bool told = false;
         m_forms.define(QString::fromLatin1(TipWindow::Name), [&](Forms &forms) {
-            return std::make_unique<TipWindow>(forms,
-                                               TipWindow::Services{store, m_dir.path(), QStringLiteral("telvora"), &told});
+            return std::make_unique<TipWindow>(
+                forms, TipWindow::Services{store, m_dir.path(), QStringLiteral("telvora"), &told});
         });
         testing::ModalWatchdog watchdog;
         QStringList messages;

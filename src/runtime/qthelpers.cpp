@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#include "qthelpers.h"
+
+#include <QIcon>
+
+namespace telvora {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QCursor iconCursor(const QString &iconPath)
+{
+    return QCursor(QIcon(iconPath).pixmap(32, 32), 0, 0);
+}
+
+} // namespace telvora
