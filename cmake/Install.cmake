@@ -19,7 +19,10 @@ file(CREATE_LINK ${_link_target} ${PROJECT_BINARY_DIR}/install-link/telvora SYMB
 install(FILES ${PROJECT_BINARY_DIR}/install-link/telvora DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TELVORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TELVORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metainfo names the release from project(VERSION).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${TELVORA_APP_ID}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/${TELVORA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${TELVORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TELVORA_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 24 32 48 64 128 256)
