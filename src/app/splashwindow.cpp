@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace telvora {
 namespace {
@@ -37,28 +36,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
 }
 
 } // namespace
-
-bool SurfaceFrame::onSurface(QPointF pos) const
-{
-    return rect().contains(pos.toPoint()) && childAt(pos.toPoint()) == nullptr;
-}
-
-void SurfaceFrame::mousePressEvent(QMouseEvent *event)
-{
-    // Presses on a child label reach here too (labels pass them on); they do
-    // not count.
-    m_pressed = event->button() == Qt::LeftButton && onSurface(event->position());
-    event->accept();
-}
-
-void SurfaceFrame::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && onSurface(event->position());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked();
-}
 
 SplashWindow::SplashWindow(Forms &forms)
     // A thin border and no caption bar, like a fixed dialog without one.

@@ -4,33 +4,14 @@
 #pragma once
 
 #include "forms.h"
+#include "surfaceframe.h"
 
-#include <QFrame>
 #include <QKeyEvent>
 #include <QTimer>
 
 class QLabel;
 
 namespace telvora {
-
-// The splash's frame: a click counts only on its own surface, not on the
-// labels and pictures that lie on it.
-class SurfaceFrame final : public QFrame {
-    Q_OBJECT
-public:
-    explicit SurfaceFrame(QWidget *parent) : QFrame(parent) {}
-    Q_DISABLE_COPY_MOVE(SurfaceFrame)
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool onSurface(QPointF pos) const;
-    bool m_pressed = false;
-};
 
 // The splash. Its timer, any key that yields a character and a click on
 // the frame's surface each run the closing sequence, which happens once.

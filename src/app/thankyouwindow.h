@@ -5,48 +5,7 @@
 
 #include "forms.h"
 
-#include <QLabel>
-#include <QPixmap>
-
-#include <memory>
-
-class QRubberBand;
-
 namespace telvora {
-
-// A label that can be dragged: pressing on it drags an outline of its box,
-// and releasing leaves the label where it was.
-class DragOutlineLabel final : public QLabel {
-    Q_OBJECT
-public:
-    explicit DragOutlineLabel(QWidget *parent);
-    ~DragOutlineLabel() override;
-    Q_DISABLE_COPY_MOVE(DragOutlineLabel)
-    QRubberBand *outline() const { return m_outline.get(); }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    std::unique_ptr<QRubberBand> m_outline; // a top-level window, owned here
-    QPoint m_grab;
-};
-
-// The picture area below the menu bar.
-class PictureArea final : public QWidget {
-    Q_OBJECT
-public:
-    explicit PictureArea(QWidget *parent);
-    Q_DISABLE_COPY_MOVE(PictureArea)
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QPixmap m_picture;
-};
 
 // The thank-you window, shown when the user leaves the calculator. Its only
 // menu entry ends the program at once.

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "calculatorwindow.h"
+#include "dragoutlinelabel.h"
 #include "forms.h"
 #include "program.h"
 #include "settingsstore.h"

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#pragma once
+
+#include <QLabel>
+
+#include <memory>
+
+class QRubberBand;
+
+namespace telvora {
+
+// A label that can be dragged: pressing on it drags an outline of its box,
+// and releasing leaves the label where it was.
+class DragOutlineLabel final : public QLabel {
+    Q_OBJECT
+public:
+    explicit DragOutlineLabel(QWidget *parent);
+    ~DragOutlineLabel() override;
+    Q_DISABLE_COPY_MOVE(DragOutlineLabel)
+    QRubberBand *outline() const { return m_outline.get(); }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::unique_ptr<QRubberBand> m_outline; // a top-level window, owned here
+    QPoint m_grab;
+};
+
+} // namespace telvora
