@@ -26,6 +26,7 @@ kb, mb = b["BM_KiraLong/1024"], b["BM_KiraLong/1048576"]
 print("Kira per byte, 1 MB / 1 KB      %.2f x" % (kb["bytes_per_second"] / mb["bytes_per_second"]))
 PY
 /usr/bin/python3 "$here/startup.py" "$build"
+QT_QPA_PLATFORM=offscreen "$build/tests/bench/megafield_bench"
 
 # Tip files of 100 MB in three shapes (a million ordinary lines, only empty
 # lines, one line) against wc -l over the same file: load time and the peak

@@ -15,6 +15,11 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
+# The windows' titles, as the window manager shows them.
+CALCULATOR = "Kalkulator Telvora ::"
+TIPS = ":: Tip Hari Ini  ::"
+THANK_YOU = "Terima Kasih"
+
 
 def binary():
     return os.environ.get("TELVORA_BIN", os.path.join(ROOT, "build", "telvora"))
@@ -211,9 +216,14 @@ class Session:
 
     def leave_calculator(self):
         """Clicks "Keluar" on the calculator and waits for the thank-you window."""
-        self.activate(self.window("Kalkulator Telvora ::"))
+        self.activate(self.window(CALCULATOR))
         self.click_at(*centre(find("push button", "Keluar")))
-        return self.window("Terima Kasih")
+        return self.window(THANK_YOU)
+
+    def type_into(self, name, text):
+        """Clicks the field a screen reader names `name` and types the text."""
+        self.click_at(*centre(find("text", name)))
+        self.type(text)
 
     def clipboard(self):
         return self.x(["xclip", "-selection", "clipboard", "-o"], check=False).decode()

@@ -8,7 +8,7 @@ import time
 
 import harness as h
 
-CALC = "Kalkulator Telvora ::"
+CALC = h.CALCULATOR
 
 
 def fields():
@@ -26,10 +26,6 @@ def texts():
     return {n: h.text_of(node) for n, node in zip(order, f)}
 
 
-def type_into(s, name, text):
-    s.click_at(*h.centre(h.find("text", name)))
-    s.type(text)
-
 
 def kira_padam_and_the_author_box():
     with h.Session(setting="0") as s:
@@ -38,7 +34,7 @@ def kira_padam_and_the_author_box():
         h.check(len(fields()) == 14, "fourteen fields")
         for name, amount in (("Gaji", "4"), ("Elaun", "3"), ("Bonus", "2"), ("Diri", "2"), ("Isteri", "1"),
                              ("Anak-anak", "2")):
-            type_into(s, name, amount)
+            s.type_into(name, amount)
         s.click_at(*h.centre(h.find("push button", "Kira")))
         want = {"salary": "$4.00", "allowances": "$3.00", "bonus": "$2.00", "oneself": "$2.00", "spouse": "$1.00",
                 "children": "$2.00", "giftsToParents": " ", "epf": " ", "tabungHaji": " ", "paidByInstitution": " ",
@@ -53,8 +49,7 @@ def kira_padam_and_the_author_box():
         s.click_at(*h.centre(zakat))
         s.type("99")
         s.key("ctrl+a", "ctrl+c")
-        time.sleep(0.2)
-        h.check(s.clipboard() == "$0.10", "clipboard %r" % s.clipboard())
+        h.wait_for(lambda: s.clipboard() == "$0.10", what="the zakat on the clipboard (%r)" % s.clipboard())
         h.check(texts()["zakat"] == "$0.10", "read-only field edited")
 
         s.click_at(*h.centre(h.find("push button", "Pengarang")))
@@ -74,8 +69,8 @@ def a_total_too_large_says_so_and_feeds_no_zakat():
         s.start()
         s.activate(s.window(CALC))
         kira = h.centre(h.find("push button", "Kira"))
-        type_into(s, "Gaji", "60000")
-        type_into(s, "Diri", "10000")
+        s.type_into("Gaji", "60000")
+        s.type_into("Diri", "10000")
         s.click_at(*kira)
         h.wait_for(lambda: texts()["zakat"] == "$1,250.00", what="first zakat", timeout=5)
         for name in ("Gaji", "Elaun"):
@@ -95,7 +90,7 @@ def print_without_a_printer_tells_the_user():
         s.env["CUPS_SERVER"] = s.tmp + "/no-cups.sock"
         s.start()
         s.activate(s.window(CALC))
-        type_into(s, "Gaji", "4")
+        s.type_into("Gaji", "4")
         h.expect_print_failure(s)
         h.check(texts()["salary"] == "4", "field changed")
 

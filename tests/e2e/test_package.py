@@ -66,7 +66,7 @@ def deb_installs_and_starts_from_path():
             first_tip = open("/usr/lib/telvora/TIPOFDAY.TXT", "rb").read().split(b"\r\n")[0].decode()
             with h.Session(installed="telvora") as s:
                 s.start()
-                s.window(":: Tip Hari Ini  ::")
+                s.window(h.TIPS)
                 h.wait_for(lambda: any(n.name == first_tip for n in h.find_all("label")), what="first tip")
         finally:
             sh("apt-get", "remove", "-y", "telvora", env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))

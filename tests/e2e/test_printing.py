@@ -12,16 +12,12 @@ import time
 import harness as h
 from spooler import Spooler
 
-CALC = "Kalkulator Telvora ::"
+CALC = h.CALCULATOR
 
 
 def pdf_text(path, *args):
     return subprocess.run(["pdftotext"] + list(args) + [path, "-"], stdout=subprocess.PIPE, check=True).stdout.decode()
 
-
-def type_into(s, name, text):
-    s.click_at(*h.centre(h.find("text", name)))
-    s.type(text)
 
 
 def statement_and_window_print_on_a_real_queue():
@@ -32,7 +28,7 @@ def statement_and_window_print_on_a_real_queue():
             s.start()
             s.activate(s.window(CALC))
             for name, amount in (("Gaji", "4"), ("Elaun", "3"), ("Diri", "2")):
-                type_into(s, name, amount)
+                s.type_into(name, amount)
             s.click_at(*h.centre(h.find("push button", "Kira")))
             time.sleep(0.3)
             s.click_at(*h.centre(h.find("push button", "Cetak Data")))
@@ -88,7 +84,7 @@ def with_calculator_on_queue(test):
             s.env["CUPS_SERVER"] = cups.env["CUPS_SERVER"]
             s.start()
             s.activate(s.window(CALC))
-            type_into(s, "Gaji", "4")
+            s.type_into("Gaji", "4")
             test(s, cups)
             h.check(fields_text(s, "Gaji") == "4", "a field changed")
     finally:

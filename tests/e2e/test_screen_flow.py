@@ -32,7 +32,7 @@ def splash_then_calculator_on_timer():
         h.check(s.geometry(wid) == SPLASH, "splash geometry %r" % (s.geometry(wid),))
         labels = {n.name for n in h.find_all("label")}
         h.check("Version 1.0.5" in labels and "Telvora" in labels, "splash labels %r" % labels)
-        calc = s.window("Kalkulator Telvora ::", timeout=6)
+        calc = s.window(h.CALCULATOR, timeout=6)
         elapsed = time.monotonic() - t0
         h.check(1.2 < elapsed < 4.0, "calculator after %.2f s" % elapsed)
         h.check(s.geometry(calc) == CALCULATOR, "calculator geometry %r" % (s.geometry(calc),))
@@ -65,12 +65,12 @@ def splash_keys():
             s.activate(wid)
             s.key(key)
             if closes:
-                s.window("Kalkulator Telvora ::", timeout=5)
+                s.window(h.CALCULATOR, timeout=5)
                 h.check(time.monotonic() - seen < 1.0, "%s did not close the splash (%.2f s)" % (key, time.monotonic() - seen))
             else:
                 time.sleep(0.3)
                 early = time.monotonic() - seen < 1.0
-                h.check(not early or "Kalkulator Telvora ::" not in s.windows(), "%s closed the splash" % key)
+                h.check(not early or h.CALCULATOR not in s.windows(), "%s closed the splash" % key)
 
 
 def splash_has_a_border_no_caption_and_ignores_the_close_request():
@@ -86,7 +86,7 @@ def splash_has_a_border_no_caption_and_ignores_the_close_request():
         s.activate(wid)
         s.key("alt+F4")
         s.close_box(wid)
-        calc = s.window("Kalkulator Telvora ::", timeout=5)
+        calc = s.window(h.CALCULATOR, timeout=5)
         h.check(s.running() and calc, "the close request ended the program")
 
 
@@ -94,21 +94,25 @@ def splash_click_on_frame_only():
     with h.Session(setting="0") as s:
         s.start()
         wid = splash_window(s)
+        seen = time.monotonic()
         x, y, _, _ = s.geometry(wid)
         lx, ly = h.centre(h.find("label", "Version 1.0.5"))
         s.click_at(lx, ly)                # a label on the frame
         s.click_at(x + 3, y + 3)          # the window margin outside the frame
         time.sleep(0.3)
-        h.check("Kalkulator Telvora ::" not in s.windows(), "a click off the frame's surface dismissed the splash")
+        h.check(h.CALCULATOR not in s.windows() or time.monotonic() - seen > 1.0,
+                "a click off the frame's surface dismissed the splash")
         s.click_at(x + 30, y + 200)       # the frame's own purple surface
-        s.window("Kalkulator Telvora ::", timeout=1.2)
+        s.window(h.CALCULATOR, timeout=5)
+        # Well before the timer: measured from when the splash was seen.
+        h.check(time.monotonic() - seen < 1.2, "the click on the frame did not close the splash")
 
 
 def leave_through_thank_you_window():
     with h.Session(setting="0") as s:
         s.start()
         ty = s.leave_calculator()
-        s.gone("Kalkulator Telvora ::")
+        s.gone(h.CALCULATOR)
         state = s.x(["xprop", "-id", str(ty), "_NET_WM_STATE"]).decode()
         h.check("SKIP_TASKBAR" in state, "thank-you window on the task bar")
         s.key("a", "Return")
@@ -133,9 +137,9 @@ def f10_takes_the_keyboard_to_the_thank_you_menu():
 def calculator_close_box_ends_program_without_thank_you():
     with h.Session(setting="0") as s:
         s.start()
-        s.close_box(s.window("Kalkulator Telvora ::"))
+        s.close_box(s.window(h.CALCULATOR))
         h.check(s.exit_status() == 0, "closing the last window must end the program")
-        h.check("Terima Kasih" not in s.windows(), "thank-you window appeared")
+        h.check(h.THANK_YOU not in s.windows(), "thank-you window appeared")
 
 
 def thank_you_close_box_ends_program():

@@ -8,7 +8,7 @@ import time
 import harness as h
 
 TIPS = "Tip Hari Ini"
-CALC = "Kalkulator Telvora ::"
+CALC = h.CALCULATOR
 
 
 def tip_window(s):
@@ -87,7 +87,7 @@ def thank_you_close_box_leaves_the_tip_window_running():
         s.start()
         tip_window(s)
         s.close_box(s.leave_calculator())
-        s.gone("Terima Kasih")
+        s.gone(h.THANK_YOU)
         time.sleep(0.3)
         h.check(s.running() and any(TIPS in t for t in s.windows()), "tip window must keep the program running")
         s.activate(tip_window(s))

@@ -14,17 +14,21 @@ using namespace telvora::conv;
 
 namespace {
 
-struct ReadCase;
-void PrintTo(const ReadCase &c, std::ostream *os);
+// Every table's cases print as their text.
+template <class Case>
+requires requires(const Case &c)
+{
+    c.text;
+}
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
+
 struct ReadCase {
     const char *text;
     double expected;
 };
-
-void PrintTo(const ReadCase &c, std::ostream *os)
-{
-    *os << '"' << c.text << '"';
-}
 
 class TextToNumber : public testing::TestWithParam<ReadCase> {};
 
@@ -77,17 +81,10 @@ TEST(TextToNumberLimits, ignores_the_c_locale)
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
-struct WriteCase;
-void PrintTo(const WriteCase &c, std::ostream *os);
 struct WriteCase {
     double value;
     const char *text;
 };
-
-void PrintTo(const WriteCase &c, std::ostream *os)
-{
-    *os << '"' << c.text << '"';
-}
 
 class NumberToText : public testing::TestWithParam<WriteCase> {};
 
@@ -113,17 +110,10 @@ TEST(NumberToTextLimits, non_finite_values_have_no_text)
     EXPECT_FALSE(numberToText(NAN));
 }
 
-struct FormatCase;
-void PrintTo(const FormatCase &c, std::ostream *os);
 struct FormatCase {
     const char *text;
     const char *formatted;
 };
-
-void PrintTo(const FormatCase &c, std::ostream *os)
-{
-    *os << '"' << c.text << '"';
-}
 
 class MoneyPattern : public testing::TestWithParam<FormatCase> {};
 
@@ -202,17 +192,10 @@ TEST(ScaledNumberText, multiplies_the_leading_number_exactly)
         EXPECT_EQ(scaledNumberText(c.text, c.factor, c.shift), c.expected) << c.text;
 }
 
-struct IntCase;
-void PrintTo(const IntCase &c, std::ostream *os);
 struct IntCase {
     const char *text;
     std::optional<std::int32_t> value;
 };
-
-void PrintTo(const IntCase &c, std::ostream *os)
-{
-    *os << '"' << c.text << '"';
-}
 
 class Int32Text : public testing::TestWithParam<IntCase> {};
 

@@ -7,7 +7,6 @@
 #include "widgettest.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 
 using namespace telvora;
@@ -250,17 +249,9 @@ private slots:
     void a_megabyte_field_computes()
     {
         const QString big(1 << 20, QLatin1Char('9'));
-        QElapsedTimer clock;
-        clock.start();
         window().field(Salary)->setText(big);
-        const qint64 pasted = clock.elapsed();
-        window().repaint();
-        const qint64 painted = clock.elapsed();
         window().field(Allowances)->setText(QStringLiteral("5"));
         QTest::mouseClick(window().button(Button::Compute), Qt::LeftButton);
-        window().repaint();
-        qInfo("1 MB field: set %lld ms, painted %lld ms, Kira and repaint %lld ms", pasted, painted - pasted,
-              clock.elapsed() - painted);
         // Beyond a double: its formatting step fails and it keeps its text;
         // the total that reads it says it is too large.
         QCOMPARE(text(Salary).size(), big.size());

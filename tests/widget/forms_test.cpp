@@ -15,6 +15,7 @@
 #include <QRubberBand>
 
 using namespace telvora;
+using telvora::testing::TipsOff;
 
 namespace {
 
@@ -31,13 +32,6 @@ public:
 
 private:
     int &m_loads;
-};
-
-// Tips turned off, so that the calculator is the only window after the splash.
-class TipsOff final : public SettingsStore {
-public:
-    QString get(const QString &, const QString &, const QString &, const QString &) override { return "0"; }
-    bool save(const QString &, const QString &, const QString &, const QString &) override { return true; }
 };
 
 class Plain final : public Form {
@@ -73,10 +67,11 @@ private slots:
         int ticks = 0;
         connect(timer, &QTimer::timeout, [&] { ++ticks; });
         timer->start(1);
+        const QPointer<QTimer> watched(timer);
         forms.unload(QStringLiteral("A"));
         QVERIFY(!timer->isActive());
         QCOMPARE(forms.find(QStringLiteral("A")), nullptr);
-        QTest::qWait(20);
+        QTRY_VERIFY(!watched); // gone with its window, without a tick
         QCOMPARE(ticks, 0);
     }
 
@@ -92,11 +87,10 @@ private slots:
         // Unload one and load the next in the same handler: no gap.
         forms.unload(QStringLiteral("A"));
         forms.show(QStringLiteral("B"));
-        QTest::qWait(10);
+        QCoreApplication::processEvents(); // the end check runs from the event loop
         QCOMPARE(ends, 0);
         forms.find(QStringLiteral("B"))->close(); // the close box
-        QTest::qWait(10);
-        QCOMPARE(ends, 1);
+        QTRY_COMPARE(ends, 1);
     }
 
     void every_caption_of_every_window_fits_its_box_in_the_face_used()
@@ -144,19 +138,19 @@ private slots:
         QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), QStringLiteral("Telvora"));
         QVERIFY(QTest::qWaitForWindowExposed(splash));
 
-        // Keys without a character do nothing.
-        QTest::keyClick(splash, Qt::Key_F1);
-        QTest::keyClick(splash, Qt::Key_Left);
-        QTest::keyClick(splash, Qt::Key_Shift);
-        QVERIFY(program.forms().find(QString::fromLatin1(SplashWindow::Name)));
         // A click on a label on the frame does nothing; on the frame it closes.
         auto *frame = splash->findChild<QWidget *>(QStringLiteral("splashFrame"));
         QTest::mouseClick(splash->findChild<QLabel *>(QStringLiteral("versionLabel")), Qt::LeftButton);
         QVERIFY(program.forms().find(QString::fromLatin1(SplashWindow::Name)));
+        const QPointer<QTimer> timer = splash->findChild<QTimer *>(QStringLiteral("closeTimer"));
+        QVERIFY(timer && timer->isActive());
         QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(20, 200));
         QVERIFY(!program.forms().find(QString::fromLatin1(SplashWindow::Name)));
         QVERIFY(program.forms().find(QString::fromLatin1(CalculatorWindow::Name)));
-        QTest::qWait(1700); // the timer of the gone splash never fires
+        // The gone splash's timer stopped at once and goes with its window,
+        // so the closing sequence cannot run a second time.
+        QVERIFY(!timer || !timer->isActive());
+        QTRY_VERIFY(!timer);
         QCOMPARE(program.forms().loadedCount(), 1);
         QCOMPARE(ends, 0);
     }
@@ -170,17 +164,38 @@ private slots:
         QVERIFY(!program.forms().find(QString::fromLatin1(SplashWindow::Name)));
     }
 
-    void any_character_key_closes_the_splash()
+    void a_key_closes_the_splash_when_it_yields_a_character_data()
     {
-        for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_5}) {
-            TipsOff settings;
-            Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
-            program.start();
-            auto *splash = program.forms().find(QString::fromLatin1(SplashWindow::Name));
-            QTest::keyClick(splash, key);
-            QVERIFY2(!program.forms().find(QString::fromLatin1(SplashWindow::Name)),
-                     qPrintable(QString::number(key, 16)));
-        }
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("a") << int(Qt::Key_A) << 0 << true;
+        QTest::newRow("5") << int(Qt::Key_5) << 0 << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << true;
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Ctrl+b") << int(Qt::Key_B) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << false;
+        QTest::newRow("Alt+a") << int(Qt::Key_A) << int(Qt::AltModifier) << false;
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << false;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << false;
+        QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << false;
+    }
+    void a_key_closes_the_splash_when_it_yields_a_character()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        TipsOff settings;
+        Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        program.start();
+        auto *splash = program.forms().find(QString::fromLatin1(SplashWindow::Name));
+        QVERIFY(splash);
+        QTest::keyClick(splash, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(program.forms().find(QString::fromLatin1(SplashWindow::Name)) == nullptr, closes);
     }
 
     void leaving_replaces_the_calculator_with_the_thank_you_window()
@@ -217,7 +232,7 @@ private slots:
         auto *picture = thanks->findChild<QWidget *>(QStringLiteral("Picture"));
         const QImage shown = picture->grab().toImage();
         QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 1), picture->palette().color(QPalette::Base));
-        QTest::qWait(10);
+        QCoreApplication::processEvents(); // the end check runs from the event loop
         QCOMPARE(ends, 0);
     }
 };

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 using namespace telvora;
+using telvora::testing::TipsOff;
 
 namespace {
 
@@ -40,12 +41,6 @@ public:
     QString errorText() const override { return QStringLiteral("Pencetak menolak."); }
 };
 
-class TipsOff final : public SettingsStore {
-public:
-    QString get(const QString &, const QString &, const QString &, const QString &) override { return "0"; }
-    bool save(const QString &, const QString &, const QString &, const QString &) override { return true; }
-};
-
 QString run(const QString &program, const QStringList &args)
 {
     QProcess p;
@@ -56,6 +51,13 @@ QString run(const QString &program, const QStringList &args)
 }
 
 } // namespace
+
+// The PDF tests read the document back with poppler's tools.
+#define REQUIRE_POPPLER()                                                                                              \
+    do {                                                                                                               \
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())                                     \
+            QSKIP("poppler-utils (pdftotext, pdfinfo, pdffonts, pdfimages) is not installed");                         \
+    } while (false)
 
 class PrintingTest : public QObject {
     Q_OBJECT
@@ -76,16 +78,25 @@ private slots:
         QCOMPARE(printer.calls.last(), QStringLiteral("end"));
     }
 
+    void a_failing_step_stops_the_job_and_aborts_it_data()
+    {
+        QTest::addColumn<int>("failAt");
+        QTest::newRow("the font") << 1;
+        QTest::newRow("the size") << 2;
+        QTest::newRow("the first line") << 3;
+        QTest::newRow("a line in the middle") << 30;
+        QTest::newRow("the last line") << 51;
+        QTest::newRow("the end of the document") << 52;
+    }
     void a_failing_step_stops_the_job_and_aborts_it()
     {
-        for (int failAt : {1, 2, 3, 30, 51, 52}) {
-            RecordingPrinter printer;
-            printer.failAt = failAt;
-            const auto failure = printing::printStatement(printer, {});
-            QCOMPARE(failure, std::optional<QString>(QStringLiteral("Pencetak menolak.")));
-            QCOMPARE(printer.calls.size(), failAt + 1);
-            QCOMPARE(printer.calls.last(), QStringLiteral("abort"));
-        }
+        QFETCH(int, failAt);
+        RecordingPrinter printer;
+        printer.failAt = failAt;
+        const auto failure = printing::printStatement(printer, {});
+        QCOMPARE(failure, std::optional<QString>(QStringLiteral("Pencetak menolak.")));
+        QCOMPARE(printer.calls.size(), failAt + 1);
+        QCOMPARE(printer.calls.last(), QStringLiteral("abort"));
     }
 
     void buttons_print_one_job_each_and_tell_the_user_of_a_failure()
@@ -122,8 +133,7 @@ private slots:
 
     void the_pdf_holds_the_statement_in_arial_10_with_aligned_amounts()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("poppler-utils missing");
+        REQUIRE_POPPLER();
         const QString pdf = qEnvironmentVariable("TELVORA_KEEP_PDF", m_dir.filePath(QStringLiteral("statement.pdf")));
         const auto printer = makeSystemPrinter(pdf);
         calc::FieldTexts t = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", "$0.00",
@@ -164,6 +174,7 @@ private slots:
 
     void a_long_field_text_goes_on_the_next_line_not_off_the_page()
     {
+        REQUIRE_POPPLER();
         const QString pdf = m_dir.filePath(QStringLiteral("long.pdf"));
         const auto printer = makeSystemPrinter(pdf);
         calc::FieldTexts t;
@@ -176,6 +187,7 @@ private slots:
 
     void a_column_already_passed_moves_to_the_next_line()
     {
+        REQUIRE_POPPLER();
         const QString pdf = m_dir.filePath(QStringLiteral("columns.pdf"));
         const auto printer = makeSystemPrinter(pdf);
         QVERIFY(printer->printLine({PrintItem::moveTo(1), PrintItem::print(std::string(40, 'a')), PrintItem::moveTo(10),
@@ -192,6 +204,7 @@ private slots:
 
     void a_full_page_goes_on_on_the_next()
     {
+        REQUIRE_POPPLER();
         const QString pdf = m_dir.filePath(QStringLiteral("pages.pdf"));
         const auto printer = makeSystemPrinter(pdf);
         for (int i = 1; i <= 150; ++i)
@@ -205,8 +218,7 @@ private slots:
 
     void a_page_is_started_only_for_something_printed_on_it()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        REQUIRE_POPPLER();
         // Around one page's worth of lines, so that one count ends exactly
         // at the bottom of the first page.
         for (int count = 60; count <= 80; ++count) {
@@ -225,6 +237,7 @@ private slots:
 
     void the_window_print_is_one_page_with_one_image()
     {
+        REQUIRE_POPPLER();
         const QString pdf = m_dir.filePath(QStringLiteral("window.pdf"));
         const auto printer = makeSystemPrinter(pdf);
         Forms forms;

@@ -121,39 +121,43 @@ private slots:
         QCOMPARE(shown(w), QString());
     }
 
-    void a_missing_file_or_a_directory_shows_the_help_text()
+    void a_tip_file_that_cannot_be_read_shows_the_help_text_data()
     {
-        for (bool directory : {false, true}) {
-            if (directory)
-                QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("TIPOFDAY.TXT")));
-            TipWindow *w = loadWindow();
-            QVERIFY(shown(w).startsWith(QStringLiteral("That the TIPOFDAY.TXT file was not found? \n\nCreate")));
-            QCOMPARE(w->tipList().tipNumber(), 0);
-            QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
-            QCOMPARE(w->tipList().tipNumber(), 1);
-            QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
-            cleanup();
-        }
-    }
-
-    void an_unreadable_file_counts_as_missing()
-    {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
-        writeTips("secret");
-        QFile::setPermissions(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")), QFileDevice::WriteOwner);
-        TipWindow *w = loadWindow();
-        QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
-    }
-
-    void a_read_error_counts_as_missing()
-    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("a directory of that name") << "directory";
+        QTest::newRow("no read permission") << "unreadable";
         // /proc/self/mem opens as an ordinary file, and reading its start
         // fails with an I/O error (nothing is mapped at address 0).
-        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), m_dir.filePath(QStringLiteral("TIPOFDAY.TXT"))));
+        QTest::newRow("a read error after the open") << "read error";
+        QTest::newRow("too large to hold (64 GB, sparse)") << "too large";
+    }
+    void a_tip_file_that_cannot_be_read_shows_the_help_text()
+    {
+        QFETCH(QString, kind);
+        const QString path = m_dir.filePath(QStringLiteral("TIPOFDAY.TXT"));
+        if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("TIPOFDAY.TXT")));
+        } else if (kind == QLatin1String("unreadable")) {
+            if (geteuid() == 0)
+                QSKIP("root reads every file");
+            writeTips("secret");
+            QFile::setPermissions(path, QFileDevice::WriteOwner);
+        } else if (kind == QLatin1String("read error")) {
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+        } else if (kind == QLatin1String("too large")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(64) << 30));
+        }
         TipWindow *w = loadWindow();
-        QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
+        QVERIFY(w);
+        QVERIFY(shown(w).startsWith(QStringLiteral("That the TIPOFDAY.TXT file was not found? \n\nCreate")));
         QCOMPARE(w->tipList().count(), 0u);
+        QCOMPARE(w->tipList().tipNumber(), 0);
+        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QCOMPARE(w->tipList().tipNumber(), 1);
+        QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
     }
 
     void each_file_is_read_as_utf8_when_it_is_valid_utf8_else_in_code_page_1252()
@@ -205,19 +209,6 @@ private slots:
         QFile::remove(m_dir.filePath(QStringLiteral("TipOfDay.Txt")));
     }
 
-    void a_file_too_large_to_hold_counts_as_missing()
-    {
-        // Sparse: 64 GB of size, no blocks.
-        QFile f(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(qint64(64) << 30));
-        f.close();
-        TipWindow *w = loadWindow();
-        QVERIFY(w);
-        QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
-        QCOMPARE(w->tipList().count(), 0u);
-    }
-
     void a_file_that_reads_on_without_end_stops_at_the_limit()
     {
         // /proc/self/pagemap is a regular file of size 0 that reads on for
@@ -257,20 +248,25 @@ private slots:
         QVERIFY(m_forms.find(QString::fromLatin1(TipWindow::Name)));
     }
 
+    void ok_enter_and_escape_close_the_window_data()
+    {
+        QTest::addColumn<int>("key"); // 0: a click on OK
+        QTest::newRow("OK clicked") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
     void ok_enter_and_escape_close_the_window()
     {
+        QFETCH(int, key);
         writeTips("A");
-        for (int way = 0; way < 3; ++way) {
-            TipWindow *w = loadWindow();
-            w->show();
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            if (way == 0)
-                QTest::mouseClick(w->okButton(), Qt::LeftButton);
-            else
-                QTest::keyClick(w, way == 1 ? Qt::Key_Return : Qt::Key_Escape);
-            QVERIFY2(!m_forms.find(QString::fromLatin1(TipWindow::Name)), qPrintable(QString::number(way)));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        TipWindow *w = loadWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (key == 0)
+            QTest::mouseClick(w->okButton(), Qt::LeftButton);
+        else
+            QTest::keyClick(w, Qt::Key(key));
+        QVERIFY(!m_forms.find(QString::fromLatin1(TipWindow::Name)));
     }
 
     void the_close_box_does_not_close_it()
@@ -282,30 +278,38 @@ private slots:
         QVERIFY(m_forms.find(QString::fromLatin1(TipWindow::Name)));
     }
 
+    void the_setting_against_a_real_ini_file_data()
+    {
+        QTest::addColumn<QString>("stored"); // null: nothing stored
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("nothing stored") << QString() << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("2") << "2" << true;
+        QTest::newRow("-1") << "-1" << true;
+        QTest::newRow("not a number") << "abc" << true;
+        QTest::newRow("not whole") << "1.5" << true;
+        QTest::newRow("beyond 32 bits") << "99999999999" << true;
+        QTest::newRow("empty") << "" << true;
+    }
     void the_setting_against_a_real_ini_file()
     {
+        QFETCH(QString, stored);
+        QFETCH(bool, shows);
         writeTips("A");
         QTemporaryDir config;
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
         const QString ini = config.filePath(QStringLiteral("telvora/telvora.ini"));
-        QtSettingsStore store;
-        struct Case {
-            const char *stored; // nullptr: nothing stored
-            bool shows;
-        };
-        for (Case c : {Case{nullptr, true}, Case{"0", false}, Case{"1", true}, Case{"2", true}, Case{"-1", true},
-                       Case{"abc", true}, Case{"1.5", true}, Case{"99999999999", true}, Case{"", true}}) {
-            QFile::remove(ini);
-            if (c.stored) {
-                QSettings s(ini, QSettings::IniFormat);
-                s.setValue(kKey, QString::fromLatin1(c.stored));
-            }
-            TipWindow *w = loadWindow(&store);
-            QCOMPARE(w != nullptr, c.shows);
-            QSettings after(ini, QSettings::IniFormat);
-            QCOMPARE(after.value(kKey).toString(), QString::fromLatin1(c.shows ? "1" : c.stored));
-            cleanup();
+        if (!stored.isNull()) {
+            QSettings s(ini, QSettings::IniFormat);
+            s.setValue(kKey, stored);
         }
+        QtSettingsStore store;
+        TipWindow *w = loadWindow(&store);
+        QCOMPARE(w != nullptr, shows);
+        QSettings after(ini, QSettings::IniFormat);
+        // Shown: "1" is stored again; closed by a stored 0: nothing written.
+        QCOMPARE(after.value(kKey).toString(), shows ? QStringLiteral("1") : stored);
     }
 
     void an_unwritable_store_is_no_failure()

@@ -9,6 +9,7 @@
 // test what it saw).
 
 #include "fonts.h"
+#include "settingsstore.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,6 +25,14 @@
 #include <functional>
 
 namespace telvora::testing {
+
+// A store that keeps the tips turned off, so that the calculator is the only
+// window after the splash; it saves nothing.
+class TipsOff final : public SettingsStore {
+public:
+    QString get(const QString &, const QString &, const QString &, const QString &) override { return "0"; }
+    bool save(const QString &, const QString &, const QString &, const QString &) override { return true; }
+};
 
 inline void closeModal(QWidget *modal)
 {
