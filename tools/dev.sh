@@ -14,7 +14,7 @@ build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6
   fonts-liberation fonts-urw-base35 fonts-dejavu-core fonts-wine)
 test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb openbox xdotool xclip wmctrl
   x11-utils imagemagick at-spi2-core python3-pyatspi dbus python3 poppler-utils cups cups-client
-  desktop-file-utils appstream dpkg-dev file lintian g++-mingw-w64-x86-64-posix wine64 debootstrap)
+  desktop-file-utils appstream dpkg-dev file lintian clang-format clang-tidy g++-mingw-w64-x86-64-posix wine64 debootstrap)
 pkgs=("${build_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
 
@@ -55,17 +55,19 @@ configure build -DTELVORA_REQUIRE_TESTS=ON
 
 # 1. Everything on the release build: logic, widgets, end to end, package.
 ctest --test-dir build --output-on-failure -j "$jobs"
-# 2. Logic and widget tests again under AddressSanitizer and UBSan.
+# 2. Formatting and static checks over the project's own sources.
+tools/lint.sh build
+# 3. Logic and widget tests again under AddressSanitizer and UBSan.
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DTELVORA_SANITIZE=address,undefined
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|widget'
-# 3. The fuzzers, each for a bounded time, built with clang.
+# 4. The fuzzers, each for a bounded time, built with clang.
 configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTELVORA_LOGIC_ONLY=ON -DTELVORA_FUZZ=ON
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
-# 4. The README's first command on a fresh Debian 12 root: it installs what it
+# 5. The README's first command on a fresh Debian 12 root: it installs what it
 # needs, builds, and the calculator comes up.
 tests/fresh/run_on_fresh_root.sh
-# 5. The plain C++ logic cross-built for Windows, its tests under wine.
+# 6. The plain C++ logic cross-built for Windows, its tests under wine.
 configure build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DTELVORA_LOGIC_ONLY=ON -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build-win --output-on-failure

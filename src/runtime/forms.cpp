@@ -37,9 +37,9 @@ Forms::~Forms()
         delete form.data();
 }
 
-void Forms::define(const QString &name, Factory factory)
+void Forms::define(const QString &name, const Factory &factory)
 {
-    m_factories.insert(name, std::move(factory));
+    m_factories.insert(name, factory);
 }
 
 Form *Forms::find(const QString &name) const

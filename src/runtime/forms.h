@@ -56,7 +56,7 @@ public:
     ~Forms() override;
     Q_DISABLE_COPY_MOVE(Forms)
 
-    void define(const QString &name, Factory factory);
+    void define(const QString &name, const Factory &factory);
 
     // The loaded instance, or nullptr.
     Form *find(const QString &name) const;

@@ -22,7 +22,7 @@ constexpr std::size_t kChunk = std::size_t(16) << 20;
 QString findTipFile(const QString &directory)
 {
     const QString name = QString::fromLatin1(kTipFileName);
-    const QString exact = platform::joinPath(directory, name);
+    QString exact = platform::joinPath(directory, name);
     if (directory.isEmpty() || QFileInfo::exists(exact))
         return exact;
     // Name filters match ignoring case unless told otherwise.

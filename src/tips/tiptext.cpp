@@ -78,7 +78,7 @@ QString visibleTipText(std::string_view bytes, TipEncoding encoding, const QFont
     const qreal enough = area.height() + 2 * QFontMetricsF(font).lineSpacing();
     std::size_t take = 4096;
     while (take < bytes.size()) {
-        const QString prefix = displayText(decodeTip(bytes.substr(0, take), encoding));
+        QString prefix = displayText(decodeTip(bytes.substr(0, take), encoding));
         if (layOutTip(prefix, font, area.width(), enough) >= enough)
             return prefix;
         take *= 4;
