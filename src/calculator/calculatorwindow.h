@@ -11,8 +11,9 @@
 #include "computation.h"
 #include "forms.h"
 
-#include <QPushButton>
 #include <array>
+
+class QPushButton;
 
 namespace telvora {
 

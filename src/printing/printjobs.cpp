@@ -4,6 +4,7 @@
 #include "printjobs.h"
 
 #include "authorcard.h"
+#include "printer.h"
 #include "statement.h"
 
 #include <QMessageBox>

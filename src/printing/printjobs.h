@@ -4,12 +4,15 @@
 #pragma once
 
 #include "computation.h"
-#include "printer.h"
 
 #include <QString>
 #include <optional>
 
 class QWidget;
+
+namespace telvora {
+class Printer;
+}
 
 namespace telvora::printing {
 

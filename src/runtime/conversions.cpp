@@ -15,6 +15,17 @@ constexpr bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
+// The text without the blanks at either end.
+constexpr std::string_view trimBlanks(std::string_view t)
+{
+    std::size_t b = 0;
+    std::size_t e = t.size();
+    while (b < e && isBlank(t[b]))
+        ++b;
+    while (e > b && isBlank(t[e - 1]))
+        --e;
+    return t.substr(b, e - b);
+}
 constexpr bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -173,12 +184,10 @@ std::optional<double> toDouble(std::string_view s, const DecimalSpan &p)
 // The money pattern's reading of a text; nullopt when it holds no number.
 std::optional<DecimalSpan> parsePatternNumber(std::string_view t)
 {
-    std::size_t b = 0;
-    std::size_t e = t.size();
-    while (b < e && isBlank(t[b]))
-        ++b;
-    while (e > b && isBlank(t[e - 1]))
-        --e;
+    // The spans index the whole text.
+    const std::string_view inner = trimBlanks(t);
+    const std::size_t b = static_cast<std::size_t>(inner.data() - t.data());
+    const std::size_t e = b + inner.size();
     DecimalSpan p;
     std::size_t i = b;
     if (i < e && (t[i] == '+' || t[i] == '-')) {
@@ -477,13 +486,7 @@ std::optional<std::string> formatAmount(std::string_view text)
 
 std::optional<std::int32_t> textToInt32(std::string_view text)
 {
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && isBlank(text[b]))
-        ++b;
-    while (e > b && isBlank(text[e - 1]))
-        --e;
-    std::string_view t = text.substr(b, e - b);
+    std::string_view t = trimBlanks(text);
     if (!t.empty() && t.front() == '+') {
         t.remove_prefix(1);
         if (!t.empty() && t.front() == '-')

@@ -5,10 +5,11 @@
 
 #include "printline.h"
 
-#include <QImage>
 #include <QString>
 
 #include <memory>
+
+class QImage;
 
 namespace telvora {
 

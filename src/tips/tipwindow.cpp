@@ -11,10 +11,13 @@
 #include "tiptext.h"
 #include "twips.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace telvora {
 namespace {

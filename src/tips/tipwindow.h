@@ -6,9 +6,9 @@
 #include "forms.h"
 #include "tipbook.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
+class QCheckBox;
+class QLabel;
+class QPushButton;
 
 namespace telvora {
 

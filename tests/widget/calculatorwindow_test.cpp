@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace telvora;
 using enum telvora::calc::Field;

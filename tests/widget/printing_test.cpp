@@ -9,6 +9,7 @@
 #include "widgettest.h"
 
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 
 using namespace telvora;

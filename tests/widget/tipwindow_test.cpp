@@ -7,8 +7,10 @@
 #include "tipwindow.h"
 #include "widgettest.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 
 using namespace telvora;
