@@ -23,6 +23,8 @@ PrintLine amount(const char *label, const std::string &fieldText)
             PrintItem::print(fieldText)};
 }
 
+// A line that prints one blank, where the layout prints a space rather than
+// nothing: on the page the two look alike, but the printer sees a text.
 PrintLine blank()
 {
     return {PrintItem::print(" ")};
@@ -59,6 +61,7 @@ void appendAmounts(std::vector<PrintLine> &lines, std::span<const AmountRow> row
 
 std::vector<PrintLine> statementLines(const calc::FieldTexts &t, const AuthorCard &card)
 {
+    // A line with no item only moves the print position down.
     const PrintLine empty;
     std::vector<PrintLine> lines(8, empty);
     lines.push_back(heading("------------------------TELVORA -----------------------------"));

@@ -86,7 +86,8 @@ TipWindow::TipWindow(Forms &forms, Services services)
     setTabOrder(m_next, m_startup);
     m_ok->setFocus();
 
-    // Its Click runs on the user's clicks and on changes made by code alike.
+    // The choice is stored on the user's clicks and on changes made by code
+    // alike (the load ticks the box).
     connect(m_startup, &QCheckBox::toggled, this, &TipWindow::storeStartupChoice);
     connect(m_next, &QPushButton::clicked, this, &TipWindow::advanceTip);
     connect(m_ok, &QPushButton::clicked, this, [this] { this->forms().unload(formName()); });
