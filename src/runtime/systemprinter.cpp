@@ -69,6 +69,7 @@ class SystemPrinter final : public Printer {
 public:
     explicit SystemPrinter(QString pdfFile) : m_pdfFile(std::move(pdfFile)) {}
     ~SystemPrinter() override { abortDocument(); }
+    Q_DISABLE_COPY_MOVE(SystemPrinter)
 
     bool setFontName(const QString &name) override
     {

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 
 using namespace telvora;
 using enum telvora::calc::Field;
@@ -110,6 +111,20 @@ private slots:
         QTest::keyClick(window().field(Salary), Qt::Key_Escape);
         QCOMPARE(text(Salary), QStringLiteral("5"));
         QCOMPARE(text(TotalIncome), QStringLiteral(" "));
+    }
+
+    void the_buttons_that_reach_beyond_the_window_ask_by_signals()
+    {
+        QSignalSpy leave(&window(), &CalculatorWindow::leaveRequested);
+        QSignalSpy statement(&window(), &CalculatorWindow::printStatementRequested);
+        QSignalSpy image(&window(), &CalculatorWindow::printWindowRequested);
+        window().button(Button::Leave)->click();
+        window().button(Button::PrintStatement)->click();
+        window().button(Button::PrintStatement)->click();
+        window().button(Button::PrintWindow)->click();
+        QCOMPARE(leave.count(), 1);
+        QCOMPARE(statement.count(), 2);
+        QCOMPARE(image.count(), 1);
     }
 
     void enter_and_space_click_the_focused_button()

@@ -5,6 +5,7 @@
 #include "dragoutlinelabel.h"
 #include "forms.h"
 #include "program.h"
+#include "programfixture.h"
 #include "settingsstore.h"
 #include "splashwindow.h"
 #include "thankyouwindow.h"
@@ -98,16 +99,16 @@ private slots:
         // Wine's MS Sans Serif is the face the windows' boxes were sized for.
         QCOMPARE(QFontInfo(fonts::defaultFont()).family(), QStringLiteral("MS Sans Serif"));
         TipsOff settings;
-        Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        const auto program = testing::makeProgram(settings);
         QStringList record;
         for (const char *name : {SplashWindow::Name, CalculatorWindow::Name, TipWindow::Name, ThankYouWindow::Name}) {
-            Form *window = program.forms().find(QString::fromLatin1(name));
+            Form *window = program->forms().find(QString::fromLatin1(name));
             if (!window)
-                window = program.forms().load(QString::fromLatin1(name));
+                window = program->forms().load(QString::fromLatin1(name));
             if (!window) { // the tip window closes itself with the tips off
                 QtSettingsStore real;
-                Program tips(Program::Services{real, {}, QDir::tempPath(), QStringLiteral("telvora")});
-                window = tips.forms().load(QString::fromLatin1(name));
+                const auto tips = testing::makeProgram(real);
+                window = tips->forms().load(QString::fromLatin1(name));
                 QVERIFY(window);
                 const QStringList misfits = testing::captionsThatDoNotFit(window, &record);
                 QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
@@ -127,11 +128,11 @@ private slots:
     void splash_shows_version_and_title_and_closes_once_on_any_trigger()
     {
         TipsOff settings;
-        Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        const auto program = testing::makeProgram(settings);
         int ends = 0;
-        program.forms().setOnLastWindowGone([&] { ++ends; });
-        program.start();
-        auto *splash = program.forms().find<SplashWindow>(QString::fromLatin1(SplashWindow::Name));
+        program->forms().setOnLastWindowGone([&] { ++ends; });
+        program->start();
+        auto *splash = program->forms().find<SplashWindow>(QString::fromLatin1(SplashWindow::Name));
         QVERIFY(splash);
         QCOMPARE(splash->geometry(), QRect(206, 171, 420, 235));
         QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("versionLabel"))->text(), QStringLiteral("Version 1.0.5"));
@@ -141,27 +142,27 @@ private slots:
         // A click on a label on the frame does nothing; on the frame it closes.
         auto *frame = splash->findChild<QWidget *>(QStringLiteral("splashFrame"));
         QTest::mouseClick(splash->findChild<QLabel *>(QStringLiteral("versionLabel")), Qt::LeftButton);
-        QVERIFY(program.forms().find(QString::fromLatin1(SplashWindow::Name)));
+        QVERIFY(program->forms().find(QString::fromLatin1(SplashWindow::Name)));
         const QPointer<QTimer> timer = splash->findChild<QTimer *>(QStringLiteral("closeTimer"));
         QVERIFY(timer && timer->isActive());
         QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(20, 200));
-        QVERIFY(!program.forms().find(QString::fromLatin1(SplashWindow::Name)));
-        QVERIFY(program.forms().find(QString::fromLatin1(CalculatorWindow::Name)));
+        QVERIFY(!program->forms().find(QString::fromLatin1(SplashWindow::Name)));
+        QVERIFY(program->forms().find(QString::fromLatin1(CalculatorWindow::Name)));
         // The gone splash's timer stopped at once and goes with its window,
         // so the closing sequence cannot run a second time.
         QVERIFY(!timer || !timer->isActive());
         QTRY_VERIFY(!timer);
-        QCOMPARE(program.forms().loadedCount(), 1);
+        QCOMPARE(program->forms().loadedCount(), 1);
         QCOMPARE(ends, 0);
     }
 
     void splash_timer_opens_the_calculator()
     {
         TipsOff settings;
-        Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
-        program.start();
-        QTRY_VERIFY_WITH_TIMEOUT(program.forms().find(QString::fromLatin1(CalculatorWindow::Name)), 3000);
-        QVERIFY(!program.forms().find(QString::fromLatin1(SplashWindow::Name)));
+        const auto program = testing::makeProgram(settings);
+        program->start();
+        QTRY_VERIFY_WITH_TIMEOUT(program->forms().find(QString::fromLatin1(CalculatorWindow::Name)), 3000);
+        QVERIFY(!program->forms().find(QString::fromLatin1(SplashWindow::Name)));
     }
 
     void a_key_closes_the_splash_when_it_yields_a_character_data()
@@ -190,24 +191,24 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, closes);
         TipsOff settings;
-        Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
-        program.start();
-        auto *splash = program.forms().find(QString::fromLatin1(SplashWindow::Name));
+        const auto program = testing::makeProgram(settings);
+        program->start();
+        auto *splash = program->forms().find(QString::fromLatin1(SplashWindow::Name));
         QVERIFY(splash);
         QTest::keyClick(splash, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(program.forms().find(QString::fromLatin1(SplashWindow::Name)) == nullptr, closes);
+        QCOMPARE(program->forms().find(QString::fromLatin1(SplashWindow::Name)) == nullptr, closes);
     }
 
     void leaving_replaces_the_calculator_with_the_thank_you_window()
     {
         TipsOff settings;
-        Program program(Program::Services{settings, {}, QDir::tempPath(), QStringLiteral("telvora")});
+        const auto program = testing::makeProgram(settings);
         int ends = 0;
-        program.forms().setOnLastWindowGone([&] { ++ends; });
-        program.closeSplash();
-        program.leaveCalculator();
-        QVERIFY(!program.forms().find(QString::fromLatin1(CalculatorWindow::Name)));
-        Form *thanks = program.forms().find(QString::fromLatin1(ThankYouWindow::Name));
+        program->forms().setOnLastWindowGone([&] { ++ends; });
+        program->closeSplash();
+        program->leaveCalculator();
+        QVERIFY(!program->forms().find(QString::fromLatin1(CalculatorWindow::Name)));
+        Form *thanks = program->forms().find(QString::fromLatin1(ThankYouWindow::Name));
         QVERIFY(thanks);
         QCOMPARE(thanks->windowTitle(), QStringLiteral("Terima Kasih"));
         QCOMPARE(thanks->findChild<QLabel *>(QStringLiteral("memoryLabel"))->text(), QStringLiteral("Sweet memory"));

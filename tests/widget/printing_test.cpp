@@ -5,6 +5,7 @@
 #include "printer.h"
 #include "printjobs.h"
 #include "program.h"
+#include "programfixture.h"
 #include "settingsstore.h"
 #include "widgettest.h"
 
@@ -104,16 +105,17 @@ private slots:
     {
         std::vector<std::shared_ptr<QStringList>> jobs;
         int failAt = 0;
-        Program::Services services{m_settings, {}, m_dir.path(), QStringLiteral("telvora")};
-        services.printer = [&]() -> std::unique_ptr<Printer> {
-            jobs.push_back(std::make_shared<QStringList>());
-            auto p = std::make_unique<RecordingPrinter>(jobs.back());
-            p->failAt = failAt;
-            return p;
-        };
-        Program program(std::move(services));
-        program.closeSplash();
-        auto *calc = program.forms().find<CalculatorWindow>(QString::fromLatin1(CalculatorWindow::Name));
+        const auto program = testing::makeProgram(
+            m_settings,
+            [&]() -> std::unique_ptr<Printer> {
+                jobs.push_back(std::make_shared<QStringList>());
+                auto p = std::make_unique<RecordingPrinter>(jobs.back());
+                p->failAt = failAt;
+                return p;
+            },
+            m_dir.path());
+        program->closeSplash();
+        auto *calc = program->forms().find<CalculatorWindow>(QString::fromLatin1(CalculatorWindow::Name));
         QVERIFY(calc);
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
