@@ -36,18 +36,24 @@ xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
     free(reply);
     return atom;
 }
+
+// The X connection, or nullptr on another platform (offscreen, Wayland).
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 } // namespace
 #endif
 
 void hideFromTaskbar(QWidget *window)
 {
 #if defined(TELVORA_HAVE_XCB)
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t *c = x11Connection();
+    if (!c)
         return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t *c = x11->connection();
     // Qt merges its own states into what the unmapped window already holds
     // when it maps it, so the hint set here survives the first show.
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -64,12 +70,9 @@ void hideFromTaskbar(QWidget *window)
 void decorateWithBorderOnly(QWidget *window)
 {
 #if defined(TELVORA_HAVE_XCB)
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t *c = x11Connection();
+    if (!c)
         return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t *c = x11->connection();
     // Motif window-manager hints: flags, functions, decorations, input mode,
     // status; the flag 2 says the decorations are given, decoration 2 is the
     // border.
@@ -87,12 +90,9 @@ void decorateWithBorderOnly(QWidget *window)
 void sendEmptyTitle(QWidget *window)
 {
 #if defined(TELVORA_HAVE_XCB)
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t *c = x11Connection();
+    if (!c)
         return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t *c = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, internAtom(c, "_NET_WM_NAME"), internAtom(c, "UTF8_STRING"), 8, 0,

@@ -62,6 +62,14 @@ class TipWindowTest : public QObject {
         return qobject_cast<TipWindow *>(m_forms.load(QString::fromLatin1(TipWindow::Name)));
     }
     QString shown(TipWindow *w) { return w->tipText()->text(); }
+    // Points the INI store below a regular file, where nothing can be saved.
+    static void storeSettingsBelowAFile(const QTemporaryDir &config)
+    {
+        QFile blocker(config.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName());
+    }
     // The tip area as it paints `text`.
     static QImage render(TipWindow *w, const QString &text)
     {
@@ -318,10 +326,7 @@ private slots:
     {
         writeTips("A\rB");
         QTemporaryDir config;
-        QFile blocker(config.filePath(QStringLiteral("file")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName());
+        storeSettingsBelowAFile(config);
         QtSettingsStore store;
         QVERIFY(!store.save(QStringLiteral("telvora"), QStringLiteral("Options"), QStringLiteral("x"),
                             QStringLiteral("1")));
@@ -337,10 +342,7 @@ private slots:
     {
         writeTips("A\rB");
         QTemporaryDir config;
-        QFile blocker(config.filePath(QStringLiteral("file")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName());
+        storeSettingsBelowAFile(config);
         QtSettingsStore store;
         bool told = false;
         m_forms.define(QString::fromLatin1(TipWindow::Name), [&](Forms &forms) {
