@@ -57,8 +57,9 @@ configure build -DTELVORA_REQUIRE_TESTS=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
 # 2. Formatting and static checks over the project's own sources.
 tools/lint.sh build
-# 3. Logic and widget tests again under AddressSanitizer and UBSan.
-configure build-asan -DCMAKE_BUILD_TYPE=Debug -DTELVORA_SANITIZE=address,undefined
+# 3. Logic and widget tests again under AddressSanitizer and UBSan (optimised,
+# as sanitizers are usually run: the every-cent sweep is 30x slower at -O0).
+configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVORA_SANITIZE=address,undefined
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|widget'
