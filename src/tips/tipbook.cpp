@@ -74,6 +74,18 @@ bool isValidUtf8(std::string_view bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const unsigned char *end = p + bytes.size();
     while (p < end) {
+#if defined(__SSE2__)
+        // Plain ASCII 64 bytes at a time: no byte has its top bit set.
+        if (end - p >= 64) {
+            const auto *q = reinterpret_cast<const __m128i *>(p);
+            const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(q), _mm_loadu_si128(q + 1)),
+                                             _mm_or_si128(_mm_loadu_si128(q + 2), _mm_loadu_si128(q + 3)));
+            if (_mm_movemask_epi8(any) == 0) {
+                p += 64;
+                continue;
+            }
+        }
+#endif
         // Plain ASCII eight bytes at a time.
         if (end - p >= 8) {
             std::uint64_t word;
