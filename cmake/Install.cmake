@@ -47,7 +47,8 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# The faces the windows and the statement ask for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-urw-base35, fonts-dejavu-core, fonts-wine")
+# The faces the windows and the statement ask for, and libcups2, which the
+# program opens when it prints (so dpkg-shlibdeps cannot see it).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation, fonts-urw-base35, fonts-dejavu-core, fonts-wine")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -7,6 +7,7 @@
 #include "settingsstore.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -21,7 +22,10 @@ int main(int argc, char *argv[])
     // Windows come and go by the program's own rule: it ends when no window
     // of it is loaded (the splash's closing sequence briefly shows none).
     QApplication::setQuitOnLastWindowClosed(false);
-    telvora::fonts::registerSubstitutes();
+    // Registering the faces loads the font database (some 15 ms); it waits
+    // until the splash has been asked for, and still runs before its first
+    // paint and before anything measures text.
+    QTimer::singleShot(0, [] { telvora::fonts::registerSubstitutes(); });
 
     telvora::QtSettingsStore settings;
     telvora::Program::Services services{

@@ -4,6 +4,7 @@
 #include "cupsqueue.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QPageSize>
 #include <QSizeF>
 
@@ -15,6 +16,58 @@ namespace telvora::cups {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// libcups, opened on the first print rather than at start-up: linking it
+// would load it and the libraries it needs (TLS, Kerberos, ...) into every
+// run, some 3.5 MB and several milliseconds before the first window.
+#define TELVORA_CUPS_FUNCTIONS(F)                                                                                      \
+    F(cupsCancelDestJob)                                                                                               \
+    F(cupsCopyDestInfo)                                                                                                \
+    F(cupsCreateDestJob)                                                                                               \
+    F(cupsEncryption)                                                                                                  \
+    F(cupsFinishDestDocument)                                                                                          \
+    F(cupsFreeDestInfo)                                                                                                \
+    F(cupsFreeDests)                                                                                                   \
+    F(cupsGetDestMediaDefault)                                                                                         \
+    F(cupsGetNamedDest)                                                                                                \
+    F(cupsLastError)                                                                                                   \
+    F(cupsLastErrorString)                                                                                             \
+    F(cupsServer)                                                                                                      \
+    F(cupsStartDestDocument)                                                                                           \
+    F(cupsWriteRequestData)                                                                                            \
+    F(httpClose)                                                                                                       \
+    F(httpConnect2)                                                                                                    \
+    F(httpSetTimeout)                                                                                                  \
+    F(ippPort)
+
+struct Library {
+#define TELVORA_CUPS_POINTER(name) decltype(&::name) name = nullptr;
+    TELVORA_CUPS_FUNCTIONS(TELVORA_CUPS_POINTER)
+#undef TELVORA_CUPS_POINTER
+    bool loaded = false;
+};
+
+// Loaded once, by whichever thread asks first; never unloaded.
+const Library &lib()
+{
+    static const Library library = [] {
+        Library l;
+        static QLibrary file(QStringLiteral("cups"), 2);
+        if (!file.load())
+            return l;
+        bool all = true;
+#define TELVORA_CUPS_RESOLVE(name)                                                                                     \
+    l.name = reinterpret_cast<decltype(&::name)>(file.resolve(#name));                                                 \
+    all = all && l.name;
+        TELVORA_CUPS_FUNCTIONS(TELVORA_CUPS_RESOLVE)
+#undef TELVORA_CUPS_RESOLVE
+        l.loaded = all;
+        return l;
+    }();
+    return library;
+}
+
+const QString kNoLibrary = QStringLiteral("Pustaka cetakan libcups tidak dapat dimuatkan. Pasang pakej libcups2.");
 
 const QString kNotAnswering =
     QStringLiteral("Sistem pencetak tidak menjawab. Dokumen dibatalkan; sila cuba lagi sebentar lagi.");
@@ -30,13 +83,13 @@ int keepWaiting(http_t *, void *deadline)
 }
 
 struct HttpClose {
-    void operator()(http_t *http) const { httpClose(http); }
+    void operator()(http_t *http) const { lib().httpClose(http); }
 };
 struct DestFree {
-    void operator()(cups_dest_t *dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t *dest) const { lib().cupsFreeDests(1, dest); }
 };
 struct InfoFree {
-    void operator()(cups_dinfo_t *info) const { cupsFreeDestInfo(info); }
+    void operator()(cups_dinfo_t *info) const { lib().cupsFreeDestInfo(info); }
 };
 using Http = std::unique_ptr<http_t, HttpClose>;
 using Dest = std::unique_ptr<cups_dest_t, DestFree>;
@@ -46,10 +99,10 @@ using Info = std::unique_ptr<cups_dinfo_t, InfoFree>;
 Http connect(Clock::time_point &deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    Http http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                           static_cast<int>(std::max<long long>(left, 1)), nullptr));
+    Http http(lib().httpConnect2(lib().cupsServer(), lib().ippPort(), nullptr, AF_UNSPEC, lib().cupsEncryption(), 1,
+                                 static_cast<int>(std::max<long long>(left, 1)), nullptr));
     if (http)
-        httpSetTimeout(http.get(), 0.5, keepWaiting, &deadline);
+        lib().httpSetTimeout(http.get(), 0.5, keepWaiting, &deadline);
     return http;
 }
 
@@ -60,14 +113,14 @@ bool failed(ipp_status_t status)
 
 QString lastError()
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    return QString::fromUtf8(lib().cupsLastErrorString());
 }
 
 // Why the last request failed, in Malay: no answer in time (or none at
 // all), or the scheduler's own word.
 QString requestFailure(const QString &failedWith, Clock::time_point deadline)
 {
-    const ipp_status_t status = cupsLastError();
+    const ipp_status_t status = lib().cupsLastError();
     if (Clock::now() >= deadline || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
         return kNotAnswering;
     // libcups reports a broken connection as an internal error; a request
@@ -80,7 +133,7 @@ QString requestFailure(const QString &failedWith, Clock::time_point deadline)
 std::optional<QPageLayout> defaultLayout(http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
 {
     cups_size_t size{};
-    if (!info || !cupsGetDestMediaDefault(http, dest, info, 0, &size) || size.width <= 0 || size.length <= 0)
+    if (!info || !lib().cupsGetDestMediaDefault(http, dest, info, 0, &size) || size.width <= 0 || size.length <= 0)
         return std::nullopt;
     // libcups gives hundredths of millimetres.
     const QPageSize page(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter, QString(),
@@ -103,15 +156,19 @@ Lookup findDefaultDestination(double seconds)
 {
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     Lookup result;
+    if (!lib().loaded) {
+        result.failure = kNoLibrary;
+        return result;
+    }
     const Http http = connect(deadline);
     if (!http) {
         result.failure = kNotAnswering;
         return result;
     }
-    Dest dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
+    Dest dest(lib().cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest) {
         // Only an answer that names no default means there is none.
-        const ipp_status_t status = cupsLastError();
+        const ipp_status_t status = lib().cupsLastError();
         result.failure =
             Clock::now() < deadline && (!failed(status) || status == IPP_STATUS_ERROR_NOT_FOUND)
                 ? QStringLiteral("Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian "
@@ -119,7 +176,7 @@ Lookup findDefaultDestination(double seconds)
                 : requestFailure(QStringLiteral("Sistem pencetak tidak dapat menamakan pencetak lalai: %1"), deadline);
         return result;
     }
-    Info info(cupsCopyDestInfo(http.get(), dest.get()));
+    Info info(lib().cupsCopyDestInfo(http.get(), dest.get()));
     if (!info) {
         result.failure =
             requestFailure(QStringLiteral("Sistem pencetak tidak dapat memberi butiran pencetak lalai: %1"), deadline);
@@ -137,6 +194,8 @@ QString submitPdf(const Destination &destination, const QString &pdfFile, const 
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const QString &queue = destination.name;
     const QString notSent = QStringLiteral("Dokumen tidak dapat dihantar ke pencetak \"%1\": %2").arg(queue);
+    if (!lib().loaded)
+        return kNoLibrary;
     QFile file(pdfFile);
     if (!file.open(QIODevice::ReadOnly))
         return notSent.arg(file.errorString());
@@ -148,13 +207,13 @@ QString submitPdf(const Destination &destination, const QString &pdfFile, const 
 
     const QByteArray jobTitle = title.toUtf8();
     int job = 0;
-    if (failed(cupsCreateDestJob(http.get(), dest, info, &job, jobTitle.constData(), 0, nullptr)) || job <= 0)
+    if (failed(lib().cupsCreateDestJob(http.get(), dest, info, &job, jobTitle.constData(), 0, nullptr)) || job <= 0)
         return requestFailure(QStringLiteral("Pencetak \"%1\" menolak dokumen: %2").arg(queue), deadline);
     const auto cancel = [&](const QString &message) {
-        cupsCancelDestJob(http.get(), dest, job);
+        lib().cupsCancelDestJob(http.get(), dest, job);
         return message;
     };
-    if (cupsStartDestDocument(http.get(), dest, info, job, jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
+    if (lib().cupsStartDestDocument(http.get(), dest, info, job, jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
         != HTTP_STATUS_CONTINUE)
         return cancel(requestFailure(notSent, deadline));
     char buffer[64 * 1024];
@@ -164,10 +223,10 @@ QString submitPdf(const Destination &destination, const QString &pdfFile, const 
             return cancel(notSent.arg(file.errorString()));
         if (got == 0)
             break;
-        if (cupsWriteRequestData(http.get(), buffer, static_cast<size_t>(got)) != HTTP_STATUS_CONTINUE)
+        if (lib().cupsWriteRequestData(http.get(), buffer, static_cast<size_t>(got)) != HTTP_STATUS_CONTINUE)
             return cancel(requestFailure(notSent, deadline));
     }
-    if (failed(cupsFinishDestDocument(http.get(), dest, info)))
+    if (failed(lib().cupsFinishDestDocument(http.get(), dest, info)))
         return cancel(requestFailure(notSent, deadline));
     return QString();
 }
