@@ -41,7 +41,8 @@ using Clock = std::chrono::steady_clock;
     F(ippPort)
 
 struct Library {
-#define TELVORA_CUPS_POINTER(name) decltype(&::name) name = nullptr;
+// The argument is a name, not an expression: it cannot be parenthesised.
+#define TELVORA_CUPS_POINTER(name) decltype(&::name) name = nullptr; // NOLINT(bugprone-macro-parentheses)
     TELVORA_CUPS_FUNCTIONS(TELVORA_CUPS_POINTER)
 #undef TELVORA_CUPS_POINTER
     bool loaded = false;
