@@ -18,8 +18,8 @@ constexpr char16_t kWindows1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-} // namespace
-
+// Bytes as text in the given encoding, without a byte-order mark at their
+// start.
 QString decodeTip(std::string_view bytes, TipEncoding encoding)
 {
     constexpr std::string_view bom = "\xEF\xBB\xBF";
@@ -35,6 +35,8 @@ QString decodeTip(std::string_view bytes, TipEncoding encoding)
     }
     return text;
 }
+
+} // namespace
 
 qreal layOutTip(const QString &text, const QFont &font, qreal width, qreal maxHeight, QPainter *painter)
 {

@@ -29,10 +29,6 @@ qreal layOutTip(const QString &text, const QFont &font, qreal width, qreal maxHe
 // area shows, not what the tip holds, whatever its shape.
 QString visibleTipText(std::string_view bytes, TipEncoding encoding, const QFont &font, QSize area);
 
-// Bytes as text in the given encoding, without a byte-order mark at their
-// start.
-QString decodeTip(std::string_view bytes, TipEncoding encoding);
-
 // The same for text that is already decoded.
 QString displayText(const QString &text);
 
