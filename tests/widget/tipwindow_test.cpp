@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
+#include "platform.h"
 #include "settingsstore.h"
 #include "tipfile.h"
 #include "tiptext.h"
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+
+#include <memory>
 
 using namespace telvora;
 
@@ -149,12 +152,20 @@ private slots:
         if (kind == QLatin1String("directory")) {
             QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("TIPOFDAY.TXT")));
         } else if (kind == QLatin1String("unreadable")) {
+#if defined(Q_OS_WIN)
+            QSKIP("Windows has no owner permission that takes reading away");
+#else
             if (geteuid() == 0)
                 QSKIP("root reads every file");
             writeTips("secret");
             QFile::setPermissions(path, QFileDevice::WriteOwner);
+#endif
         } else if (kind == QLatin1String("read error")) {
+#if defined(Q_OS_WIN)
+            QSKIP("Windows has no /proc/self/mem");
+#else
             QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+#endif
         } else if (kind == QLatin1String("too large")) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -207,10 +218,13 @@ private slots:
         write(QStringLiteral("tipofday.txt"), "lower");
         QCOMPARE(shown(loadWindow()), QStringLiteral("lower"));
         cleanup();
-        // Two candidates: neither is taken.
+#if !defined(Q_OS_WIN)
+        // Two candidates: neither is taken. (Names that differ in case alone
+        // are one name on Windows.)
         write(QStringLiteral("TipOfDay.Txt"), "mixed");
         QVERIFY(shown(loadWindow()).startsWith(QStringLiteral("That the")));
         cleanup();
+#endif
         // The exact name wins.
         writeTips("exact");
         QCOMPARE(shown(loadWindow()), QStringLiteral("exact"));
@@ -221,9 +235,11 @@ private slots:
 
     void a_file_that_reads_on_without_end_stops_at_the_limit()
     {
+#if !defined(Q_OS_WIN)
         // /proc/self/pagemap is a regular file of size 0 that reads on for
         // as long as the address space goes.
         QVERIFY(!tips::readTipFile(QStringLiteral("/proc/self/pagemap"), 1 << 20));
+#endif
         QFile f(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
@@ -288,7 +304,7 @@ private slots:
         QVERIFY(m_forms.find(QString::fromLatin1(TipWindow::Name)));
     }
 
-    void the_setting_against_a_real_ini_file_data()
+    void the_setting_against_the_real_store_data()
     {
         QTest::addColumn<QString>("stored"); // null: nothing stored
         QTest::addColumn<bool>("shows");
@@ -302,28 +318,35 @@ private slots:
         QTest::newRow("beyond 32 bits") << "99999999999" << true;
         QTest::newRow("empty") << "" << true;
     }
-    void the_setting_against_a_real_ini_file()
+    void the_setting_against_the_real_store()
     {
         QFETCH(QString, stored);
         QFETCH(bool, shows);
         writeTips("A");
+        // Where the program keeps it: an INI file in a folder of the test's
+        // on Linux, the user's registry on Windows.
         QTemporaryDir config;
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-        const QString ini = config.filePath(QStringLiteral("telvora/telvora.ini"));
-        if (!stored.isNull()) {
-            QSettings s(ini, QSettings::IniFormat);
-            s.setValue(kKey, stored);
-        }
+        const auto open = [] {
+            return std::make_unique<QSettings>(platform::settingsFormat(), QSettings::UserScope,
+                                               QStringLiteral("telvora"), QStringLiteral("telvora"));
+        };
+        open()->remove(QStringLiteral("Options"));
+        if (!stored.isNull())
+            open()->setValue(kKey, stored);
         QtSettingsStore store;
         TipWindow *w = loadWindow(&store);
         QCOMPARE(w != nullptr, shows);
-        QSettings after(ini, QSettings::IniFormat);
         // Shown: "1" is stored again; closed by a stored 0: nothing written.
-        QCOMPARE(after.value(kKey).toString(), shows ? QStringLiteral("1") : stored);
+        QCOMPARE(open()->value(kKey).toString(), shows ? QStringLiteral("1") : stored);
+        open()->remove(QStringLiteral("Options"));
     }
 
     void an_unwritable_store_is_no_failure()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("The store is the registry here, and wine cannot make a key read-only");
+#endif
         writeTips("A\rB");
         QTemporaryDir config;
         storeSettingsBelowAFile(config);
@@ -340,6 +363,9 @@ private slots:
 
     void a_lost_choice_is_told_once_a_run_and_the_window_goes_on()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("The store is the registry here, and wine cannot make a key read-only");
+#endif
         writeTips("A\rB");
         QTemporaryDir config;
         storeSettingsBelowAFile(config);

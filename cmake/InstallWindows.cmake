@@ -1,0 +1,72 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
+# Windows layout: one folder with telvora.exe, its tip file, the Qt DLLs and
+# plugins it loads, the mingw C++ runtime, and the licences. It works from
+# wherever it is unpacked. CPack makes a ZIP of it and an NSIS installer
+# with a Start-menu entry and an uninstaller.
+
+install(TARGETS telvora RUNTIME DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/TIPOFDAY.TXT DESTINATION .)
+
+# Qt's modules and the plugins the program loads: the Windows platform, the
+# ICO and JPEG readers (the windows' icons, pointers and pictures) and the
+# native styles.
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport RUNTIME DESTINATION .)
+foreach(_plugin platforms/QWindowsIntegrationPlugin imageformats/QICOPlugin imageformats/QJpegPlugin
+        styles/QWindowsVistaStylePlugin)
+  get_filename_component(_dir ${_plugin} DIRECTORY)
+  get_filename_component(_name ${_plugin} NAME)
+  if(NOT TARGET Qt6::${_name})
+    message(FATAL_ERROR "This Qt for Windows has no ${_name}: make it with tools/build-qt-mingw.sh")
+  endif()
+  install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${_name} LIBRARY DESTINATION ${_dir} RUNTIME DESTINATION ${_dir})
+endforeach()
+# Plugins come from the program's folder only, never from another Qt that
+# happens to be installed.
+file(WRITE ${PROJECT_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\nPlugins = .\n")
+install(FILES ${PROJECT_BINARY_DIR}/qt.conf DESTINATION .)
+
+# The C++ runtime that the program and Qt share.
+set(TELVORA_MINGW_RUNTIME "")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE _path
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+  endif()
+  list(APPEND TELVORA_MINGW_RUNTIME ${_path})
+endforeach()
+install(FILES ${TELVORA_MINGW_RUNTIME} DESTINATION .)
+
+# Licences: Telvora's own, and the notices and texts of what ships with it.
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt COPYONLY)
+install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt ${PROJECT_SOURCE_DIR}/packaging/windows/NOTICES.txt DESTINATION .)
+set(_qt_licences ${QT6_INSTALL_PREFIX}/licenses/qtbase)
+if(NOT IS_DIRECTORY ${_qt_licences})
+  message(FATAL_ERROR "This Qt for Windows has no licence texts in ${_qt_licences}: make it with tools/build-qt-mingw.sh")
+endif()
+install(DIRECTORY ${_qt_licences}/ DESTINATION licenses/qtbase)
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/gcc-runtime RENAME copyright.txt)
+install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/mingw-w64 RENAME copyright.txt)
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME telvora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Telvora developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kalkulator zakat pendapatan setahun")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Telvora)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
+# The Start-menu entry.
+set(CPACK_PACKAGE_EXECUTABLES telvora Telvora)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_PACKAGE_NAME Telvora)
+set(CPACK_NSIS_DISPLAY_NAME "Telvora ${PROJECT_VERSION}")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_INSTALLED_ICON_NAME telvora.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/org.example.Telvora.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/org.example.Telvora.ico)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_CONTACT "aminah@example.org")
+include(CPack)

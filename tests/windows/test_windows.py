@@ -1,0 +1,167 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
+"""telvora.exe as a Windows user meets it: unpacked from the ZIP anywhere,
+or installed by the installer and started from its installed place."""
+
+import glob
+import os
+import time
+
+import wine_harness as w
+from wine_harness import h
+
+ZIP = os.environ.get("TELVORA_WIN_ZIP", "")
+INSTALLER = os.environ.get("TELVORA_WIN_INSTALLER", "")
+
+# Where the layout puts things, in the client areas' own pixels.
+TIP_TEXT = (w.px(120) + w.px(180), w.px(120) + w.px(600), w.px(4755), w.px(1935))
+FIELDS = {
+    "salary": (2400, 240, 1575, 285),
+    "allowances": (2400, 600, 1575, 285),
+    "oneself": (2400, 1920, 1575, 285),
+    "totalIncome": (2400, 1320, 1575, 285),
+    "totalSpending": (2400, 4753, 1575, 285),
+    "netIncome": (2400, 5760, 1575, 285),
+    "zakat": (2640, 6210, 1350, 285),
+}
+KIRA = (3000, 6720, 975, 375)
+KELUAR = (1560, 6720, 1335, 375)
+
+
+def tip_window(s, timeout=10):
+    return s.window(w.TIPS, timeout=timeout)
+
+
+def set_startup_value(s, value):
+    status, _ = s.wine("reg", "add", w.OPTIONS_KEY, "/v", w.STARTUP_VALUE, "/t", "REG_SZ", "/d", value, "/f")
+    h.check(status == 0, "reg add failed")
+
+
+def read_field(s, calc, name):
+    s.click_in(calc, w.twips_centre(*FIELDS[name]))
+    s.key("ctrl+a", "ctrl+c")
+    time.sleep(0.2)
+    return s.clipboard()
+
+
+def changed_pixels(s, wid, before, timeout=5):
+    return h.wait_for(lambda: (lambda now: now if now != before else None)(s.pixels(wid, TIP_TEXT)),
+                      timeout=timeout, what="the tip area to change")
+
+
+def unpacked_program_end_to_end():
+    """Splash, calculator at its place, tip window in front with the file's
+    first tip, the setting in the registry, a computation read back through
+    the clipboard, and both ways out."""
+    with w.WineSession(ZIP) as s:
+        tips = os.path.join(s.appdir, "TIPOFDAY.TXT")
+        h.check(os.path.isfile(tips), "the ZIP has no TIPOFDAY.TXT beside the program")
+        with open(tips, "wb") as f:
+            f.write(b"Alif satu dua tiga\r\nBa empat lima enam\r\n")
+        s.start()
+        s.find_sized(w.SPLASH_SIZE, timeout=30)
+        calc = s.window(h.CALCULATOR, timeout=10)
+        h.check(s.geometry(calc) == w.CALCULATOR, "calculator geometry %r" % (s.geometry(calc),))
+        h.check(not any(s.geometry(x)[2:] == w.SPLASH_SIZE for x in s.windows().values()), "splash still shown")
+        tipwid = tip_window(s)
+        h.wait_for(lambda: int(s.x(["xdotool", "getactivewindow"]).strip() or 0) == tipwid,
+                   what="the tip window in front")
+        h.check(s.registry_value(w.OPTIONS_KEY, w.STARTUP_VALUE) == "1", "stored value after the first start")
+
+        time.sleep(0.5)
+        first = s.pixels(tipwid, TIP_TEXT)
+        h.check(len(set(first)) > 1, "the tip area is blank")
+        s.key("alt+n")
+        second = changed_pixels(s, tipwid, first)
+        s.key("alt+s")
+        h.wait_for(lambda: s.registry_value(w.OPTIONS_KEY, w.STARTUP_VALUE) == "0", what="0 in the registry")
+        s.key("Return")
+        s.gone(w.TIPS)
+
+        s.activate(calc)
+        for name, amount in (("salary", "60000"), ("allowances", "1234.5"), ("oneself", "10000")):
+            s.click_in(calc, w.twips_centre(*FIELDS[name]))
+            s.type(amount)
+        s.click_in(calc, w.twips_centre(*KIRA))
+        want = {"totalIncome": "$61,234.50", "totalSpending": "$10,000.00", "netIncome": "$51,234.50",
+                "zakat": "$1,280.86"}
+        got = {name: read_field(s, calc, name) for name in want}
+        h.check(got == want, "results %r" % got)
+
+        s.click_in(calc, w.twips_centre(*KELUAR))
+        s.window(h.THANK_YOU, timeout=10)
+        s.gone(h.CALCULATOR)
+        s.key("F10")
+        time.sleep(0.3)
+        s.key("Return")
+        h.check(s.exit_status(timeout=10) == 0, "the thank-you menu did not end the program")
+
+        # The same file the other way round: what shows first is the file's
+        # first line, drawn as the second tip was.
+        with open(tips, "wb") as f:
+            f.write(b"Ba empat lima enam\r\nAlif satu dua tiga\r\n")
+        set_startup_value(s, "1")
+        s.start()
+        tipwid = tip_window(s, timeout=30)
+        time.sleep(0.5)
+        shown = s.pixels(tipwid, TIP_TEXT)
+        h.check(shown == second, "the first tip is not the file's first line")
+        s.app.kill()
+        s.app.wait()
+
+        # The stored 0: the calculator alone.
+        set_startup_value(s, "0")
+        s.start()
+        s.window(h.CALCULATOR, timeout=30)
+        time.sleep(1.5)
+        h.check(w.TIPS not in s.windows(), "tip window shown with 0 stored")
+        s.click_in(s.window(h.CALCULATOR), w.twips_centre(*KELUAR))
+        s.window(h.THANK_YOU, timeout=10)
+
+
+def installer_installs_starts_and_uninstalls():
+    """The installer, silent, puts the program under Program Files with a
+    Start-menu entry; it starts from there and finds its tip file; the
+    uninstaller takes it all away."""
+    with w.WineSession() as s:
+        status, _ = s.wine(INSTALLER, "/S", timeout=180)
+        h.check(status == 0, "installer exit status %r" % status)
+        home = os.path.join(s.prefix, "drive_c", "Program Files", "Telvora")
+        for name in ("telvora.exe", "TIPOFDAY.TXT", "Qt6Widgets.dll", "platforms/qwindows.dll", "qt.conf",
+                     "LICENSE.txt", "Uninstall.exe"):
+            h.check(os.path.isfile(os.path.join(home, name)), "installed folder has no " + name)
+
+        def shortcuts():
+            return glob.glob(os.path.join(s.prefix, "drive_c", "**", "Start Menu", "Programs", "Telvora", "*.lnk"),
+                             recursive=True)
+
+        h.check(any(os.path.basename(p) == "Telvora.lnk" for p in shortcuts()), "Start menu %r" % shortcuts())
+
+        exe = "C:\\Program Files\\Telvora\\telvora.exe"
+        s.start(exe)
+        tipwid = tip_window(s, timeout=30)
+        time.sleep(0.5)
+        found = s.pixels(tipwid, TIP_TEXT)
+        s.app.kill()
+        s.app.wait()
+        # Without its file the window says so: a different text.
+        tips = os.path.join(home, "TIPOFDAY.TXT")
+        os.rename(tips, tips + ".away")
+        s.start(exe)
+        tipwid = tip_window(s, timeout=30)
+        time.sleep(0.5)
+        h.check(s.pixels(tipwid, TIP_TEXT) != found, "the installed program did not read its tip file")
+        s.app.kill()
+        s.app.wait()
+        os.rename(tips + ".away", tips)
+
+        # The uninstaller copies itself away and runs from there.
+        status, _ = s.wine("C:\\Program Files\\Telvora\\Uninstall.exe", "/S", timeout=120)
+        h.check(status == 0, "uninstaller exit status %r" % status)
+        h.wait_for(lambda: not os.path.exists(home), timeout=60, what="the installed folder to go")
+        h.wait_for(lambda: not shortcuts(), timeout=30, what="the Start-menu entry to go")
+
+
+if __name__ == "__main__":
+    h.run({f.__name__: f for f in (unpacked_program_end_to_end, installer_installs_starts_and_uninstalls)})

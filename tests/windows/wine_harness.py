@@ -1,0 +1,174 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
+
+"""The Windows program under wine, on its own Xvfb and openbox, in a wine
+prefix of its own made for the session. Windows has no screen reader that
+reaches X, so the windows are found by their titles and sizes, their
+controls by where the layout puts them, and texts are read back through the
+clipboard and the pixels on the screen. Everything started here is ended
+here, by process id."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
+
+import harness as h  # noqa: E402
+
+WINE = shutil.which("wine64") or "/usr/lib/wine/wine64"
+WINESERVER = os.path.join(os.path.dirname(os.path.realpath(WINE)), "wineserver")
+if not os.path.exists(WINESERVER):
+    WINESERVER = shutil.which("wineserver") or "wineserver"
+
+SPLASH_SIZE = (420, 235)
+CALCULATOR = (278, 58, 285, 501)
+TIPS = ":: Tip Hari Ini  ::"
+OPTIONS_KEY = r"HKCU\Software\telvora\telvora\Options"
+STARTUP_VALUE = "Show Tips at Startup"
+
+
+def px(twips):
+    """Pixels at 96 dpi from the layout's twips, rounded as the program does."""
+    return (twips * 2 + 15) // 30
+
+
+def twips_centre(left, top, width, height):
+    return px(left) + px(width) // 2, px(top) + px(height) // 2
+
+
+def twips_rect(left, top, width, height):
+    return px(left), px(top), px(width), px(height)
+
+
+class WineSession(h.Session):
+    """A display, a window manager, a wine prefix and its server. The program
+    is unpacked from the ZIP into a folder with a space in its name."""
+
+    def __init__(self, zip_path=None):
+        self.tmp = tempfile.mkdtemp(prefix="telvora-wine-")
+        self.procs = []
+        self.app = None
+        self.env = dict(os.environ)
+        for k in ("SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS", "WINESERVER"):
+            self.env.pop(k, None)
+        self.env.update(HOME=self.tmp, XDG_CONFIG_HOME=os.path.join(self.tmp, "config"),
+                        XDG_CACHE_HOME=os.path.join(self.tmp, "cache"), XDG_DATA_HOME=os.path.join(self.tmp, "data"))
+        self._start_display()
+        # Wine's processes carry a mark of this session, so that every one of
+        # them is found and ended at the close.
+        self.prefix = os.path.join(self.tmp, "prefix")
+        self.mark = "TELVORA_WINE_SESSION=" + self.tmp
+        self.wine_env = dict(self.env, WINEPREFIX=self.prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+                             TELVORA_WINE_SESSION=self.tmp)
+        r = subprocess.run([os.path.join(HERE, "prepare_wineprefix.sh"), self.prefix], env=self.wine_env,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+        h.check(r.returncode == 0, "wine prefix not made: " + r.stdout.decode(errors="replace"))
+        # A server of our own in the foreground, so it and its clients end
+        # with the session.
+        self.procs.append(subprocess.Popen([WINESERVER, "-f", "-p"], env=self.wine_env, stdin=subprocess.DEVNULL,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.appdir = None
+        if zip_path:
+            self.appdir = self.unpack(zip_path, os.path.join(self.tmp, "Program Saya"))
+        self.command = os.path.join(self.appdir, "telvora.exe") if self.appdir else None
+
+    def unpack(self, zip_path, where):
+        with zipfile.ZipFile(zip_path) as z:
+            z.extractall(where)
+        tops = os.listdir(where)
+        h.check(len(tops) == 1, "the ZIP holds one folder, not %r" % tops)
+        return os.path.join(where, tops[0])
+
+    def wine(self, *args, timeout=60):
+        r = subprocess.run([WINE] + list(args), env=self.wine_env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, timeout=timeout)
+        return r.returncode, r.stdout.decode("utf-8", errors="replace")
+
+    def start(self, command=None, extra_env=None):
+        env = dict(self.wine_env)
+        env.update(extra_env or {})
+        exe = command or self.command
+        self.app = subprocess.Popen([WINE, exe], env=env, cwd=self.tmp, stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return self.app
+
+    def windows(self):
+        """Mapped top-level windows of wine's processes in this session
+        (wine names them by the unix process that draws them)."""
+        out = self.x(["xdotool", "search", "--all", "--onlyvisible", "--name", ""], check=False)
+        result = {}
+        for wid in out.split():
+            pid = self.x(["xdotool", "getwindowpid", wid], check=False).strip()
+            if not pid or not self._ours(int(pid)):
+                continue
+            name = self.x(["xdotool", "getwindowname", wid], check=False).decode().strip()
+            result.setdefault(name, int(wid))
+        return result
+
+    def _ours(self, pid):
+        try:
+            with open("/proc/%d/environ" % pid, "rb") as f:
+                return self.mark.encode() in f.read().split(b"\0")
+        except OSError:
+            return False
+
+    def find_sized(self, size, timeout=10):
+        def find():
+            for wid in self.windows().values():
+                if self.geometry(wid)[2:] == size:
+                    return wid
+            return None
+
+        return h.wait_for(find, timeout=timeout, what="window of size %r" % (size,))
+
+    def click_in(self, wid, point):
+        x, y, _, _ = self.geometry(wid)
+        self.click_at(x + point[0], y + point[1])
+
+    def pixels(self, wid, rect):
+        """The window's pixels in rect (x, y, w, h of its client area), as raw RGB."""
+        x, y, w, hgt = rect
+        r = subprocess.run(["import", "-window", str(wid), "-crop", "%dx%d+%d+%d" % (w, hgt, x, y), "+repage",
+                            "-depth", "8", "rgb:-"], env=self.env, stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL)
+        h.check(r.returncode == 0 and len(r.stdout) == w * hgt * 3, "screenshot of %r failed" % (rect,))
+        return r.stdout
+
+    def registry_value(self, key, name):
+        status, out = self.wine("reg", "query", key, "/v", name)
+        if status != 0:
+            return None
+        for line in out.splitlines():
+            if line.strip().startswith(name) and "REG_SZ" in line:
+                return line.split("REG_SZ", 1)[1].strip()
+        return None
+
+    def exit_status(self, timeout=10):
+        try:
+            return self.app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def close(self):
+        # The server takes its clients with it; anything left in this prefix
+        # is ended by its id.
+        subprocess.run([WINESERVER, "-k"], env=self.wine_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            left = [int(p) for p in os.listdir("/proc") if p.isdigit() and self._ours(int(p))]
+            if not left:
+                break
+            for pid in left:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except OSError:
+                    pass
+            time.sleep(0.1)
+        super().close()

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
+#
+# Makes Qt for 64-bit Windows (mingw-w64, posix threads) from Debian's own
+# source of qt6-base, once, and keeps it in a cache outside the tree:
+#
+#   ${XDG_CACHE_HOME:-~/.cache}/telvora/qt-<version>-mingw-<recipe hash>
+#
+# The hash covers the recipe (Qt's configure options and the layout of what
+# is kept), Debian's version of the source and the cross compiler's version,
+# so changing any of them builds a new Qt; an unchanged recipe reuses the
+# old one in well under a second. The
+# build happens in a temporary folder beside the cache entry and is moved
+# into place only when it is complete, so an interrupted run leaves nothing
+# that a later run would mistake for a finished Qt.
+#
+# Prints the prefix on its last line of standard output. Progress goes to
+# standard error.
+#
+# Usage: tools/build-qt-mingw.sh [--print-prefix]
+#   --print-prefix  only print where the cached Qt is (or would be); build
+#                   nothing, install nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+say() { echo "qt-mingw: $*" >&2; }
+
+cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/telvora
+jobs=${TELVORA_QT_JOBS:-$(nproc)}
+cross_cxx=x86_64-w64-mingw32-g++-posix
+
+# The host tools (moc, rcc, uic) come from Debian's Qt, so the source must be
+# the very version of qt6-base-dev on this machine.
+src_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+if [ -z "$src_version" ]; then
+  say "qt6-base-dev is not installed: its moc, rcc and uic build the Windows Qt"
+  exit 1
+fi
+# Only what Telvora loads: Core, Gui, Widgets, PrintSupport, Test, the
+# Windows, offscreen and minimal platforms, the ICO and JPEG readers and the
+# Windows styles. Debian's source leaves out wintab.h, hence no tablet events.
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no
+  -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_network=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_gif=OFF
+)
+# A cross toolchain of its own (part of the recipe), without the project's
+# test emulator.
+toolchain=$(cat <<EOF
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER $cross_cxx)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+EOF
+)
+# Raise when what is kept beside the libraries changes (licences, say).
+layout=2
+
+upstream=${src_version%%+*}         # 6.4.2
+upstream=${upstream#*:}
+cxx_version=$($cross_cxx -dumpfullversion 2>/dev/null || echo none)
+recipe() { printf '%s\n' "${qt_options[@]}" "$toolchain" "$layout" "$src_version" "$cxx_version"; }
+recipe_hash=$(recipe | sha256sum | cut -c1-12)
+prefix=$cache_root/qt-$upstream-mingw-$recipe_hash
+
+if [ "${1:-}" = --print-prefix ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+if [ -f "$prefix/.complete" ]; then
+  say "reusing $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+need=()
+for p in g++-mingw-w64-x86-64-posix dpkg-dev xz-utils cmake ninja-build; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+done
+if [ ${#need[@]} -gt 0 ]; then
+  say "installing ${need[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+  cxx_version=$($cross_cxx -dumpfullversion)
+  recipe_hash=$(recipe | sha256sum | cut -c1-12)
+  prefix=$cache_root/qt-$upstream-mingw-$recipe_hash
+fi
+
+# Debian's source, kept in the cache too so a recipe change does not fetch it
+# again.
+src_dir=$cache_root/src
+mkdir -p "$src_dir"
+orig=$(ls "$src_dir"/qt6-base_"${upstream}"*.orig.tar.xz 2>/dev/null | head -n1 || true)
+if [ -z "$orig" ]; then
+  list=/etc/apt/sources.list.d/debian.sources
+  twin=/etc/apt/sources.list.d/telvora-deb-src.sources
+  if ! apt-get source --print-uris qt6-base="$src_version" >/dev/null 2>&1; then
+    if [ ! -f "$list" ]; then
+      say "no deb-src entry for qt6-base and no $list to make one from"
+      exit 1
+    fi
+    say "adding a deb-src twin of $list as $twin"
+    sed 's/^Types:.*/Types: deb-src/' "$list" | $sudo tee "$twin" >/dev/null
+    $sudo apt-get update -qq
+  fi
+  say "fetching Debian's source of qt6-base $src_version"
+  (cd "$src_dir" && apt-get source -o APT::Sandbox::User=root --download-only -qq qt6-base="$src_version" >/dev/null)
+  orig=$(ls "$src_dir"/qt6-base_"${upstream}"*.orig.tar.xz | head -n1)
+fi
+
+mkdir -p "$cache_root"
+work=$(mktemp -d "$cache_root/.qt-build.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+say "unpacking $(basename "$orig")"
+mkdir "$work/src"
+tar -xf "$orig" -C "$work/src" --strip-components=1
+
+printf '%s\n' "$toolchain" >"$work/toolchain.cmake"
+
+say "configuring (log: $work/configure.log)"
+if ! cmake -S "$work/src" -B "$work/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  "${qt_options[@]}" \
+  >"$work/configure.log" 2>&1; then
+  tail -n 40 "$work/configure.log" >&2
+  say "configure failed"
+  exit 1
+fi
+
+say "building with $jobs jobs (a cold build is about 30 CPU-minutes)"
+start=$(date +%s)
+set +e
+cmake --build "$work/build" -j "$jobs" 2>&1 | tee "$work/build.log" | {
+  shown=0
+  while IFS= read -r line; do
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+    pct=$(( 100 * BASH_REMATCH[1] / BASH_REMATCH[2] ))
+    if [ "$pct" -ge $((shown + 5)) ]; then
+      shown=$(( pct - pct % 5 ))
+      say "$(printf '%3d%%  (%d of %d steps, %d s)' "$shown" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" $(( $(date +%s) - start )))"
+    fi
+  done
+}
+status=${PIPESTATUS[0]}
+set -e
+if [ "$status" -ne 0 ]; then
+  grep -E -B2 -A12 'FAILED|error:' "$work/build.log" | head -n 60 >&2
+  say "build failed"
+  exit 1
+fi
+
+say "installing"
+DESTDIR="$work/stage" cmake --install "$work/build" >/dev/null
+# The licence texts Qt names (SPDX files) and the notices of the code of
+# other projects that it builds in, for the packages to ship.
+licences=$work/stage$prefix/licenses/qtbase
+mkdir -p "$licences/3rdparty"
+cp "$work/src/LICENSES/"*.txt "$licences/"
+for part in "$work/src/src/3rdparty/"*/; do
+  name=$(basename "$part")
+  files=$(find "$part" -maxdepth 1 -type f \( -name 'qt_attribution.json' -o -iname 'LICENSE*' -o -iname 'COPYING*' \
+    -o -iname '*.LICENSE' -o -iname 'LICENCE*' \))
+  [ -n "$files" ] || continue
+  mkdir -p "$licences/3rdparty/$name"
+  # shellcheck disable=SC2086
+  cp $files "$licences/3rdparty/$name/"
+done
+touch "$work/stage$prefix/.complete"
+rm -rf "$prefix"
+mv "$work/stage$prefix" "$prefix"
+say "ready in $(( $(date +%s) - start )) s: $prefix"
+echo "$prefix"
