@@ -49,6 +49,16 @@ install(DIRECTORY ${_qt_licences}/ DESTINATION licenses/qtbase)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/gcc-runtime RENAME copyright.txt)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/mingw-w64 RENAME copyright.txt)
 
+# An install with --strip (as CPack does it) strips the DLLs too, not only
+# the program: the mingw runtime carries its debugging data.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE _dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(_dll \${_dlls})
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${_dll} COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME telvora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -68,5 +78,6 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME telvora.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/org.example.Telvora.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/org.example.Telvora.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_EXECUTABLE ${PROJECT_SOURCE_DIR}/packaging/windows/makensis-amd64.sh)
 set(CPACK_NSIS_CONTACT "aminah@example.org")
 include(CPack)

@@ -29,6 +29,14 @@ KIRA = (3000, 6720, 975, 375)
 KELUAR = (1560, 6720, 1335, 375)
 
 
+T0 = time.monotonic()
+
+
+def step(what):
+    """Says how far a test got, for the log of one that fails."""
+    print("%6.1f s  %s" % (time.monotonic() - T0, what), flush=True)
+
+
 def tip_window(s, timeout=10):
     return s.window(w.TIPS, timeout=timeout)
 
@@ -55,6 +63,7 @@ def unpacked_program_end_to_end():
     first tip, the setting in the registry, a computation read back through
     the clipboard, and both ways out."""
     with w.WineSession(ZIP) as s:
+        step("unpacked")
         tips = os.path.join(s.appdir, "TIPOFDAY.TXT")
         h.check(os.path.isfile(tips), "the ZIP has no TIPOFDAY.TXT beside the program")
         with open(tips, "wb") as f:
@@ -79,6 +88,7 @@ def unpacked_program_end_to_end():
         s.key("Return")
         s.gone(w.TIPS)
 
+        step("computing")
         s.activate(calc)
         for name, amount in (("salary", "60000"), ("allowances", "1234.5"), ("oneself", "10000")):
             s.click_in(calc, w.twips_centre(*FIELDS[name]))
@@ -90,8 +100,12 @@ def unpacked_program_end_to_end():
         h.check(got == want, "results %r" % got)
 
         s.click_in(calc, w.twips_centre(*KELUAR))
-        s.window(h.THANK_YOU, timeout=10)
+        thanks = s.window(h.THANK_YOU, timeout=10)
         s.gone(h.CALCULATOR)
+        # Wine shows a tool window without asking the window manager for the
+        # keyboard, which Windows gives the window a click has just opened;
+        # it is given it here.
+        s.activate(thanks)
         s.key("F10")
         time.sleep(0.3)
         s.key("Return")
@@ -102,6 +116,7 @@ def unpacked_program_end_to_end():
         with open(tips, "wb") as f:
             f.write(b"Ba empat lima enam\r\nAlif satu dua tiga\r\n")
         set_startup_value(s, "1")
+        step("second start, the tips the other way round")
         s.start()
         tipwid = tip_window(s, timeout=30)
         time.sleep(0.5)
@@ -112,6 +127,7 @@ def unpacked_program_end_to_end():
 
         # The stored 0: the calculator alone.
         set_startup_value(s, "0")
+        step("third start, 0 stored")
         s.start()
         s.window(h.CALCULATOR, timeout=30)
         time.sleep(1.5)
@@ -125,6 +141,7 @@ def installer_installs_starts_and_uninstalls():
     Start-menu entry; it starts from there and finds its tip file; the
     uninstaller takes it all away."""
     with w.WineSession() as s:
+        step("installing")
         status, _ = s.wine(INSTALLER, "/S", timeout=180)
         h.check(status == 0, "installer exit status %r" % status)
         home = os.path.join(s.prefix, "drive_c", "Program Files", "Telvora")
@@ -133,12 +150,18 @@ def installer_installs_starts_and_uninstalls():
             h.check(os.path.isfile(os.path.join(home, name)), "installed folder has no " + name)
 
         def shortcuts():
-            return glob.glob(os.path.join(s.prefix, "drive_c", "**", "Start Menu", "Programs", "Telvora", "*.lnk"),
-                             recursive=True)
+            # The menu of all users, or of this one (the user folders link to
+            # the home folder, so no search goes through them).
+            menus = [os.path.join(s.prefix, "drive_c", "ProgramData")]
+            menus += glob.glob(os.path.join(s.prefix, "drive_c", "users", "*", "AppData", "Roaming"))
+            return [lnk for m in menus
+                    for lnk in glob.glob(os.path.join(m, "Microsoft", "Windows", "Start Menu", "Programs", "Telvora",
+                                                      "*.lnk"))]
 
         h.check(any(os.path.basename(p) == "Telvora.lnk" for p in shortcuts()), "Start menu %r" % shortcuts())
 
         exe = "C:\\Program Files\\Telvora\\telvora.exe"
+        step("starting the installed program")
         s.start(exe)
         tipwid = tip_window(s, timeout=30)
         time.sleep(0.5)
@@ -148,6 +171,7 @@ def installer_installs_starts_and_uninstalls():
         # Without its file the window says so: a different text.
         tips = os.path.join(home, "TIPOFDAY.TXT")
         os.rename(tips, tips + ".away")
+        step("starting it without its tip file")
         s.start(exe)
         tipwid = tip_window(s, timeout=30)
         time.sleep(0.5)
@@ -156,6 +180,7 @@ def installer_installs_starts_and_uninstalls():
         s.app.wait()
         os.rename(tips + ".away", tips)
 
+        step("uninstalling")
         # The uninstaller copies itself away and runs from there.
         status, _ = s.wine("C:\\Program Files\\Telvora\\Uninstall.exe", "/S", timeout=120)
         h.check(status == 0, "uninstaller exit status %r" % status)

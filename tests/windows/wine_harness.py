@@ -87,9 +87,13 @@ class WineSession(h.Session):
         return os.path.join(where, tops[0])
 
     def wine(self, *args, timeout=60):
-        r = subprocess.run([WINE] + list(args), env=self.wine_env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                           stderr=subprocess.DEVNULL, timeout=timeout)
-        return r.returncode, r.stdout.decode("utf-8", errors="replace")
+        # Output to a file, not a pipe: the services wine starts on the way
+        # inherit it and would hold a pipe open long after the program ends.
+        with tempfile.TemporaryFile() as out:
+            status = subprocess.run([WINE] + list(args), env=self.wine_env, stdin=subprocess.DEVNULL, stdout=out,
+                                    stderr=subprocess.DEVNULL, timeout=timeout).returncode
+            out.seek(0)
+            return status, out.read().decode("utf-8", errors="replace")
 
     def start(self, command=None, extra_env=None):
         env = dict(self.wine_env)
