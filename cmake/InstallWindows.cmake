@@ -26,28 +26,39 @@ endforeach()
 file(WRITE ${PROJECT_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\nPlugins = .\n")
 install(FILES ${PROJECT_BINARY_DIR}/qt.conf DESTINATION .)
 
-# The C++ runtime that the program and Qt share.
+# The C++ runtime that the program and Qt share (mingw-w64's GCC).
 set(TELVORA_MINGW_RUNTIME "")
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE _path
-                  OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
-  endif()
-  list(APPEND TELVORA_MINGW_RUNTIME ${_path})
-endforeach()
-install(FILES ${TELVORA_MINGW_RUNTIME} DESTINATION .)
+if(NOT MSVC)
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE _path
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
+      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+    endif()
+    list(APPEND TELVORA_MINGW_RUNTIME ${_path})
+  endforeach()
+  install(FILES ${TELVORA_MINGW_RUNTIME} DESTINATION .)
+endif()
 
 # Licences: Telvora's own, and the notices and texts of what ships with it.
+# The Qt that tools/build-qt-mingw.sh makes keeps Qt's licence texts, and
+# Debian's mingw-w64 packages their copyright files.
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt COPYONLY)
 install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt ${PROJECT_SOURCE_DIR}/packaging/windows/NOTICES.txt DESTINATION .)
 set(_qt_licences ${QT6_INSTALL_PREFIX}/licenses/qtbase)
-if(NOT IS_DIRECTORY ${_qt_licences})
-  message(FATAL_ERROR "This Qt for Windows has no licence texts in ${_qt_licences}: make it with tools/build-qt-mingw.sh")
+if(IS_DIRECTORY ${_qt_licences})
+  install(DIRECTORY ${_qt_licences}/ DESTINATION licenses/qtbase)
+else()
+  message(WARNING "This Qt has no licence texts in ${_qt_licences}; add Qt's LICENSES folder there before packaging")
 endif()
-install(DIRECTORY ${_qt_licences}/ DESTINATION licenses/qtbase)
-install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/gcc-runtime RENAME copyright.txt)
-install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/mingw-w64 RENAME copyright.txt)
+foreach(_part gcc-runtime:gcc-mingw-w64-base mingw-w64:mingw-w64-common)
+  string(REPLACE ":" ";" _part ${_part})
+  list(GET _part 0 _dir)
+  list(GET _part 1 _package)
+  if(EXISTS /usr/share/doc/${_package}/copyright)
+    install(FILES /usr/share/doc/${_package}/copyright DESTINATION licenses/${_dir} RENAME copyright.txt)
+  endif()
+endforeach()
 
 # An install with --strip (as CPack does it) strips the DLLs too, not only
 # the program: the mingw runtime carries its debugging data.

@@ -90,7 +90,7 @@ fi
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 need=()
-for p in g++-mingw-w64-x86-64-posix dpkg-dev xz-utils cmake ninja-build; do
+for p in g++-mingw-w64-x86-64-posix xz-utils cmake ninja-build; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -108,15 +108,20 @@ src_dir=$cache_root/src
 mkdir -p "$src_dir"
 orig=$(ls "$src_dir"/qt6-base_"${upstream}"*.orig.tar.xz 2>/dev/null | head -n1 || true)
 if [ -z "$orig" ]; then
-  list=/etc/apt/sources.list.d/debian.sources
-  twin=/etc/apt/sources.list.d/telvora-deb-src.sources
   if ! apt-get source --print-uris qt6-base="$src_version" >/dev/null 2>&1; then
-    if [ ! -f "$list" ]; then
-      say "no deb-src entry for qt6-base and no $list to make one from"
+    # A deb-src twin of the machine's own Debian sources: the same mirrors
+    # and suites, in a file of its own.
+    sources=/etc/apt/sources.list.d/debian.sources
+    if [ -f "$sources" ]; then
+      say "adding a deb-src twin of $sources"
+      sed 's/^Types:.*/Types: deb-src/' "$sources" | $sudo tee /etc/apt/sources.list.d/telvora-deb-src.sources >/dev/null
+    elif grep -qE '^deb ' /etc/apt/sources.list 2>/dev/null; then
+      say "adding a deb-src twin of /etc/apt/sources.list"
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $sudo tee /etc/apt/sources.list.d/telvora-deb-src.list >/dev/null
+    else
+      say "no Debian source list to make a deb-src entry from"
       exit 1
     fi
-    say "adding a deb-src twin of $list as $twin"
-    sed 's/^Types:.*/Types: deb-src/' "$list" | $sudo tee "$twin" >/dev/null
     $sudo apt-get update -qq
   fi
   say "fetching Debian's source of qt6-base $src_version"

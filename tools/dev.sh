@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Telvora developers
-# Sets up a Debian 12 machine for Telvora, builds it, and then either starts
-# the program (run) or runs every test (test). Safe to run again: it installs
-# only what is missing and rebuilds only what changed.
+# Sets up a Debian 12 machine for Telvora, builds it, and then starts the
+# program (run), runs every test (test), or makes the Windows ZIP and
+# installer (windows). Safe to run again: it installs only what is missing
+# and rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-run}
-case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
+case "$mode" in run|test|windows) ;; *) echo "usage: $0 run|test|windows" >&2; exit 2 ;; esac
 
 build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libcups2-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core fonts-wine)
 test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb openbox xdotool xclip wmctrl
   x11-utils imagemagick at-spi2-core python3-pyatspi dbus python3 poppler-utils cups cups-client
-  desktop-file-utils appstream dpkg-dev file lintian clang-format clang-tidy g++-mingw-w64-x86-64-posix wine64 debootstrap)
+  desktop-file-utils appstream dpkg-dev file lintian clang-format clang-tidy debootstrap wine64)
+# The Windows build: the cross compiler, xz for Debian's Qt source, and NSIS.
+windows_pkgs=(g++-mingw-w64-x86-64-posix xz-utils nsis)
 pkgs=("${build_pkgs[@]}")
-[ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
+[ "$mode" = test ] && pkgs+=("${test_pkgs[@]}" "${windows_pkgs[@]}")
+[ "$mode" = windows ] && pkgs+=("${windows_pkgs[@]}")
 
 missing=()
 for p in "${pkgs[@]}"; do
@@ -47,9 +51,29 @@ configure() { # dir, extra cmake arguments...
   cmake --build "$dir" -j "$jobs"
 }
 
+# The program for 64-bit Windows in build-win, against a Qt for mingw that
+# tools/build-qt-mingw.sh makes once (about 30 CPU-minutes) and keeps in the
+# cache.
+configure_windows() {
+  local qt
+  qt=$(tools/build-qt-mingw.sh)
+  # A build folder made against another Qt (or none) starts again.
+  if [ -f build-win/CMakeCache.txt ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-win/CMakeCache.txt; then
+    rm -rf build-win
+  fi
+  configure build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DTELVORA_LOGIC_ONLY=OFF "$@"
+}
+
 if [ "$mode" = run ]; then
   configure build -DTELVORA_REQUIRE_TESTS=OFF
   exec ./build/telvora
+fi
+if [ "$mode" = windows ]; then
+  configure_windows -DTELVORA_TESTS=OFF
+  (cd build-win && cpack --config CPackConfig.cmake)
+  ls -l build-win/packages/telvora-*-win64.*
+  exit 0
 fi
 configure build -DTELVORA_REQUIRE_TESTS=ON
 
@@ -69,6 +93,7 @@ ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
 # 5. The README's first command on a fresh Debian 12 root: it installs what it
 # needs, builds, and the calculator comes up.
 tests/fresh/run_on_fresh_root.sh
-# 6. The plain C++ logic cross-built for Windows, its tests under wine.
-configure build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DTELVORA_LOGIC_ONLY=ON -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir build-win --output-on-failure
+# 6. The whole program for Windows: logic and widget tests under wine, then
+# the ZIP and the installer made and the real telvora.exe driven from them.
+configure_windows -DTELVORA_REQUIRE_TESTS=ON
+ctest --test-dir build-win --output-on-failure -j "$jobs"

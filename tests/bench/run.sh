@@ -26,6 +26,11 @@ kb, mb = b["BM_KiraLong/1024"], b["BM_KiraLong/1048576"]
 print("Kira per byte, 1 MB / 1 KB      %.2f x" % (kb["bytes_per_second"] / mb["bytes_per_second"]))
 PY
 /usr/bin/python3 "$here/startup.py" "$build"
+# The Windows program under wine, when tools/dev.sh windows has made its ZIP.
+win_zip=$(ls "$here"/../../build-win/packages/telvora-*-win64.zip 2>/dev/null | head -n1 || true)
+if [ -n "$win_zip" ]; then
+  /usr/bin/python3 "$here/startup_wine.py" "$win_zip" "$build/telvora"
+fi
 QT_QPA_PLATFORM=offscreen "$build/tests/bench/megafield_bench"
 
 # Tip files of 100 MB in three shapes (a million ordinary lines, only empty
