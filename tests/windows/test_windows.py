@@ -6,10 +6,15 @@ or installed by the installer and started from its installed place."""
 
 import glob
 import os
+import re
+import subprocess
 import time
 
 import wine_harness as w
 from wine_harness import h
+
+import spooler  # noqa: E402  (beside harness.py, which wine_harness puts on the path)
+
 
 ZIP = os.environ.get("TELVORA_WIN_ZIP", "")
 INSTALLER = os.environ.get("TELVORA_WIN_INSTALLER", "")
@@ -26,6 +31,7 @@ FIELDS = {
     "zakat": (2640, 6210, 1350, 285),
 }
 KIRA = (3000, 6720, 975, 375)
+CETAK_DATA = (1560, 7080, 1335, 375)
 KELUAR = (1560, 6720, 1335, 375)
 
 
@@ -136,6 +142,55 @@ def unpacked_program_end_to_end():
         s.window(h.THANK_YOU, timeout=10)
 
 
+def read_printed(path):
+    """The words on a printed PostScript document, as a person reads them:
+    each page drawn by ghostscript and read by tesseract (wine's PostScript
+    driver draws the glyphs as outlines, so there is no text to extract)."""
+    pages = os.path.join(os.path.dirname(path), "page-%d.png")
+    r = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pnggray", "-r200",
+                        "-sOutputFile=" + pages, path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    h.check(r.returncode == 0, "ghostscript: " + r.stdout.decode(errors="replace"))
+    text = []
+    for page in sorted(glob.glob(pages.replace("%d", "*"))):
+        r = subprocess.run(["tesseract", page, "-", "--psm", "6"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        h.check(r.returncode == 0, "tesseract failed on " + page)
+        text.append(r.stdout.decode(errors="replace"))
+    return text
+
+
+def statement_printed_through_wine_to_cups():
+    """"Cetak Data" in telvora.exe goes through Windows' print spooler
+    (wine's, which hands it to CUPS) to the default printer: the private
+    scheduler's queue receives one page with the typed figures."""
+    sp = spooler.Spooler()
+    try:
+        with w.WineSession(ZIP, wine_env={"CUPS_SERVER": sp.env["CUPS_SERVER"]}) as s:
+            set_startup_value(s, "0")
+            s.start()
+            calc = s.window(h.CALCULATOR, timeout=30)
+            s.activate(calc)
+            for name, amount in (("salary", "60000"), ("oneself", "10000")):
+                s.click_in(calc, w.twips_centre(*FIELDS[name]))
+                s.type(amount)
+            s.click_in(calc, w.twips_centre(*KIRA))
+            h.wait_for(lambda: read_field(s, calc, "zakat") == "$1,250.00", what="the zakat computed")
+            step("printing the statement")
+            s.click_in(calc, w.twips_centre(*CETAK_DATA))
+            document = sp.wait_idle(1, timeout=60)
+            with open(document, "rb") as f:
+                ps = f.read()
+            h.check(ps.startswith(b"%!PS-Adobe") and b"%%Creator: Wine PostScript Driver" in ps,
+                    "not the Windows spooler's PostScript: %r" % ps[:80])
+            pages = read_printed(document)
+            h.check(len(pages) == 1, "%d pages" % len(pages))
+            lines = [re.sub(r"\s+", " ", line).strip() for line in pages[0].splitlines()]
+            for want in ("Gaji = $60,000.00", "Diri = $10,000.00", "JUMLAH YANG KENA ZAKAT = $1,250.00"):
+                h.check(want in lines, "%r not printed; read: %r" % (want, lines))
+            h.check(s.running(), "the program ended after printing")
+    finally:
+        sp.close()
+
+
 def installer_installs_starts_and_uninstalls():
     """The installer, silent, puts the program under Program Files with a
     Start-menu entry; it starts from there and finds its tip file; the
@@ -189,4 +244,5 @@ def installer_installs_starts_and_uninstalls():
 
 
 if __name__ == "__main__":
-    h.run({f.__name__: f for f in (unpacked_program_end_to_end, installer_installs_starts_and_uninstalls)})
+    h.run({f.__name__: f for f in (unpacked_program_end_to_end, statement_printed_through_wine_to_cups,
+                                   installer_installs_starts_and_uninstalls)})

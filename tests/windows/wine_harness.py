@@ -51,7 +51,7 @@ class WineSession(h.Session):
     """A display, a window manager, a wine prefix and its server. The program
     is unpacked from the ZIP into a folder with a space in its name."""
 
-    def __init__(self, zip_path=None):
+    def __init__(self, zip_path=None, wine_env=None):
         self.tmp = tempfile.mkdtemp(prefix="telvora-wine-")
         self.procs = []
         self.app = None
@@ -66,7 +66,7 @@ class WineSession(h.Session):
         self.prefix = os.path.join(self.tmp, "prefix")
         self.mark = "TELVORA_WINE_SESSION=" + self.tmp
         self.wine_env = dict(self.env, WINEPREFIX=self.prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                             TELVORA_WINE_SESSION=self.tmp)
+                             TELVORA_WINE_SESSION=self.tmp, **(wine_env or {}))
         r = subprocess.run([os.path.join(HERE, "prepare_wineprefix.sh"), self.prefix], env=self.wine_env,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
         h.check(r.returncode == 0, "wine prefix not made: " + r.stdout.decode(errors="replace"))
