@@ -71,7 +71,7 @@ if [ "$mode" = run ]; then
   exec ./build/telvora
 fi
 if [ "$mode" = windows ]; then
-  configure_windows -DTELVORA_TESTS=OFF
+  configure_windows -DTELVORA_REQUIRE_TESTS=OFF
   (cd build-win && cpack --config CPackConfig.cmake)
   ls -l build-win/packages/telvora-*-win64.*
   exit 0
