@@ -154,12 +154,6 @@ class WineSession(h.Session):
                 return line.split("REG_SZ", 1)[1].strip()
         return None
 
-    def exit_status(self, timeout=10):
-        try:
-            return self.app.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            return None
-
     def close(self):
         # The server takes its clients with it; anything left in this prefix
         # is ended by its id.
