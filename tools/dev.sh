@@ -53,7 +53,7 @@ configure() { # dir, extra cmake arguments...
 }
 
 # The program for 64-bit Windows in build-win, against a Qt for mingw that
-# tools/build-qt-mingw.sh makes once (about 30 CPU-minutes) and keeps in the
+# tools/build-qt-mingw.sh makes once (about 55 CPU-minutes) and keeps in the
 # cache.
 configure_windows() {
   local qt
