@@ -12,7 +12,8 @@ namespace telvora {
 // One amount field of the calculator: a single-line, right-aligned text box.
 // A read-only field takes no edits from the user but still takes the focus,
 // shows its caret and lets the text be selected and copied. A field may keep
-// its selection highlighted while another control has the focus.
+// its selection highlighted while another control has the focus. Characters
+// that draw nothing never enter a field.
 class AmountField final : public QLineEdit {
     Q_OBJECT
 public:

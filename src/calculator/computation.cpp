@@ -5,7 +5,6 @@
 
 #include "conversions.h"
 
-#include <cmath>
 #include <initializer_list>
 #include <optional>
 
@@ -17,29 +16,28 @@ class Run {
 public:
     explicit Run(FieldTexts &texts) : m_texts(texts) {}
 
-    // The number in a field; nullopt beyond a double's range or when the
+    // The amount a field counts; nullopt beyond a double's range or when the
     // field is a result whose step failed in this run.
-    std::optional<double> read(Field f) const
+    std::optional<conv::Cents> read(Field f) const
     {
         if (failed(f))
             return std::nullopt;
-        return conv::textToNumber(field(m_texts, f));
+        return conv::amountOf(field(m_texts, f));
     }
 
-    // Sums the fields left to right, as ((f1 + f2) + f3) + ...
-    std::optional<double> sum(std::initializer_list<Field> fields) const
+    std::optional<conv::Cents> sum(std::initializer_list<Field> fields) const
     {
-        std::optional<double> total;
+        conv::Cents total;
         for (Field f : fields) {
             const auto v = read(f);
             if (!v)
                 return std::nullopt;
-            total = total ? *total + *v : *v;
+            total = total + *v;
         }
         return total;
     }
 
-    std::optional<double> difference(Field a, Field b) const
+    std::optional<conv::Cents> difference(Field a, Field b) const
     {
         const auto x = read(a);
         const auto y = read(b);
@@ -48,12 +46,23 @@ public:
         return *x - *y;
     }
 
-    // The result as plain number text, or the failure text.
-    void write(Field f, std::optional<double> x)
+    // The zakat on a field's amount, exactly: 25 / 1000 of it, unrounded
+    // (the money pattern rounds it once, when it is shown).
+    std::optional<std::string> zakatOn(Field f) const
+    {
+        const auto amount = read(f);
+        if (!amount)
+            return std::nullopt;
+        return conv::scaledNumberText(amount->plainText(), kZakatPerMille, 3);
+    }
+
+    // A total as plain number text, or the failure text when it is missing
+    // or lies beyond the range of a double.
+    void write(Field f, const std::optional<conv::Cents> &x)
     {
         std::optional<std::string> text;
-        if (x && std::isfinite(*x))
-            text = conv::numberToText(*x);
+        if (x && x->fitsDouble())
+            text = x->plainText();
         write(f, std::move(text));
     }
 
@@ -65,14 +74,6 @@ public:
             field(m_texts, f) = kTooLargeText;
             m_failed[static_cast<std::size_t>(f)] = true;
         }
-    }
-
-    // Per mille of a field's text, exactly.
-    std::optional<std::string> perMille(Field f, unsigned amount) const
-    {
-        if (failed(f))
-            return std::nullopt;
-        return conv::scaledNumberText(field(m_texts, f), amount, 3);
     }
 
 private:
@@ -91,7 +92,7 @@ void compute(FieldTexts &t)
     run.write(TotalIncome, run.sum({Salary, Allowances, Bonus}));
     run.write(TotalSpending, run.sum({Oneself, Spouse, Children, GiftsToParents, Epf, TabungHaji, PaidByInstitution}));
     run.write(NetIncome, run.difference(TotalIncome, TotalSpending));
-    run.write(Zakat, run.perMille(NetIncome, kZakatPerMille));
+    run.write(Zakat, run.zakatOn(NetIncome));
     for (std::string &text : t) {
         if (auto formatted = conv::formatAmount(text))
             text = std::move(*formatted);

@@ -43,7 +43,7 @@ inline const std::string &field(const FieldTexts &t, Field f)
     return t[static_cast<std::size_t>(f)];
 }
 
-// The zakat is 25 / 1000 of the net income, taken exactly on its decimal text.
+// The zakat is 25 / 1000 of the net income, exactly.
 inline constexpr unsigned kZakatPerMille = 25;
 
 // What a result field shows when its step fails.
@@ -51,12 +51,15 @@ inline constexpr const char *kTooLargeText = "Terlalu besar";
 
 // Runs the eighteen steps: the two totals, the net income and the zakat as
 // plain number texts (each step reading the texts written before it), then
-// every field in the money pattern, in the fields' order. A result step fails when
-// a number it reads lies beyond the range of a double, when its result is not
-// a finite double, or when it reads a result field whose step failed in this
-// same run; its field then shows kTooLargeText, and the next step runs. An
-// input field whose number lies beyond the range of a double keeps its text.
-// The zakat is 2.5 % of the net income's text, in exact decimal arithmetic.
+// every field in the money pattern, in the fields' order. Every amount counts
+// as the value it shows in the money pattern: the number its text begins
+// with, rounded half away from zero to the cent. The totals and the net
+// income are exact sums of those cents; the zakat is exactly 2.5 % of the net
+// income, rounded once, by the money pattern. A result step fails when an
+// amount it reads lies beyond the range of a double, when its result does,
+// or when it reads a result field whose step failed in this same run; its
+// field then shows kTooLargeText, and the next step runs. An input field
+// whose number lies beyond the range of a double keeps its text.
 void compute(FieldTexts &texts);
 
 // "Padam": every field becomes the empty text.

@@ -11,20 +11,56 @@
 namespace telvora::conv {
 namespace {
 
-constexpr bool isBlank(char c)
+// Length of the blank at s[i], or 0: space, tab, and the Unicode spaces
+// (no-break, ogham, en to hair, narrow no-break, medium mathematical,
+// ideographic) in UTF-8.
+std::size_t blankAt(std::string_view s, std::size_t i)
 {
-    return c == ' ' || c == '\t';
+    const auto byte = [&](std::size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0U; };
+    const unsigned b0 = byte(0);
+    if (b0 == ' ' || b0 == '\t')
+        return 1;
+    if (b0 < 0xC2)
+        return 0;
+    const unsigned b1 = byte(1);
+    if (b0 == 0xC2)
+        return b1 == 0xA0 ? 2 : 0;
+    const unsigned b2 = byte(2);
+    const bool space = (b0 == 0xE1 && b1 == 0x9A && b2 == 0x80)
+                       || (b0 == 0xE2 && b1 == 0x80 && ((b2 >= 0x80 && b2 <= 0x8A) || b2 == 0xAF))
+                       || (b0 == 0xE2 && b1 == 0x81 && b2 == 0x9F) || (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80);
+    return space ? 3 : 0;
+}
+// Index past the blanks that start at i.
+std::size_t skipBlanks(std::string_view s, std::size_t i)
+{
+    while (const std::size_t n = blankAt(s, i))
+        i += n;
+    return i;
 }
 // The text without the blanks at either end.
-constexpr std::string_view trimBlanks(std::string_view t)
+std::string_view trimBlanks(std::string_view t)
 {
-    std::size_t b = 0;
+    const std::size_t b = skipBlanks(t, 0);
     std::size_t e = t.size();
-    while (b < e && isBlank(t[b]))
-        ++b;
-    while (e > b && isBlank(t[e - 1]))
-        --e;
+    for (;;) {
+        // A blank is at most three bytes long.
+        std::size_t n = 0;
+        for (std::size_t len = 1; len <= 3 && len <= e - b && n == 0; ++len)
+            if (blankAt(t.substr(0, e), e - len) == len)
+                n = len;
+        if (n == 0)
+            break;
+        e -= n;
+    }
     return t.substr(b, e - b);
+}
+// The text without spaces and tabs at either end (the setting's reading).
+constexpr std::string_view trimAsciiBlanks(std::string_view t)
+{
+    const std::size_t b = std::min(t.find_first_not_of(" \t"), t.size());
+    const std::size_t e = t.find_last_not_of(" \t");
+    return e == std::string_view::npos ? std::string_view() : t.substr(b, e + 1 - b);
 }
 constexpr bool isDigit(char c)
 {
@@ -181,7 +217,8 @@ std::optional<double> toDouble(std::string_view s, const DecimalSpan &p)
     return p.negative ? -value : value;
 }
 
-// The money pattern's reading of a text; nullopt when it holds no number.
+// The money pattern's reading of a text (a number, which may carry "$" after
+// its sign, and nothing else but blanks); nullopt when it holds no number.
 std::optional<DecimalSpan> parsePatternNumber(std::string_view t)
 {
     // The spans index the whole text.
@@ -194,6 +231,8 @@ std::optional<DecimalSpan> parsePatternNumber(std::string_view t)
         p.negative = t[i] == '-';
         ++i;
     }
+    if (i < e && t[i] == '$')
+        ++i;
     if (!readUnsigned(t.substr(0, e), i, p) || p.end != e)
         return std::nullopt;
     return p;
@@ -252,9 +291,7 @@ std::optional<double> quickNumber(std::string_view s, std::size_t i, bool negati
 // and "$"; the sign is noted in `p`.
 std::size_t leadingNumberStart(std::string_view text, DecimalSpan &p)
 {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
+    std::size_t i = skipBlanks(text, 0);
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         p.negative = text[i] == '-';
         ++i;
@@ -262,6 +299,65 @@ std::size_t leadingNumberStart(std::string_view text, DecimalSpan &p)
     if (i < text.size() && text[i] == '$')
         ++i;
     return i;
+}
+
+// Whether the number lies beyond the range of a double. Below 10^300 every
+// number fits; only nearer the top is the library asked.
+bool beyondDouble(std::string_view s, const DecimalSpan &p)
+{
+    if (static_cast<long long>(p.intEnd - p.intBegin) + p.exponent <= 300)
+        return false;
+    const auto magnitude = magnitudeOf(s, p);
+    return magnitude && *magnitude > 308 && !toDouble(s, p);
+}
+
+// The number's magnitude in whole cents, rounded half away from zero on its
+// exact decimal value (only the first dropped digit decides), as digits: the
+// whole part ("0" below 1, no other leading zero) and then two decimals. The
+// number must lie within a double's range, so this is at most a few hundred
+// digits, however long the text.
+std::string roundedCents(std::string_view s, const DecimalSpan &p)
+{
+    const Digits d = digitsOf(s, p);
+    std::string_view all = d.run;
+    long long point = d.point;
+    const std::size_t lead = all.find_first_not_of('0');
+    if (lead == std::string_view::npos) {
+        all = {};
+        point = 0;
+    } else {
+        all.remove_prefix(lead);
+        point -= static_cast<long long>(lead);
+    }
+    // Digit at position k of the value, k = 0 being the first digit of `all`.
+    auto digitAt = [&](long long k) -> char {
+        if (k < 0 || k >= static_cast<long long>(all.size()))
+            return '0';
+        return all[static_cast<std::size_t>(k)];
+    };
+    const std::size_t wholeDigits = point > 0 ? static_cast<std::size_t>(point) : 1;
+    std::string run(wholeDigits + 2, '0');
+    if (point > 0)
+        for (std::size_t k = 0; k < wholeDigits; ++k)
+            run[k] = digitAt(static_cast<long long>(k));
+    run[wholeDigits] = digitAt(point);
+    run[wholeDigits + 1] = digitAt(point + 1);
+    if (digitAt(point + 2) >= '5') {
+        std::size_t k = run.size();
+        bool carry = true;
+        while (carry && k > 0) {
+            --k;
+            if (run[k] == '9') {
+                run[k] = '0';
+            } else {
+                ++run[k];
+                carry = false;
+            }
+        }
+        if (carry)
+            run.insert(run.begin(), '1');
+    }
+    return run;
 }
 
 } // namespace
@@ -401,92 +497,35 @@ std::optional<std::string> formatAmount(std::string_view text)
     const auto parsed = parsePatternNumber(text);
     if (!parsed)
         return std::string(text);
-    const DecimalSpan &p = *parsed;
-    // Below 10^308 every number fits a double; only nearer the top is the
-    // library asked.
-    if (p.intEnd - p.intBegin + p.exponent > 300) {
-        const auto magnitude = magnitudeOf(text, p);
-        if (magnitude && *magnitude > 308 && !toDouble(text, p))
-            return std::nullopt;
-    }
-
-    const Digits d = digitsOf(text, p);
-    std::string_view all = d.run;
-    long long point = d.point;
-    const std::size_t lead = all.find_first_not_of('0');
-    if (lead == std::string_view::npos) {
-        all = {};
-        point = 0;
-    } else {
-        all.remove_prefix(lead);
-        point -= static_cast<long long>(lead);
-    }
-    // Digit at position k of the value, k = 0 being the first digit of `all`.
-    auto digitAt = [&](long long k) -> char {
-        if (k < 0 || k >= static_cast<long long>(all.size()))
-            return '0';
-        return all[static_cast<std::size_t>(k)];
-    };
-
-    // The whole part and two decimals as one run of digits ("0" before the
-    // point for values below 1); the value fits a double, so the run is at
-    // most a few hundred digits long.
-    char local[64];
-    std::string big;
-    const std::size_t wholeDigits = point > 0 ? static_cast<std::size_t>(point) : 1;
-    const std::size_t n = wholeDigits + 2;
-    char *cents = local;
-    if (n + 1 > sizeof local) {
-        big.resize(n + 1);
-        cents = big.data();
-    }
-    char *run = cents + 1; // room for a carry digit in front
-    if (point > 0)
-        for (std::size_t k = 0; k < wholeDigits; ++k)
-            run[k] = digitAt(static_cast<long long>(k));
-    else
-        run[0] = '0';
-    run[wholeDigits] = digitAt(point);
-    run[wholeDigits + 1] = digitAt(point + 1);
-    std::size_t length = n;
-    // Half away from zero: only the first dropped digit decides.
-    if (digitAt(point + 2) >= '5') {
-        std::size_t k = n;
-        bool carry = true;
-        while (carry && k > 0) {
-            --k;
-            if (run[k] == '9') {
-                run[k] = '0';
-            } else {
-                ++run[k];
-                carry = false;
-            }
-        }
-        if (carry) {
-            --run;
-            run[0] = '1';
-            ++length;
-        }
-    }
-    bool isZero = true;
-    for (std::size_t k = 0; k < length && isZero; ++k)
-        isZero = run[k] == '0';
-
+    if (beyondDouble(text, *parsed))
+        return std::nullopt;
+    const std::string cents = roundedCents(text, *parsed);
+    const bool isZero = cents.find_first_not_of('0') == std::string::npos;
     std::string out;
-    if (length > 10)
-        out.reserve(length + length / 3 + 4);
-    if (p.negative && !isZero)
+    if (cents.size() > 10)
+        out.reserve(cents.size() + cents.size() / 3 + 4);
+    if (parsed->negative && !isZero)
         out.push_back('-');
     out.push_back('$');
-    appendGrouped(out, std::string_view(run, length - 2));
+    appendGrouped(out, std::string_view(cents).substr(0, cents.size() - 2));
     out.push_back('.');
-    out.append(run + length - 2, 2);
+    out.append(cents, cents.size() - 2, 2);
     return out;
+}
+
+std::optional<Cents> amountOf(std::string_view text)
+{
+    DecimalSpan p;
+    if (!readUnsigned(text, leadingNumberStart(text, p), p))
+        return Cents();
+    if (beyondDouble(text, p))
+        return std::nullopt;
+    return Cents(p.negative, roundedCents(text, p));
 }
 
 std::optional<std::int32_t> textToInt32(std::string_view text)
 {
-    std::string_view t = trimBlanks(text);
+    std::string_view t = trimAsciiBlanks(text);
     if (!t.empty() && t.front() == '+') {
         t.remove_prefix(1);
         if (!t.empty() && t.front() == '-')

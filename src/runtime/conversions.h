@@ -7,6 +7,8 @@
 // All of them work on UTF-8 bytes and never depend on the C locale: only the
 // ASCII digits, "." as the decimal point and "," as the group separator count.
 
+#include "cents.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +16,10 @@
 
 namespace telvora::conv {
 
-// The number a text begins with, after leading blanks (space, tab). The number
+// Blanks are spaces, tabs and the Unicode spaces (no-break space, U+2000 to
+// U+200A, ...), wherever the readings skip them.
+
+// The number a text begins with, after leading blanks. The number
 // may carry "+" or "-", then "$", and may group its digits with "," standing
 // between two digits, exactly as the money pattern writes them; then an
 // optional "." with decimals and an optional exponent. A text that begins with
@@ -35,15 +40,22 @@ std::optional<std::string> numberToText(double value);
 std::optional<std::string> scaledNumberText(std::string_view text, unsigned factor, unsigned shift);
 
 // The money pattern "$##,##0.00". A text holds a number when, apart from
-// blanks at either end, it is an optional sign, digits with "," between two
-// digits, an optional "." and digits, an optional exponent, with at least one
-// digit before the exponent. A text that holds no number comes back
+// blanks at either end, it is an optional sign, an optional "$", digits with
+// "," between two digits, an optional "." and digits, an optional exponent,
+// with at least one digit before the exponent (so a text in the pattern
+// comes back as it is). A text that holds no number comes back
 // unchanged; a number is rounded to cents half away from zero on its exact
 // decimal value and written as [-]$d,ddd.cc. nullopt when the number lies
 // beyond the range of a double (the caller's step fails).
 std::optional<std::string> formatAmount(std::string_view text);
 
-// A 32-bit signed integer from decimal text: optional blanks around, optional
+// The amount a text counts: the number it begins with, read as textToNumber
+// reads it, rounded half away from zero to the cent on its exact decimal
+// value; what formatAmount shows for a text that holds a number. 0 for a text
+// that begins with no number; nullopt beyond the range of a double.
+std::optional<Cents> amountOf(std::string_view text);
+
+// A 32-bit signed integer from decimal text: optional spaces or tabs around, optional
 // sign, digits. Anything else, or a value out of range, gives nullopt.
 std::optional<std::int32_t> textToInt32(std::string_view text);
 

@@ -49,10 +49,21 @@ inline Decimal make(bool negative, const std::string &intPart, const std::string
     return d;
 }
 
+// A blank: space, tab or one of the Unicode spaces, in UTF-8.
+inline std::string blankPattern()
+{
+    std::string p = "(?:[ \t]|\xC2\xA0|\xE1\x9A\x80|\xE2\x80\xAF|\xE2\x81\x9F|\xE3\x80\x80";
+    for (char c = '\x80'; c != '\x8B'; ++c)
+        p += std::string("|\xE2\x80") + c;
+    return p + ")";
+}
+
 // The money pattern's reading of a whole text.
 inline std::optional<Decimal> patternNumber(const std::string &text)
 {
-    static const std::regex re(R"(^[ \t]*([+-]?)((?:[0-9](?:,?[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?[ \t]*$)");
+    static const std::regex re("^" + blankPattern()
+                               + R"(*([+-]?)\$?((?:[0-9](?:,?[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)"
+                               + blankPattern() + "*$");
     std::smatch m;
     if (!std::regex_match(text, m, re))
         return std::nullopt;
@@ -65,7 +76,8 @@ inline std::optional<Decimal> patternNumber(const std::string &text)
 inline std::optional<Decimal> leadingNumber(const std::string &text)
 {
     static const std::regex re(
-        R"(^[ \t]*([+-]?)\$?((?:[0-9](?:,(?=[0-9])[0-9]|[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)");
+        "^" + blankPattern()
+        + R"(*([+-]?)\$?((?:[0-9](?:,(?=[0-9])[0-9]|[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)");
     std::smatch m;
     if (!std::regex_search(text, m, re) || (m[2].str().empty() && m[3].str().empty()))
         return std::nullopt;
@@ -163,6 +175,84 @@ inline Decimal times(Decimal d, unsigned factor, long long shift)
     }
     d.point += static_cast<long long>(total.size()) - static_cast<long long>(d.digits.size()) - shift;
     d.digits = total;
+    return d;
+}
+
+// Whole cents as a signed digit string, by long addition and subtraction.
+struct Cents {
+    bool negative = false;
+    std::string digits = "0"; // no leading zeros
+};
+
+inline std::string trimZeros(std::string d)
+{
+    d.erase(0, std::min(d.find_first_not_of('0'), d.size() - 1));
+    return d;
+}
+
+inline bool lessMagnitude(const std::string &a, const std::string &b)
+{
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+inline Cents add(const Cents &x, const Cents &y)
+{
+    std::string a = x.digits, b = y.digits;
+    const std::size_t n = std::max(a.size(), b.size()) + 1;
+    a.insert(0, n - a.size(), '0');
+    b.insert(0, n - b.size(), '0');
+    Cents r;
+    if (x.negative == y.negative) {
+        int carry = 0;
+        for (std::size_t i = n; i-- > 0;) {
+            const int v = (a[i] - '0') + (b[i] - '0') + carry;
+            a[i] = static_cast<char>('0' + v % 10);
+            carry = v / 10;
+        }
+        r.negative = x.negative;
+        r.digits = trimZeros(a);
+    } else {
+        const bool swap = lessMagnitude(trimZeros(a), trimZeros(b));
+        std::string &big = swap ? b : a;
+        const std::string &small = swap ? a : b;
+        int borrow = 0;
+        for (std::size_t i = n; i-- > 0;) {
+            int v = (big[i] - '0') - (small[i] - '0') - borrow;
+            borrow = v < 0;
+            big[i] = static_cast<char>('0' + v + 10 * borrow);
+        }
+        r.negative = swap ? y.negative : x.negative;
+        r.digits = trimZeros(big);
+    }
+    if (r.digits == "0")
+        r.negative = false;
+    return r;
+}
+
+inline Cents negate(Cents c)
+{
+    c.negative = !c.negative && c.digits != "0";
+    return c;
+}
+
+// The cents that money() shows for a number.
+inline Cents centsShown(const Decimal &d)
+{
+    Cents c;
+    for (char ch : money(d))
+        if (ch >= '0' && ch <= '9')
+            c.digits += ch;
+    c.digits = trimZeros(c.digits);
+    c.negative = money(d)[0] == '-';
+    return c;
+}
+
+inline Decimal decimalOf(const Cents &c)
+{
+    Decimal d;
+    d.negative = c.negative;
+    d.digits = c.digits;
+    d.point = static_cast<long long>(c.digits.size()) - 2;
     return d;
 }
 

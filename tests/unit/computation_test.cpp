@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 using telvora::calc::clear;
 using telvora::calc::compute;
@@ -24,10 +26,10 @@ FieldTexts initialTexts()
     return {"", "", " ", "", " ", " ", " ", " ", " ", " ", " ", " ", "", ""};
 }
 
-FieldTexts with(std::initializer_list<std::pair<Field, const char *>> inputs)
+FieldTexts with(std::initializer_list<std::pair<Field, std::string>> inputs)
 {
     FieldTexts t = initialTexts();
-    for (auto [f, text] : inputs)
+    for (const auto &[f, text] : inputs)
         field(t, f) = text;
     return t;
 }
@@ -199,7 +201,7 @@ TEST(Compute, the_zakat_is_exact_on_the_net_income_text)
         {"", "$0.20", "-$0.01"},
         {"", "0.1", "$0.00"},
         {"1E300", "", "$" + grouped + ".00"},
-        {"123456789012345678", "", "$3,086,419,725,308,642.00"}, // C is the double's "1.2345678901234568E+17"
+        {"123456789012345678", "", "$3,086,419,725,308,641.95"}, // beyond a double's 17 digits
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.salary) + " less " + c.oneself);
@@ -224,18 +226,128 @@ TEST(Compute, every_total_is_the_sum_of_the_amounts_shown_beside_it)
     EXPECT_EQ(field(t, Zakat), "$3.37"); // 3.3715
 }
 
-TEST(Compute, sub_cent_inputs_are_summed_unrounded_then_read_as_shown)
+// Every amount counts as the cents it shows, so the figures a user checks by
+// hand add up on the first click, and the zakat is 2.5 % of the net income
+// shown.
+TEST(Compute, every_figure_is_exact_on_the_amounts_shown)
 {
-    // The steps sum the typed values; the inputs then show them rounded. A
-    // second click reads what is shown, and from then on nothing changes.
-    FieldTexts t = with({{Salary, "1234.567"}, {Allowances, "0.005"}, {Bonus, "2,000"}});
-    compute(t);
-    EXPECT_EQ(field(t, TotalIncome), "$3,234.57");
-    compute(t);
-    EXPECT_EQ(field(t, TotalIncome), "$3,234.58");
-    const FieldTexts second = t;
-    compute(t);
-    EXPECT_EQ(t, second);
+    const std::string hundredDigits = "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890";
+    const std::string threeHundred = hundredDigits + hundredDigits + hundredDigits;
+    std::string grouped;
+    for (std::size_t i = 0; i < threeHundred.size(); ++i) {
+        if (i > 0 && (threeHundred.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += threeHundred[i];
+    }
+    const struct {
+        const char *name;
+        FieldTexts texts;
+        std::array<std::string, 4> results; // A, B, C, zakat
+        std::vector<std::pair<Field, std::string>> inputs{};
+    } cases[] = {
+        {"0.30 less 0.10", with({{Salary, "0.30"}, {Oneself, "0.10"}}), {"$0.30", "$0.10", "$0.20", "$0.01"}},
+        {"0.74 less 0.54", with({{Salary, "0.74"}, {Oneself, "0.54"}}), {"$0.74", "$0.54", "$0.20", "$0.01"}},
+        {"0.54 less 0.74", with({{Salary, "0.54"}, {Oneself, "0.74"}}), {"$0.54", "$0.74", "-$0.20", "-$0.01"}},
+        {"a half cent of zakat on a large net income",
+         with({{Salary, "95,985.51"}, {Oneself, "86,188.11"}}),
+         {"$95,985.51", "$86,188.11", "$9,797.40", "$244.94"}},
+        {"three decimals count as shown",
+         with({{Salary, "1.395"}}),
+         {"$1.40", "$0.00", "$1.40", "$0.04"},
+         {{Salary, "$1.40"}}},
+        {"the total adds up the rounded amounts",
+         with({{Salary, "2.675"}, {Allowances, "1.005"}, {Bonus, "0.125"}}),
+         {"$3.82", "$0.00", "$3.82", "$0.10"},
+         {{Salary, "$2.68"}, {Allowances, "$1.01"}, {Bonus, "$0.13"}}},
+        {"sub-cent remainders do not add up to a cent",
+         with({{Salary, "1.004"}, {Allowances, "1.004"}}),
+         {"$2.00", "$0.00", "$2.00", "$0.05"},
+         {{Salary, "$1.00"}, {Allowances, "$1.00"}}},
+        {"a large amount keeps its small ones",
+         with({{Salary, "1E+20"}, {Allowances, "9"}}),
+         {"$100,000,000,000,000,000,009.00", "$0.00", "$100,000,000,000,000,000,009.00",
+          "$2,500,000,000,000,000,000.23"}},
+        {"three hundred digits",
+         with({{Salary, threeHundred + ".005"}, {Allowances, "0.004"}, {Oneself, "0.01"}}),
+         {"$" + grouped + ".01", "$0.01", "$" + grouped + ".00", ""}},
+        {"amounts with their $",
+         with({{Salary, "$2.675"}, {Allowances, "-$3"}, {Bonus, "$1234.5"}}),
+         {"$1,234.18", "$0.00", "$1,234.18", "$30.85"},
+         {{Salary, "$2.68"}, {Allowances, "-$3.00"}, {Bonus, "$1,234.50"}}},
+        {"an amount that does not start the text",
+         with({{Salary, "12.345abc"}, {Oneself, "x5"}}),
+         {"$12.35", "$0.00", "$12.35", "$0.31"},
+         {{Salary, "12.345abc"}, {Oneself, "x5"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldTexts t = c.texts;
+        compute(t);
+        const Field results[] = {TotalIncome, TotalSpending, NetIncome, Zakat};
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (!c.results[k].empty()) {
+                EXPECT_EQ(field(t, results[k]), c.results[k]) << "result " << k;
+            }
+        }
+        for (const auto &[f, text] : c.inputs)
+            EXPECT_EQ(field(t, f), text);
+        const FieldTexts once = t;
+        compute(t);
+        EXPECT_EQ(t, once) << "a second click";
+    }
+}
+
+// Whole cents, summed as integers by hand, for random amounts in every
+// field: what a careful user gets with a pencil.
+TEST(Compute, random_amounts_give_what_integer_cents_give)
+{
+    std::mt19937_64 random(20261224);
+    const Field inputs[] = {Salary,   Allowances,     Bonus, Oneself,    Spouse,
+                            Children, GiftsToParents, Epf,   TabungHaji, PaidByInstitution};
+    // Amounts up to 99,999.99, some under 10.00, some with a third decimal,
+    // which counts rounded half away from zero.
+    std::uniform_int_distribution<long long> size(0, 2);
+    int wrong = 0;
+    for (int n = 0; n < 200'000 && wrong < 5; ++n) {
+        FieldTexts t = initialTexts();
+        long long a = 0;
+        long long b = 0;
+        for (std::size_t k = 0; k < 10; ++k) {
+            const long long limit = size(random) == 0 ? 999 : 9'999'999;
+            const long long mills = std::uniform_int_distribution<long long>(0, limit * 10 + 9)(random);
+            const bool thirdDecimal = n % 2 == 1;
+            const long long cents = thirdDecimal ? (mills + 5) / 10 : mills / 10;
+            char text[32];
+            if (thirdDecimal)
+                std::snprintf(text, sizeof text, "%lld.%03lld", mills / 1000, mills % 1000);
+            else
+                std::snprintf(text, sizeof text, "%lld.%02lld", mills / 10 / 100, mills / 10 % 100);
+            field(t, inputs[k]) = text;
+            (k < 3 ? a : b) += cents;
+        }
+        compute(t);
+        const long long c = a - b;
+        // 2.5 % of c cents, half away from zero.
+        const long long zakat = c >= 0 ? (c * 25 + 500) / 1000 : -((-c * 25 + 500) / 1000);
+        const std::array<std::string, 4> expected = {moneyFromCents(a), moneyFromCents(b), moneyFromCents(c),
+                                                     moneyFromCents(zakat)};
+        const std::array<std::string, 4> got = {field(t, TotalIncome), field(t, TotalSpending), field(t, NetIncome),
+                                                field(t, Zakat)};
+        if (got != expected) {
+            ++wrong;
+            ADD_FAILURE() << "case " << n << ": " << got[2] << " / " << got[3] << ", not " << expected[2] << " / "
+                          << expected[3];
+        }
+    }
 }
 
 TEST(Clear, empties_every_field)

@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TextToNumber, testing::Values(
     // No hex, no inf or nan, no other scripts' digits.
     ReadCase{"0x10", 0}, ReadCase{"inf", 0}, ReadCase{"nan", 0}, ReadCase{"\xd9\xa3", 0},
     ReadCase{"1E-400", 0}, ReadCase{"4.9406564584124654E-324", 4.9406564584124654E-324},
-    ReadCase{"1E308", 1E308}, ReadCase{"1e-99999999999999999999", 0}));
+    ReadCase{"1E308", 1E308}, ReadCase{"1e-99999999999999999999", 0},
+    // Unicode spaces are blanks; the characters that draw nothing are not.
+    ReadCase{"\xc2\xa0" "1000", 1000}, ReadCase{"\xe2\x80\x83\xe3\x80\x80" "5", 5},
+    ReadCase{"\xe2\x80\xaf-3", -3}, ReadCase{"\xe2\x80\x8b" "1", 0}, ReadCase{"\xc2" "1", 0}));
 // clang-format on
 
 TEST(TextToNumberLimits, fails_only_beyond_the_range_of_a_double)
@@ -135,12 +138,20 @@ INSTANTIATE_TEST_SUITE_P(Table, MoneyPattern, testing::Values(
     FormatCase{"-0.004", "$0.00"}, FormatCase{"-0", "$0.00"}, FormatCase{"0.30000000000000004", "$0.30"},
     FormatCase{"1E+20", "$100,000,000,000,000,000,000.00"}, FormatCase{"1E-05", "$0.00"},
     FormatCase{"2.5e-2", "$0.03"}, FormatCase{"1E-400", "$0.00"}, FormatCase{"9.995e2", "$999.50"},
+    // A number with its "$" shows the amount it counts; the pattern's own
+    // texts come back as they are.
+    FormatCase{"$2.675", "$2.68"}, FormatCase{"-$3", "-$3.00"}, FormatCase{"$1234.5", "$1,234.50"},
+    FormatCase{"+$3", "$3.00"}, FormatCase{" $1e3 ", "$1,000.00"}, FormatCase{"-$0.004", "$0.00"},
+    FormatCase{"$4.00", "$4.00"}, FormatCase{"-$2.00", "-$2.00"}, FormatCase{"$1,234,567.89", "$1,234,567.89"},
+    // Unicode spaces around a number are blanks.
+    FormatCase{"\xc2\xa0" "1000", "$1,000.00"}, FormatCase{"7\xe2\x80\x8a\xc2\xa0", "$7.00"},
     // Texts that hold no number come back unchanged.
     FormatCase{"", ""}, FormatCase{" ", " "}, FormatCase{"abc", "abc"}, FormatCase{"12abc", "12abc"},
-    FormatCase{"$4.00", "$4.00"}, FormatCase{"-$2.00", "-$2.00"}, FormatCase{"1,,5", "1,,5"},
+    FormatCase{"$", "$"}, FormatCase{"$-2", "$-2"}, FormatCase{"$$5", "$$5"}, FormatCase{"1,,5", "1,,5"},
     FormatCase{",5", ",5"}, FormatCase{"1,", "1,"}, FormatCase{".", "."}, FormatCase{"1e", "1e"},
     FormatCase{"e5", "e5"}, FormatCase{"1 2", "1 2"}, FormatCase{"0x10", "0x10"}, FormatCase{"inf", "inf"},
-    FormatCase{"\xd9\xa3", "\xd9\xa3"}));
+    FormatCase{"\xd9\xa3", "\xd9\xa3"}, FormatCase{"1\xe2\x80\x8b" "000", "1\xe2\x80\x8b" "000"},
+    FormatCase{"1\xc2\xa0" "000", "1\xc2\xa0" "000"}, FormatCase{"5\xc2", "5\xc2"}));
 // clang-format on
 
 TEST(MoneyPatternLimits, a_number_beyond_a_double_fails_its_step)
@@ -190,6 +201,80 @@ TEST(ScaledNumberText, multiplies_the_leading_number_exactly)
     };
     for (const auto &c : cases)
         EXPECT_EQ(scaledNumberText(c.text, c.factor, c.shift), c.expected) << c.text;
+}
+
+TEST(AmountOf, counts_the_leading_number_rounded_to_the_cent)
+{
+    const std::string hundredDigits = "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890"
+                                      "1234567890";
+    const struct {
+        std::string text;
+        std::optional<std::string> cents; // as plain text
+    } cases[] = {
+        {"", "0"},
+        {"abc", "0"},
+        {"12abc", "12"},
+        {"1.395", "1.4"},
+        {"2.675", "2.68"},
+        {"1.004", "1"},
+        {"-1.005", "-1.01"},
+        {"-0.004", "0"},
+        {"$1,234.567", "1234.57"},
+        {"-$0.10", "-0.1"},
+        {"\xc2\xa0"
+         "1000",
+         "1000"},
+        {"1E+20", "100000000000000000000"},
+        {"1E-400", "0"},
+        {"1E400", std::nullopt},
+        {hundredDigits + hundredDigits + hundredDigits + ".125", hundredDigits + hundredDigits + hundredDigits + ".13"},
+        {"0." + std::string(1'000'000, '9'), "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const auto amount = amountOf(c.text);
+        ASSERT_EQ(amount.has_value(), c.cents.has_value());
+        if (amount) {
+            EXPECT_EQ(amount->plainText(), *c.cents);
+        }
+    }
+}
+
+TEST(CentsArithmetic, adds_and_subtracts_exactly_at_any_size)
+{
+    const auto cents = [](const char *text) { return *amountOf(text); };
+    EXPECT_EQ((cents("0.30") - cents("0.10")).plainText(), "0.2");
+    EXPECT_EQ((cents("0.54") - cents("0.74")).plainText(), "-0.2");
+    EXPECT_EQ((cents("1E+20") + cents("9")).plainText(), "100000000000000000009");
+    EXPECT_EQ((cents("99.99") + cents("0.01")).plainText(), "100");
+    EXPECT_EQ((cents("-5") + cents("5")), Cents());
+    EXPECT_FALSE((cents("-5") + cents("5")).isNegative());
+    EXPECT_EQ((cents("-5") - cents("-7.5")).plainText(), "2.5");
+    EXPECT_EQ((cents("-5") - cents("0")).plainText(), "-5");
+    EXPECT_EQ((cents("0") - cents("5")).plainText(), "-5");
+    EXPECT_EQ((cents("1000000") - cents("0.01")).plainText(), "999999.99");
+    const std::string nines(300, '9');
+    EXPECT_EQ((cents((nines + ".99").c_str()) + cents("0.01")).plainText(), "1" + std::string(300, '0'));
+    EXPECT_EQ((cents("0.01") - cents((nines + ".99").c_str())).plainText(), "-" + nines + ".98");
+    EXPECT_EQ((cents(nines.c_str()) + cents("1")).plainText(), "1" + std::string(300, '0'));
+}
+
+TEST(CentsArithmetic, knows_where_a_double_ends)
+{
+    const auto cents = [](const char *text) { return *amountOf(text); };
+    EXPECT_TRUE(cents("1.7976931348623157E+308").fitsDouble());
+    EXPECT_TRUE((cents("1E308") + cents("1E307")).fitsDouble());
+    EXPECT_FALSE((cents("1E308") + cents("1E308")).fitsDouble());
+    EXPECT_FALSE((cents("-1.7E308") - cents("1.7E308")).fitsDouble());
+    EXPECT_TRUE(cents("-1E300").fitsDouble());
 }
 
 struct IntCase {

@@ -7,6 +7,7 @@
 #include "widgettest.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -218,6 +219,62 @@ private slots:
         QTest::mouseClick(window().button(Button::Compute), Qt::LeftButton);
         QCOMPARE(text(Salary), QStringLiteral("١٢ ringgit é"));
         QCOMPARE(text(TotalIncome), QStringLiteral("$0.00"));
+    }
+
+    // What a field shows is what it holds and what is counted, however the
+    // text was pasted.
+    void pasted_invisible_characters_are_dropped_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("total");
+        const auto u = [](char16_t c) { return QString(QChar(c)); };
+        for (char16_t c : {u'\u200B', u'\u200D', u'\uFEFF', u'\u00AD'})
+            QTest::addRow("U+%04X", unsigned(c)) << "1" + u(c) + "000"
+                                                 << "$1,000.00"
+                                                 << "$1,000.00";
+        QTest::newRow("right-to-left override") << "12" + u(u'\u202E') + "0009"
+                                                << "$120,009.00"
+                                                << "$120,009.00";
+        QTest::newRow("override first") << u(u'\u202E') + "0001"
+                                        << "$1.00"
+                                        << "$1.00";
+        QTest::newRow("isolate") << u(u'\u2066') + "5" + u(u'\u2069') << "$5.00"
+                                 << "$5.00";
+        QTest::newRow("no-break space") << u(u'\u00A0') + "1000"
+                                        << "$1,000.00"
+                                        << "$1,000.00";
+        QTest::newRow("fullwidth digits stay")
+            << QStringLiteral("\uFF11\uFF12") << QStringLiteral("\uFF11\uFF12") << "$0.00";
+    }
+    void pasted_invisible_characters_are_dropped()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, total);
+        AmountField *salary = window().field(Salary);
+        salary->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(salary, Qt::Key_V, Qt::ControlModifier);
+        for (QChar c : salary->text())
+            QVERIFY2(c.category() != QChar::Other_Format, qPrintable(QString::number(c.unicode(), 16)));
+        QCOMPARE(salary->cursorPosition(), salary->text().size());
+        window().button(Button::Compute)->click();
+        QCOMPARE(text(Salary), shown);
+        QCOMPARE(text(TotalIncome), total);
+    }
+
+    void a_typed_invisible_character_leaves_the_caret_in_place()
+    {
+        AmountField *salary = window().field(Salary);
+        salary->setFocus();
+        QTest::keyClicks(salary, QStringLiteral("12"));
+        QTest::keyClick(salary, Qt::Key_Left);
+        // A key that yields a zero-width space, as some keyboard layouts do.
+        QKeyEvent zeroWidth(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x200B)));
+        QApplication::sendEvent(salary, &zeroWidth);
+        QTest::keyClicks(salary, QStringLiteral("3"));
+        QCOMPARE(salary->text(), QStringLiteral("132"));
     }
 
     void padam_empties_all_fields_and_keeps_focus()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
+#include "amountfield.h"
 #include "calculatorwindow.h"
 #include "printer.h"
 #include "printjobs.h"
@@ -9,6 +10,7 @@
 #include "settingsstore.h"
 #include "widgettest.h"
 
+#include <QClipboard>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -24,6 +26,7 @@ public:
     explicit RecordingPrinter(std::shared_ptr<QStringList> log = std::make_shared<QStringList>()) : m_log(log) {}
     std::shared_ptr<QStringList> m_log;
     QStringList &calls = *m_log;
+    QStringList printedText; // each line's texts, one after another
     int failAt = 0;
 
     bool step(const QString &call)
@@ -33,7 +36,14 @@ public:
     }
     bool setFontName(const QString &name) override { return step("font " + name); }
     bool setFontSize(int points) override { return step("size " + QString::number(points)); }
-    bool printLine(const PrintLine &line) override { return step("line " + QString::number(line.size())); }
+    bool printLine(const PrintLine &line) override
+    {
+        QString text;
+        for (const PrintItem &item : line)
+            text += QString::fromStdString(item.text);
+        printedText << text;
+        return step("line " + QString::number(line.size()));
+    }
     bool endDocument() override { return step("end"); }
     void abortDocument() override { calls << "abort"; }
     bool printWindow(const QImage &image) override
@@ -132,6 +142,34 @@ private slots:
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
         QCOMPARE(message, QStringLiteral("Pencetak menolak."));
         QCOMPARE(jobs.back()->last(), QStringLiteral("abort"));
+    }
+
+    // A pasted amount prints as the amount it counts, beside the total that
+    // counts it.
+    void a_pasted_amount_prints_as_it_counts()
+    {
+        RecordingPrinter *printer = nullptr;
+        const auto program = testing::makeProgram(
+            m_settings,
+            [&]() -> std::unique_ptr<Printer> {
+                auto p = std::make_unique<RecordingPrinter>();
+                printer = p.get();
+                return p;
+            },
+            m_dir.path());
+        program->closeSplash();
+        auto *calc = program->forms().find<CalculatorWindow>(QString::fromLatin1(CalculatorWindow::Name));
+        QVERIFY(calc);
+        AmountField *salary = calc->field(calc::Field::Salary);
+        salary->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("1\u200B000"));
+        QTest::keyClick(salary, Qt::Key_V, Qt::ControlModifier);
+        calc->button(CalculatorWindow::Button::Compute)->click();
+        calc->button(CalculatorWindow::Button::PrintStatement)->click();
+        QVERIFY(printer);
+        QVERIFY2(printer->printedText.contains(QStringLiteral("  Gaji = $1,000.00")),
+                 qPrintable(printer->printedText.join('\n')));
+        QVERIFY(printer->printedText.contains(QStringLiteral("  JUMLAH  = $1,000.00")));
     }
 
     void the_pdf_holds_the_statement_in_arial_10_with_aligned_amounts()
