@@ -27,9 +27,9 @@ int main(int argc, char *argv[])
     // paint and before anything measures text.
     QTimer::singleShot(0, [] { telvora::fonts::registerSubstitutes(); });
 
-    telvora::QtSettingsStore settings;
+    const auto settings = telvora::makeUserSettingsStore();
     telvora::Program::Services services{
-        settings, {}, telvora::platform::programDirectory(), telvora::platform::executableName()};
+        *settings, {}, telvora::platform::programDirectory(), telvora::platform::executableName()};
 
     telvora::Program program(std::move(services));
     program.start();

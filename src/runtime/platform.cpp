@@ -17,15 +17,6 @@
 
 namespace telvora::platform {
 
-QSettings::Format settingsFormat()
-{
-#if defined(Q_OS_WIN)
-    return QSettings::NativeFormat;
-#else
-    return QSettings::IniFormat;
-#endif
-}
-
 #if defined(TELVORA_HAVE_XCB)
 namespace {
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)

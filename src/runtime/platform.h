@@ -5,16 +5,11 @@
 
 // Everything that differs between the desktops the program runs on.
 
-#include <QSettings>
 #include <QString>
 
 class QWidget;
 
 namespace telvora::platform {
-
-// INI files under the user's configuration folder on Linux, the registry on
-// Windows.
-QSettings::Format settingsFormat();
 
 // Keeps a window's button off the task bar. Call before the window is first
 // shown.

@@ -3,36 +3,236 @@
 
 #include "settingsstore.h"
 
-#include "platform.h"
+#include <QDir>
+#include <QFileInfo>
 
+#if defined(_WIN32)
 #include <QSettings>
+#else
+#include "inifile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace telvora {
 
-QString QtSettingsStore::get(const QString &app, const QString &section, const QString &key,
-                             const QString &defaultValue)
+#if !defined(_WIN32)
+namespace {
+
+// A file's bytes, when it is a regular file within the cap.
+struct Content {
+    enum Status { Missing, Read, Unusable } status = Missing;
+    std::string bytes;
+    mode_t mode = 0;
+};
+
+// Reads a regular file (or what a link points to) of at most `cap` bytes.
+// Anything else in its place is not opened at all, and the open cannot wait
+// (a FIFO put there between the look and the open).
+Content readRegular(const std::string &path, long long cap)
 {
-    QSettings settings(platform::settingsFormat(), QSettings::UserScope, app, app);
+    Content c;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        c.status = errno == ENOENT ? Content::Missing : Content::Unusable;
+        return c;
+    }
+    c.status = Content::Unusable;
+    if (!S_ISREG(info.st_mode) || info.st_size > cap)
+        return c;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return c;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > cap) {
+        ::close(fd);
+        return c;
+    }
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || static_cast<long long>(bytes.size()) + got > cap) {
+            ::close(fd);
+            return c;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    c.status = Content::Read;
+    c.bytes = std::move(bytes);
+    c.mode = info.st_mode & 07777;
+    return c;
+}
+
+bool isDirectory(const std::string &path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The folder, made (private to the user) when missing and its parent is
+// there.
+bool ensureFolder(const std::string &path)
+{
+    if (isDirectory(path))
+        return true;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string parent = slash == 0 ? std::string("/") : path.substr(0, slash);
+    if (slash == std::string::npos || !isDirectory(parent))
+        return false;
+    return ::mkdir(path.c_str(), 0700) == 0 || (errno == EEXIST && isDirectory(path));
+}
+
+bool writeAll(int fd, const std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Replaces `target` with `bytes` at once: a new file beside it, written
+// whole, then renamed over it. `mode` is kept from the file replaced; a new
+// file is the user's alone.
+bool replaceFile(const std::string &target, const std::string &bytes, std::optional<mode_t> mode)
+{
+    const std::size_t slash = target.find_last_of('/');
+    std::string temp = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    const bool written = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString IniFileStore::location(const QString &app) const
+{
+    if (m_root.isEmpty())
+        return QString();
+    return m_root + QLatin1Char('/') + app + QLatin1Char('/') + app + QStringLiteral(".ini");
+}
+
+QString IniFileStore::get(const QString &app, const QString &section, const QString &key, const QString &defaultValue)
+{
+    const QString file = location(app);
+    if (file.isEmpty())
+        return defaultValue;
+    const Content c = readRegular(QFile::encodeName(file).toStdString(), kMaxBytes);
+    if (c.status != Content::Read)
+        return defaultValue;
+    const auto v = ini::value(c.bytes, section.toStdString(), key.toStdString());
+    return v ? QString::fromUtf8(v->data(), static_cast<qsizetype>(v->size())) : defaultValue;
+}
+
+bool IniFileStore::save(const QString &app, const QString &section, const QString &key, const QString &value)
+{
+    const QString file = location(app);
+    if (file.isEmpty())
+        return false;
+    const std::string root = QFile::encodeName(m_root).toStdString();
+    const std::string path = QFile::encodeName(file).toStdString();
+    if (!ensureFolder(root) || !ensureFolder(path.substr(0, path.find_last_of('/'))))
+        return false;
+
+    // Only a regular file, or a link to one, is ever replaced; a link is
+    // followed to the file it names and stays a link.
+    std::string target = path;
+    struct stat info {};
+    const bool exists = ::lstat(path.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT)
+        return false;
+    if (exists && S_ISLNK(info.st_mode)) {
+        char *resolved = ::realpath(path.c_str(), nullptr);
+        if (!resolved)
+            return false; // a dangling link: nothing is made through it
+        target = resolved;
+        std::free(resolved); // NOLINT(cppcoreguidelines-no-malloc): realpath's own allocation
+    } else if (exists && !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    const Content old = readRegular(target, kMaxBytes);
+    if (old.status == Content::Unusable || (exists && old.status != Content::Read))
+        return false;
+    if (old.status == Content::Read && ::access(target.c_str(), W_OK) != 0)
+        return false;
+    const std::string updated =
+        ini::withValue(old.bytes, section.toStdString(), key.toStdString(), value.toStdString());
+    if (old.status == Content::Read && updated == old.bytes)
+        return true;
+    return replaceFile(target, updated, old.status == Content::Read ? std::optional<mode_t>(old.mode) : std::nullopt);
+}
+
+std::unique_ptr<SettingsStore> makeUserSettingsStore()
+{
+    // XDG's configuration folder when it is set (and absolute), else the
+    // home folder's .config; without a home folder there is none.
+    QString root = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (root.isEmpty() || !QDir::isAbsolutePath(root)) {
+        const QString home = qEnvironmentVariable("HOME");
+        root = !home.isEmpty() && QDir::isAbsolutePath(home) && QFileInfo(home).isDir()
+                   ? QDir::cleanPath(home) + QStringLiteral("/.config")
+                   : QString();
+    }
+    if (root.size() > 1 && root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    return std::make_unique<IniFileStore>(root);
+}
+
+#else
+
+QString RegistryStore::get(const QString &app, const QString &section, const QString &key, const QString &defaultValue)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, app, app);
     const QVariant value = settings.value(section + QLatin1Char('/') + key);
     if (!value.isValid())
         return defaultValue;
-    // An INI value with a comma reads back as a list; take it as one text.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1Char(','));
     return value.toString();
 }
 
-bool QtSettingsStore::save(const QString &app, const QString &section, const QString &key, const QString &value)
+bool RegistryStore::save(const QString &app, const QString &section, const QString &key, const QString &value)
 {
-    QSettings settings(platform::settingsFormat(), QSettings::UserScope, app, app);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, app, app);
     settings.setValue(section + QLatin1Char('/') + key, value);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
 
-QString QtSettingsStore::location(const QString &app) const
+QString RegistryStore::location(const QString &app) const
 {
-    return QSettings(platform::settingsFormat(), QSettings::UserScope, app, app).fileName();
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, app, app).fileName();
 }
+
+std::unique_ptr<SettingsStore> makeUserSettingsStore()
+{
+    return std::make_unique<RegistryStore>();
+}
+
+#endif
 
 } // namespace telvora

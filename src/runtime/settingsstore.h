@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace telvora {
 
 // The per-user settings store: texts by application, section and key.
@@ -22,14 +24,39 @@ public:
     virtual QString location(const QString &) const { return QString(); }
 };
 
-// The real store: QSettings, INI format in the user scope on Linux
-// ($XDG_CONFIG_HOME/<app>/<app>.ini), the native store on Windows. Every save
-// is written through at once.
-class QtSettingsStore final : public SettingsStore {
+// The store of the user running the program: an INI file in the user's
+// configuration folder on Linux ($XDG_CONFIG_HOME/<app>/<app>.ini, or
+// ~/.config/...), the registry on Windows.
+std::unique_ptr<SettingsStore> makeUserSettingsStore();
+
+#if !defined(_WIN32)
+// <root>/<app>/<app>.ini, written as Qt's INI settings write it. The file is
+// one the user did not choose, so it is read only when it is a regular file
+// (or a link to one) of at most 1 MiB, without waiting on anything else in
+// its place; a save goes only to such a file or to a new one, through a new
+// file of the user's own that replaces it at once, and keeps every other
+// byte of it. An empty root (no home folder) stores nothing. Folders are
+// made only below a root whose own folder exists.
+class IniFileStore final : public SettingsStore {
+public:
+    explicit IniFileStore(QString root) : m_root(std::move(root)) {}
+    QString get(const QString &app, const QString &section, const QString &key, const QString &defaultValue) override;
+    bool save(const QString &app, const QString &section, const QString &key, const QString &value) override;
+    QString location(const QString &app) const override;
+
+    static constexpr long long kMaxBytes = 1 << 20;
+
+private:
+    QString m_root;
+};
+#else
+// The registry, through QSettings' native format on Windows.
+class RegistryStore final : public SettingsStore {
 public:
     QString get(const QString &app, const QString &section, const QString &key, const QString &defaultValue) override;
     bool save(const QString &app, const QString &section, const QString &key, const QString &value) override;
     QString location(const QString &app) const override;
 };
+#endif
 
 } // namespace telvora

@@ -61,6 +61,30 @@ def corrupt_setting_counts_as_on_and_is_repaired():
         h.check(s.read_setting() == "1", "corrupt setting not repaired: %r" % s.read_setting())
 
 
+def a_fifo_or_a_stale_lock_in_the_settings_place_delays_nothing():
+    """A FIFO where the setting file belongs counts as no setting; a lock left
+    by a killed save is no reason to wait. Either way the windows come up at
+    once and the FIFO stays a FIFO."""
+    import os
+    import stat
+    for kind in ("fifo", "lock"):
+        with h.Session(tips=b"Alpha") as s:
+            os.makedirs(os.path.dirname(s.setting_path()), exist_ok=True)
+            if kind == "fifo":
+                os.mkfifo(s.setting_path())
+            else:
+                s.write_setting("1")
+                open(s.setting_path() + ".lock", "w").close()
+            s.start()
+            s.window(CALC, timeout=5)
+            tip_window(s)
+            if kind == "fifo":
+                h.check(stat.S_ISFIFO(os.lstat(s.setting_path()).st_mode), "the FIFO was replaced")
+            else:
+                s.key("alt+s")
+                h.wait_for(lambda: s.read_setting() == "0", timeout=3, what="setting 0 beside a stale lock")
+
+
 def missing_file_shows_the_help_text_and_enter_closes():
     with h.Session() as s:
         s.start()
@@ -107,6 +131,7 @@ def menu_end_closes_the_tip_window_too():
 
 h.run({f.__name__: f for f in (first_start_shows_tips_in_front_and_stores_one, stored_zero_shows_only_the_calculator,
                                corrupt_setting_counts_as_on_and_is_repaired,
+                               a_fifo_or_a_stale_lock_in_the_settings_place_delays_nothing,
                                missing_file_shows_the_help_text_and_enter_closes,
                                tip_window_keeps_the_program_running_after_the_others,
                                thank_you_close_box_leaves_the_tip_window_running,

@@ -106,8 +106,8 @@ private slots:
             if (!window)
                 window = program->forms().load(QString::fromLatin1(name));
             if (!window) { // the tip window closes itself with the tips off
-                QtSettingsStore real;
-                const auto tips = testing::makeProgram(real);
+                const auto real = makeUserSettingsStore();
+                const auto tips = testing::makeProgram(*real);
                 window = tips->forms().load(QString::fromLatin1(name));
                 QVERIFY(window);
                 const QStringList misfits = testing::captionsThatDoNotFit(window, &record);

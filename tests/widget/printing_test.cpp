@@ -26,7 +26,7 @@ public:
     explicit RecordingPrinter(std::shared_ptr<QStringList> log = std::make_shared<QStringList>()) : m_log(log) {}
     std::shared_ptr<QStringList> m_log;
     QStringList &calls = *m_log;
-    QStringList printedText; // each line's texts, one after another
+    std::shared_ptr<QStringList> printedText = std::make_shared<QStringList>(); // each line's texts, together
     int failAt = 0;
 
     bool step(const QString &call)
@@ -41,7 +41,7 @@ public:
         QString text;
         for (const PrintItem &item : line)
             text += QString::fromStdString(item.text);
-        printedText << text;
+        *printedText << text;
         return step("line " + QString::number(line.size()));
     }
     bool endDocument() override { return step("end"); }
@@ -148,12 +148,12 @@ private slots:
     // counts it.
     void a_pasted_amount_prints_as_it_counts()
     {
-        RecordingPrinter *printer = nullptr;
+        auto printed = std::make_shared<QStringList>();
         const auto program = testing::makeProgram(
             m_settings,
             [&]() -> std::unique_ptr<Printer> {
                 auto p = std::make_unique<RecordingPrinter>();
-                printer = p.get();
+                p->printedText = printed;
                 return p;
             },
             m_dir.path());
@@ -166,10 +166,8 @@ private slots:
         QTest::keyClick(salary, Qt::Key_V, Qt::ControlModifier);
         calc->button(CalculatorWindow::Button::Compute)->click();
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
-        QVERIFY(printer);
-        QVERIFY2(printer->printedText.contains(QStringLiteral("  Gaji = $1,000.00")),
-                 qPrintable(printer->printedText.join('\n')));
-        QVERIFY(printer->printedText.contains(QStringLiteral("  JUMLAH  = $1,000.00")));
+        QVERIFY2(printed->contains(QStringLiteral("  Gaji = $1,000.00")), qPrintable(printed->join('\n')));
+        QVERIFY(printed->contains(QStringLiteral("  JUMLAH  = $1,000.00")));
     }
 
     void the_pdf_holds_the_statement_in_arial_10_with_aligned_amounts()

@@ -41,6 +41,28 @@ public:
 
 const QString kKey = QStringLiteral("Options/Show Tips at Startup");
 
+// The real store of this platform, in a place of the test's where it can be:
+// an INI file in a temporary folder on Linux, the user's registry on
+// Windows. open() reads it back as Qt's own settings do.
+struct RealStore {
+    QTemporaryDir config;
+#if defined(Q_OS_WIN)
+    RegistryStore store;
+    static std::unique_ptr<QSettings> open()
+    {
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("telvora"),
+                                           QStringLiteral("telvora"));
+    }
+#else
+    IniFileStore store{config.path()};
+    std::unique_ptr<QSettings> open() const
+    {
+        return std::make_unique<QSettings>(config.filePath(QStringLiteral("telvora/telvora.ini")),
+                                           QSettings::IniFormat);
+    }
+#endif
+};
+
 } // namespace
 
 class TipWindowTest : public QObject {
@@ -65,14 +87,17 @@ class TipWindowTest : public QObject {
         return qobject_cast<TipWindow *>(m_forms.load(QString::fromLatin1(TipWindow::Name)));
     }
     QString shown(TipWindow *w) { return w->tipText()->text(); }
-    // Points the INI store below a regular file, where nothing can be saved.
-    static void storeSettingsBelowAFile(const QTemporaryDir &config)
+#if !defined(Q_OS_WIN)
+    // An INI store below a regular file, where nothing can be saved.
+    static std::unique_ptr<IniFileStore> storeBelowAFile(const QTemporaryDir &config)
     {
         QFile blocker(config.filePath(QStringLiteral("file")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        if (!blocker.open(QIODevice::WriteOnly))
+            return nullptr;
         blocker.close();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName());
+        return std::make_unique<IniFileStore>(blocker.fileName());
     }
+#endif
     // The tip area as it paints `text`.
     static QImage render(TipWindow *w, const QString &text)
     {
@@ -323,19 +348,12 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, shows);
         writeTips("A");
-        // Where the program keeps it: an INI file in a folder of the test's
-        // on Linux, the user's registry on Windows.
-        QTemporaryDir config;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-        const auto open = [] {
-            return std::make_unique<QSettings>(platform::settingsFormat(), QSettings::UserScope,
-                                               QStringLiteral("telvora"), QStringLiteral("telvora"));
-        };
+        RealStore real;
+        const auto open = [&] { return real.open(); };
         open()->remove(QStringLiteral("Options"));
         if (!stored.isNull())
             open()->setValue(kKey, stored);
-        QtSettingsStore store;
-        TipWindow *w = loadWindow(&store);
+        TipWindow *w = loadWindow(&real.store);
         QCOMPARE(w != nullptr, shows);
         // Shown: "1" is stored again; closed by a stored 0: nothing written.
         QCOMPARE(open()->value(kKey).toString(), shows ? QStringLiteral("1") : stored);
@@ -346,11 +364,12 @@ private slots:
     {
 #if defined(Q_OS_WIN)
         QSKIP("The store is the registry here, and wine cannot make a key read-only");
-#endif
+#else
         writeTips("A\rB");
         QTemporaryDir config;
-        storeSettingsBelowAFile(config);
-        QtSettingsStore store;
+        const auto below = storeBelowAFile(config);
+        QVERIFY(below);
+        IniFileStore &store = *below;
         QVERIFY(!store.save(QStringLiteral("telvora"), QStringLiteral("Options"), QStringLiteral("x"),
                             QStringLiteral("1")));
         TipWindow *w = loadWindow(&store);
@@ -359,17 +378,19 @@ private slots:
         w->startupBox()->click();
         QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
         QCOMPARE(shown(w), QStringLiteral("B"));
+#endif
     }
 
     void a_lost_choice_is_told_once_a_run_and_the_window_goes_on()
     {
 #if defined(Q_OS_WIN)
         QSKIP("The store is the registry here, and wine cannot make a key read-only");
-#endif
+#else
         writeTips("A\rB");
         QTemporaryDir config;
-        storeSettingsBelowAFile(config);
-        QtSettingsStore store;
+        const auto below = storeBelowAFile(config);
+        QVERIFY(below);
+        IniFileStore &store = *below;
         bool told = false;
         m_forms.define(QString::fromLatin1(TipWindow::Name), [&](Forms &forms) {
             return std::make_unique<TipWindow>(
@@ -398,6 +419,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
         QCOMPARE(shown(w), QStringLiteral("B"));
+#endif
     }
 
     void a_ten_megabyte_tip_shows_what_fits_at_once()

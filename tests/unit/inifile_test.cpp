@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#include "inifile.h"
+
+#include <gtest/gtest.h>
+
+using telvora::ini::value;
+using telvora::ini::withValue;
+
+namespace {
+
+const char *const kKey = "Show Tips at Startup";
+
+TEST(IniValue, finds_the_key_in_its_section_as_qt_writes_it)
+{
+    const struct {
+        std::string file;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"", std::nullopt},
+        {"[Options]\nShow%20Tips%20at%20Startup=0\n", "0"},
+        {"[Options]\r\nShow%20Tips%20at%20Startup = 0 \r\n", "0"},
+        {"[Options]\nShow%20Tips%20at%20Startup=\"0\"\n", "0"},
+        {"[Options]\nShow%20Tips%20at%20Startup=1\nShow%20Tips%20at%20Startup=0", "0"},
+        {"[Other]\nShow%20Tips%20at%20Startup=0\n", std::nullopt},
+        {"Show%20Tips%20at%20Startup=0\n[Options]\n", std::nullopt},
+        {"[Options]\n;Show%20Tips%20at%20Startup=0\n", std::nullopt},
+        {"[Options]\nShow Tips at Startup=0\n", "0"},
+        {"[Options]\rShow%20Tips%20at%20Startup=0\r", "0"},
+        {"[Options]\nShow%20Tips%20at%20Startup=\n", ""},
+        {"[Opt\xff]\n[Options]\nShow%20Tips%20at%20Startup=abc,d\n", "abc,d"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(value(c.file, "Options", kKey), c.expected) << c.file;
+}
+
+TEST(IniWithValue, changes_the_value_and_nothing_else)
+{
+    const struct {
+        std::string before, after;
+    } cases[] = {
+        {"", "[Options]\nShow%20Tips%20at%20Startup=0\n"},
+        {"[Options]\nShow%20Tips%20at%20Startup=1\n", "[Options]\nShow%20Tips%20at%20Startup=0\n"},
+        {"[Options]\r\nShow%20Tips%20at%20Startup = 1  \r\n[B]\r\nx=\xff\r\n",
+         "[Options]\r\nShow%20Tips%20at%20Startup = 0  \r\n[B]\r\nx=\xff\r\n"},
+        {"[Options]\nother=1\n\n[B]\ny=2\n", "[Options]\nother=1\nShow%20Tips%20at%20Startup=0\n\n[B]\ny=2\n"},
+        {"[Options]\nother=1", "[Options]\nother=1\nShow%20Tips%20at%20Startup=0\n"},
+        {"[A]\r\nz=\xe9\r\n", "[A]\r\nz=\xe9\r\n\r\n[Options]\r\nShow%20Tips%20at%20Startup=0\r\n"},
+        {"[A]\nz=1", "[A]\nz=1\n\n[Options]\nShow%20Tips%20at%20Startup=0\n"},
+        {"[Options]\nShow%20Tips%20at%20Startup=1\n[B]\n[Options]\nShow%20Tips%20at%20Startup=1\n",
+         "[Options]\nShow%20Tips%20at%20Startup=1\n[B]\n[Options]\nShow%20Tips%20at%20Startup=0\n"},
+    };
+    for (const auto &c : cases) {
+        const std::string after = withValue(c.before, "Options", kKey, "0");
+        EXPECT_EQ(after, c.after) << c.before;
+        EXPECT_EQ(value(after, "Options", kKey), "0") << c.before;
+    }
+}
+
+} // namespace

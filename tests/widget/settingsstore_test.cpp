@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+// The settings file is one the user did not choose: whatever stands in its
+// place, the store neither hangs on it, harms it nor reads more than a little.
+
+#include "settingsstore.h"
+#include "widgettest.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#if !defined(Q_OS_WIN)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace telvora;
+
+namespace {
+
+const QString kApp = QStringLiteral("telvora");
+const QString kSection = QStringLiteral("Options");
+const QString kKey = QStringLiteral("Show Tips at Startup");
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+
+#if !defined(Q_OS_WIN)
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<IniFileStore> m_store;
+    QString m_file;
+
+    QString get()
+    {
+        return m_store->get(kApp, kSection, kKey, QStringLiteral("default"));
+    }
+    bool save(const char *value)
+    {
+        return m_store->save(kApp, kSection, kKey, QString::fromLatin1(value));
+    }
+
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<IniFileStore>(m_root->path());
+        QVERIFY(QDir(m_root->path()).mkdir(kApp));
+        m_file = m_root->filePath(QStringLiteral("telvora/telvora.ini"));
+    }
+
+    void a_new_file_is_made_for_the_user_alone_and_reads_as_qt_reads_it()
+    {
+        QVERIFY(!QFile::exists(m_file));
+        QCOMPARE(get(), QStringLiteral("default"));
+        QVERIFY(save("0"));
+        QCOMPARE(get(), QStringLiteral("0"));
+        QCOMPARE(readAll(m_file), QByteArray("[Options]\nShow%20Tips%20at%20Startup=0\n"));
+        QCOMPARE(QFileInfo(m_file).permissions() & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(QSettings(m_file, QSettings::IniFormat).value("Options/Show Tips at Startup").toString(), "0");
+        // And what Qt writes, the store reads.
+        QSettings(m_file, QSettings::IniFormat).setValue("Options/Show Tips at Startup", "1");
+        QCOMPARE(get(), QStringLiteral("1"));
+    }
+
+    void a_save_keeps_every_other_byte_and_the_mode()
+    {
+        const QByteArray before = "; kept\r\n[Other]\r\nname=caf\xe9 \xff\xfe\r\n\r\n[Options]\r\n"
+                                  "Show%20Tips%20at%20Startup = 1\r\nx=y\r\n";
+        QVERIFY(writeFile(m_file, before));
+        QVERIFY(::chmod(QFile::encodeName(m_file).constData(), 0640) == 0);
+        QVERIFY(save("0"));
+        QByteArray expected = before;
+        expected.replace("Startup = 1", "Startup = 0");
+        QCOMPARE(readAll(m_file), expected);
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(m_file).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        // The same value again writes nothing.
+        const QDateTime written = QFileInfo(m_file).lastModified();
+        QTest::qWait(20);
+        QVERIFY(save("0"));
+        QCOMPARE(QFileInfo(m_file).lastModified(), written);
+    }
+
+    void a_link_to_a_file_is_written_through_and_stays_a_link()
+    {
+        const QString real = m_root->filePath(QStringLiteral("elsewhere.ini"));
+        QVERIFY(writeFile(real, "[Options]\nShow%20Tips%20at%20Startup=1\n"));
+        QVERIFY(QFile::link(real, m_file));
+        QVERIFY(save("0"));
+        QVERIFY(QFileInfo(m_file).isSymLink());
+        QCOMPARE(readAll(real), QByteArray("[Options]\nShow%20Tips%20at%20Startup=0\n"));
+        QCOMPARE(get(), QStringLiteral("0"));
+    }
+
+    // Nothing but a regular file is read or replaced; none of these hangs.
+    void what_is_not_a_regular_file_is_neither_read_nor_replaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to a device") << "device";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a dangling link") << "dangling";
+    }
+    void what_is_not_a_regular_file_is_neither_read_nor_replaced()
+    {
+        QFETCH(QString, kind);
+        const QByteArray path = QFile::encodeName(m_file);
+        if (kind == "fifo")
+            QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+        else if (kind == "device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_file));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(m_file));
+        else
+            QVERIFY(QFile::link(m_root->filePath(QStringLiteral("gone.ini")), m_file));
+        struct stat before {};
+        QVERIFY(::lstat(path.constData(), &before) == 0);
+        QCOMPARE(get(), QStringLiteral("default"));
+        QVERIFY(!save("0"));
+        struct stat after {};
+        QVERIFY(::lstat(path.constData(), &after) == 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QVERIFY(!QFile::exists(m_root->filePath(QStringLiteral("gone.ini"))));
+        QCOMPARE(QDir(m_root->filePath(kApp))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("telvora.ini")});
+    }
+
+    void a_file_beyond_a_mebibyte_counts_as_none_and_is_left_alone()
+    {
+        QByteArray big(IniFileStore::kMaxBytes, ';');
+        big += "\n[Options]\nShow%20Tips%20at%20Startup=0\n";
+        QVERIFY(writeFile(m_file, big));
+        QCOMPARE(get(), QStringLiteral("default"));
+        QVERIFY(!save("1"));
+        QCOMPARE(readAll(m_file), big);
+    }
+
+    void a_lock_left_by_a_killed_save_is_no_reason_to_wait()
+    {
+        const QString lock = m_file + QStringLiteral(".lock");
+        QVERIFY(writeFile(lock, QByteArray()));
+        QVERIFY(save("0"));
+        QCOMPARE(get(), QStringLiteral("0"));
+        QVERIFY(QFile::exists(lock));
+        QCOMPARE(readAll(lock), QByteArray());
+    }
+
+    void a_read_only_file_or_folder_is_not_written()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes whatever the modes say");
+        QVERIFY(writeFile(m_file, "[Options]\nShow%20Tips%20at%20Startup=1\n"));
+        QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner));
+        QVERIFY(!save("0"));
+        QCOMPARE(get(), QStringLiteral("1"));
+    }
+
+    void no_folder_is_made_where_there_is_no_home()
+    {
+        IniFileStore nowhere(QStringLiteral("/nonexistent/nowhere/.config"));
+        QVERIFY(!nowhere.save(kApp, kSection, kKey, QStringLiteral("0")));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/nonexistent")));
+        IniFileStore none{QString()};
+        QVERIFY(!none.save(kApp, kSection, kKey, QStringLiteral("0")));
+        QCOMPARE(none.get(kApp, kSection, kKey, QStringLiteral("1")), QStringLiteral("1"));
+        QCOMPARE(none.location(kApp), QString());
+
+        // The user's store: XDG's folder, else the home's .config, else none.
+        const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("HOME");
+        const QString unset = makeUserSettingsStore()->location(kApp);
+        qputenv("HOME", "/nonexistent/nowhere");
+        const QString missingHome = makeUserSettingsStore()->location(kApp);
+        qputenv("HOME", m_root->path().toLocal8Bit());
+        const QString inHome = makeUserSettingsStore()->location(kApp);
+        qputenv("XDG_CONFIG_HOME", "relative/path");
+        const QString relative = makeUserSettingsStore()->location(kApp);
+        qputenv("XDG_CONFIG_HOME", xdg);
+        qputenv("HOME", home);
+        QCOMPARE(unset, QString());
+        QCOMPARE(missingHome, QString());
+        QCOMPARE(inHome, m_root->path() + QStringLiteral("/.config/telvora/telvora.ini"));
+        QCOMPARE(relative, inHome);
+
+        // Below an existing home the configuration folder is made.
+        IniFileStore below(m_root->path() + QStringLiteral("/.config"));
+        QVERIFY(below.save(kApp, kSection, kKey, QStringLiteral("0")));
+        QCOMPARE(below.get(kApp, kSection, kKey, QStringLiteral("1")), QStringLiteral("0"));
+    }
+#else
+private slots:
+    void the_registry_is_the_store_here()
+    {
+        QSKIP("Windows keeps the setting in the registry");
+    }
+#endif
+};
+
+TELVORA_WIDGET_TEST_MAIN(SettingsStoreTest)
+#include "settingsstore_test.moc"
