@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     // Windows come and go by the program's own rule: it ends when no window
     // of it is loaded (the splash's closing sequence briefly shows none).
     QApplication::setQuitOnLastWindowClosed(false);
+    telvora::platform::endOnTerminationSignals();
     // Registering the faces loads the font database (some 15 ms); it waits
     // until the splash has been asked for, and still runs before its first
     // paint and before anything measures text.

@@ -3,11 +3,11 @@
 
 #include "cupsqueue.h"
 
-#include <QFile>
 #include <QLibrary>
 #include <QPageSize>
 #include <QSizeF>
 
+#include <algorithm>
 #include <chrono>
 #include <cups/cups.h>
 #include <memory>
@@ -33,6 +33,7 @@ using Clock = std::chrono::steady_clock;
     F(cupsLastError)                                                                                                   \
     F(cupsLastErrorString)                                                                                             \
     F(cupsServer)                                                                                                      \
+    F(cupsSetPasswordCB2)                                                                                              \
     F(cupsStartDestDocument)                                                                                           \
     F(cupsWriteRequestData)                                                                                            \
     F(httpClose)                                                                                                       \
@@ -73,6 +74,9 @@ const QString kNoLibrary = QStringLiteral("Pustaka cetakan libcups tidak dapat d
 const QString kNotAnswering =
     QStringLiteral("Sistem pencetak tidak menjawab. Dokumen dibatalkan; sila cuba lagi sebentar lagi.");
 
+const QString kNeedsPassword = QStringLiteral("Pencetak lalai meminta kata laluan, dan Telvora tidak mencetak "
+                                              "dengan kata laluan. Dokumen dibatalkan; pilih pencetak lain.");
+
 const QString kConnectionLost =
     QStringLiteral("Sambungan ke sistem pencetak terputus. Dokumen dibatalkan; sila cuba lagi.");
 
@@ -96,9 +100,19 @@ using Http = std::unique_ptr<http_t, HttpClose>;
 using Dest = std::unique_ptr<cups_dest_t, DestFree>;
 using Info = std::unique_ptr<cups_dinfo_t, InfoFree>;
 
+// libcups asks this for a password when the scheduler wants one; none is
+// given, so the request fails at once (its own callback would wait for an
+// answer on the terminal).
+const char *noPassword(const char *, http_t *, const char *, const char *, void *)
+{
+    return nullptr;
+}
+
 // A connection to the scheduler whose every wait ends by the deadline.
 Http connect(Clock::time_point &deadline)
 {
+    // The callback is kept per thread.
+    lib().cupsSetPasswordCB2(noPassword, nullptr);
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     Http http(lib().httpConnect2(lib().cupsServer(), lib().ippPort(), nullptr, AF_UNSPEC, lib().cupsEncryption(), 1,
                                  static_cast<int>(std::max<long long>(left, 1)), nullptr));
@@ -124,6 +138,8 @@ QString requestFailure(const QString &failedWith, Clock::time_point deadline)
     const ipp_status_t status = lib().cupsLastError();
     if (Clock::now() >= deadline || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
         return kNotAnswering;
+    if (status == IPP_STATUS_ERROR_NOT_AUTHENTICATED || status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED)
+        return kNeedsPassword;
     // libcups reports a broken connection as an internal error; a request
     // that failed without any error got no answer either.
     if (status == IPP_STATUS_ERROR_INTERNAL || !failed(status))
@@ -190,16 +206,13 @@ Lookup findDefaultDestination(double seconds)
     return result;
 }
 
-QString submitPdf(const Destination &destination, const QString &pdfFile, const QString &title, double seconds)
+QString submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title, double seconds)
 {
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const QString &queue = destination.name;
     const QString notSent = QStringLiteral("Dokumen tidak dapat dihantar ke pencetak \"%1\": %2").arg(queue);
     if (!lib().loaded)
         return kNoLibrary;
-    QFile file(pdfFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return notSent.arg(file.errorString());
     const Http http = connect(deadline);
     if (!http)
         return kNotAnswering;
@@ -217,14 +230,10 @@ QString submitPdf(const Destination &destination, const QString &pdfFile, const 
     if (lib().cupsStartDestDocument(http.get(), dest, info, job, jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
         != HTTP_STATUS_CONTINUE)
         return cancel(requestFailure(notSent, deadline));
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = file.read(buffer, sizeof buffer);
-        if (got < 0)
-            return cancel(notSent.arg(file.errorString()));
-        if (got == 0)
-            break;
-        if (lib().cupsWriteRequestData(http.get(), buffer, static_cast<size_t>(got)) != HTTP_STATUS_CONTINUE)
+    constexpr qsizetype kChunk = 64 * 1024;
+    for (qsizetype at = 0; at < pdf.size(); at += kChunk) {
+        const auto n = static_cast<size_t>(std::min(kChunk, pdf.size() - at));
+        if (lib().cupsWriteRequestData(http.get(), pdf.constData() + at, n) != HTTP_STATUS_CONTINUE)
             return cancel(requestFailure(notSent, deadline));
     }
     if (failed(lib().cupsFinishDestDocument(http.get(), dest, info)))

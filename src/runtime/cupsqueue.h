@@ -8,6 +8,7 @@
 // with a message for the user instead of blocking. Calls block their thread
 // for at most about their `seconds`; the printer runs them off the GUI thread.
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 
@@ -33,8 +34,10 @@ struct Lookup {
 // The user's default destination.
 Lookup findDefaultDestination(double seconds);
 
-// Sends a PDF file to the destination as one job; an empty text when the
-// scheduler accepted the whole document, else what went wrong, in Malay.
-QString submitPdf(const Destination &destination, const QString &pdfFile, const QString &title, double seconds);
+// Sends a PDF document, held in memory, to the destination as one job; an
+// empty text when the scheduler accepted the whole document, else what went
+// wrong, in Malay. A queue that asks for a password refuses the job: no
+// password is ever asked for or given.
+QString submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title, double seconds);
 
 } // namespace telvora::cups

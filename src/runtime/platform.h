@@ -34,6 +34,11 @@ QString executableName();
 // QT_QPA_PLATFORM choose another platform and skip the check.
 QString missingDisplay(int argc, char **argv);
 
+// Ends the program as its last window closing would (the event loop
+// returns and everything is released) on SIGTERM, SIGINT and SIGHUP. Call
+// once the application object exists.
+void endOnTerminationSignals();
+
 // Joins a directory and a file name with the platform's separator.
 QString joinPath(const QString &directory, const QString &fileName);
 

@@ -10,13 +10,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <utility>
+
 #if defined(TELVORA_HAVE_CUPS)
 #include "cupsqueue.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QThread>
 #endif
 
@@ -59,9 +61,9 @@ const QString kNoDefaultPrinter =
 // - A text that reaches the right edge goes on at the start of the next line.
 // - A full page goes on at the top of a new page.
 //
-// With CUPS the document is drawn into a PDF file of its own (QPdfWriter,
-// which asks the print system nothing) and handed to the default queue
-// through libcups off the GUI thread, so that a scheduler that refuses, dies
+// With CUPS the document is drawn into a PDF in memory (QPdfWriter, which
+// asks the print system nothing; the user's figures never touch the disk)
+// and streamed to the default queue through libcups off the GUI thread, so that a scheduler that refuses, dies
 // or stops answering is reported within seconds; Qt's CUPS engine drops the
 // submission's result and blocks while it waits. Elsewhere the document goes
 // through Qt's native printing.
@@ -89,7 +91,7 @@ public:
 
 private:
     bool begin();
-    bool openPdf(const QString &fileName, const std::optional<QPageLayout> &layout);
+    void openPdf(std::unique_ptr<QPdfWriter> writer, const std::optional<QPageLayout> &layout);
     bool fail(const QString &text);
     bool deviceFailed() const { return m_printer && m_printer->printerState() == QPrinter::Error; }
     QRectF printableArea() const;
@@ -102,7 +104,8 @@ private:
     QString m_name; // the printer's name, for the messages
 #if defined(TELVORA_HAVE_CUPS)
     std::optional<cups::Destination> m_queue; // where the document goes, when it goes to CUPS
-    std::unique_ptr<QTemporaryDir> m_spool;
+    QByteArray m_document;                    // the PDF drawn for it
+    std::unique_ptr<QBuffer> m_documentBuffer;
 #endif
     QFont m_font;                          // as the document sets it
     std::unique_ptr<QPrinter> m_printer;   // Qt's native printing
@@ -125,14 +128,13 @@ bool SystemPrinter::fail(const QString &text)
     return false;
 }
 
-bool SystemPrinter::openPdf(const QString &fileName, const std::optional<QPageLayout> &layout)
+void SystemPrinter::openPdf(std::unique_ptr<QPdfWriter> writer, const std::optional<QPageLayout> &layout)
 {
-    m_pdf = std::make_unique<QPdfWriter>(fileName);
+    m_pdf = std::move(writer);
     m_pdf->setResolution(1200);
     if (layout)
         m_pdf->setPageLayout(*layout);
     m_device = m_pdf.get();
-    return true;
 }
 
 bool SystemPrinter::begin()
@@ -144,7 +146,7 @@ bool SystemPrinter::begin()
     m_pageFull = false;
     if (!m_pdfFile.isEmpty()) {
         m_name = m_pdfFile;
-        openPdf(m_pdfFile, std::nullopt);
+        openPdf(std::make_unique<QPdfWriter>(m_pdfFile), std::nullopt);
     } else {
 #if defined(TELVORA_HAVE_CUPS)
         const auto lookup = whileBusy<cups::Lookup>([] { return cups::findDefaultDestination(kLookupSeconds); });
@@ -152,11 +154,10 @@ bool SystemPrinter::begin()
             return fail(lookup.failure);
         m_queue = lookup.destination;
         m_name = m_queue->name;
-        m_spool = std::make_unique<QTemporaryDir>();
-        if (!m_spool->isValid())
-            return fail(QStringLiteral("Dokumen tidak dapat disediakan untuk pencetak \"%1\": %2")
-                            .arg(m_name, m_spool->errorString()));
-        openPdf(m_spool->filePath(QStringLiteral("document.pdf")), lookup.destination->layout);
+        m_document.clear();
+        m_documentBuffer = std::make_unique<QBuffer>(&m_document);
+        m_documentBuffer->open(QIODevice::WriteOnly);
+        openPdf(std::make_unique<QPdfWriter>(m_documentBuffer.get()), lookup.destination->layout);
 #else
         // Without a default printer Qt would quietly print to a PDF with no
         // file name.
@@ -270,12 +271,12 @@ bool SystemPrinter::endDocument()
     }
 #if defined(TELVORA_HAVE_CUPS)
     if (m_queue) {
-        m_pdf.reset(); // closes the file
-        const QString file = m_spool->filePath(QStringLiteral("document.pdf"));
+        m_pdf.reset(); // the document is complete
+        const QByteArray document = std::exchange(m_document, QByteArray());
         const cups::Destination queue = *m_queue;
-        const QString failure =
-            whileBusy<QString>([&] { return cups::submitPdf(queue, file, QStringLiteral("Telvora"), kSubmitSeconds); });
-        release(); // the file has gone to the queue, or is dropped
+        const QString failure = whileBusy<QString>(
+            [&] { return cups::submitPdf(queue, document, QStringLiteral("Telvora"), kSubmitSeconds); });
+        release(); // the document has gone to the queue, or is dropped
         if (!failure.isEmpty()) {
             m_error = failure;
             return false;
@@ -304,7 +305,8 @@ void SystemPrinter::release()
     m_pdf.reset();
 #if defined(TELVORA_HAVE_CUPS)
     m_queue.reset();
-    m_spool.reset();
+    m_documentBuffer.reset();
+    m_document.clear();
 #endif
 }
 

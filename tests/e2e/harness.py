@@ -133,12 +133,46 @@ class Session:
         self.close()
 
     # --- the program ------------------------------------------------------
-    def start(self, extra_env=None):
+    def start(self, extra_env=None, terminal=False):
+        """terminal: started from a terminal of its own (a pseudo-terminal
+        that is its controlling terminal), whose output terminal_output()
+        gives."""
         env = dict(self.env)
         env.update(extra_env or {})
-        self.app = subprocess.Popen([self.command], env=env, cwd=self.tmp,
-                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if not terminal:
+            self.app = subprocess.Popen([self.command], env=env, cwd=self.tmp,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            return self.app
+        import fcntl
+        import pty
+        import termios
+        import threading
+        master, slave = pty.openpty()
+
+        def take_terminal():
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+        self.app = subprocess.Popen([self.command], env=env, cwd=self.tmp, stdin=slave, stdout=slave, stderr=slave,
+                                    start_new_session=True, preexec_fn=take_terminal)
+        os.close(slave)
+        self._terminal = bytearray()
+
+        def read():
+            while True:
+                try:
+                    chunk = os.read(master, 4096)
+                except OSError:
+                    break
+                if not chunk:
+                    break
+                self._terminal += chunk
+            os.close(master)
+
+        threading.Thread(target=read, daemon=True).start()
         return self.app
+
+    def terminal_output(self):
+        return bytes(self._terminal).decode(errors="replace")
 
     def exit_status(self, timeout=10):
         try:

@@ -14,6 +14,7 @@ import tempfile
 import harness as h
 
 CUPSD_CONF = """Listen {dir}/cups.sock
+{listen}
 LogLevel warn
 WebInterface No
 Browsing No
@@ -23,11 +24,20 @@ DefaultAuthType None
   Allow all
 </Location>
 <Policy default>
+{jobs}
   <Limit All>
     Order deny,allow
   </Limit>
 </Policy>
 """
+
+# Jobs only for a user who gives a password (what a shared office printer
+# may ask).
+PASSWORD_POLICY = """  <Limit Create-Job Print-Job Send-Document Print-URI Validate-Job>
+    AuthType Basic
+    Require valid-user
+    Order deny,allow
+  </Limit>"""
 
 FILES_CONF = """ServerRoot {dir}/root
 RequestRoot {dir}/spool
@@ -53,8 +63,19 @@ if [ -n "$6" ]; then cat "$6"; else cat; fi > "$dir/job-$1.pdf.part" && mv "$dir
 
 
 class Spooler:
-    def __init__(self):
+    def __init__(self, password=False):
+        """password: jobs need a password, and the scheduler also listens on
+        a loopback port (self.address), as a remote one would."""
         self.dir = tempfile.mkdtemp(prefix="telvora-cups-")
+        self.address = None
+        listen = ""
+        if password:
+            import socket
+            with socket.socket() as probe:
+                probe.bind(("127.0.0.1", 0))
+                port = probe.getsockname()[1]
+            self.address = "127.0.0.1:%d" % port
+            listen = "Listen " + self.address
         os.chmod(self.dir, 0o755)
         for sub in ("root", "spool", "cache", "state", "log", "tmp", "out"):
             os.makedirs(os.path.join(self.dir, sub))
@@ -69,7 +90,7 @@ class Spooler:
             f.write(BACKEND)
         os.chmod(backend, 0o755)
         with open(os.path.join(self.dir, "root", "cupsd.conf"), "w") as f:
-            f.write(CUPSD_CONF.format(dir=self.dir))
+            f.write(CUPSD_CONF.format(dir=self.dir, listen=listen, jobs=PASSWORD_POLICY if password else ""))
         with open(os.path.join(self.dir, "root", "cups-files.conf"), "w") as f:
             f.write(FILES_CONF.format(dir=self.dir))
         self.env = dict(os.environ, CUPS_SERVER=os.path.join(self.dir, "cups.sock"))

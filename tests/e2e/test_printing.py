@@ -140,6 +140,68 @@ def a_scheduler_stopped_or_killed_during_the_job_is_reported():
     with_calculator_on_queue(test)
 
 
+def a_queue_that_asks_for_a_password_is_refused_without_a_prompt():
+    """Started from a terminal, the program asks nothing there: the job is
+    refused with a message, and the windows go on."""
+    cups = Spooler(password=True)
+    try:
+        with h.Session(setting="0") as s:
+            s.start(extra_env={"CUPS_SERVER": cups.address}, terminal=True)
+            s.activate(s.window(CALC))
+            s.type_into("Gaji", "4")
+            print_and_expect_message(s, "kata laluan")
+            h.check("assword" not in s.terminal_output(), "a prompt on the terminal: %r" % s.terminal_output())
+            h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
+            h.check(fields_text(s, "Gaji") == "4", "a field changed")
+    finally:
+        cups.close()
+
+
+def the_figures_never_touch_the_disk_and_sigterm_ends_a_print():
+    """While the statement is on its way (the scheduler stopped mid-job), no
+    file anywhere in the program's temporary folder holds the figures, and
+    SIGTERM then ends the program by itself."""
+    cups = Spooler()
+    try:
+        with h.Session(setting="0") as s:
+            tmp = os.path.join(s.tmp, "tmpdir")
+            os.makedirs(tmp)
+            s.start(extra_env={"CUPS_SERVER": cups.env["CUPS_SERVER"], "TMPDIR": tmp})
+            s.activate(s.window(CALC))
+            s.type_into("Gaji", "123456.78")
+            s.click_at(*h.centre(h.find("push button", "Kira")))
+            h.wait_for(lambda: fields_text(s, "Gaji") == "$123,456.78", what="computed")
+            cups.signal(signal.SIGSTOP)
+            s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+            time.sleep(1)
+            held = []
+            for root, _, files in os.walk(tmp):
+                for f in files:
+                    with open(os.path.join(root, f), "rb") as fh:
+                        if b"123" in fh.read():
+                            held.append(f)
+            h.check(held == [], "files holding the figures: %r" % held)
+            s.app.send_signal(signal.SIGTERM)
+            status = s.exit_status(timeout=15)
+            h.check(status == 0, "exit status %r after SIGTERM" % status)
+            cups.signal(signal.SIGCONT)
+    finally:
+        cups.close()
+
+
+def termination_signals_end_the_program_cleanly():
+    for sig in (signal.SIGINT, signal.SIGHUP, signal.SIGTERM):
+        with h.Session(setting="0", accessibility=False) as s:
+            s.start()
+            s.window(CALC)
+            s.app.send_signal(sig)
+            status = s.exit_status(timeout=10)
+            h.check(status == 0, "%s: exit status %r" % (sig.name, status))
+
+
 h.run({f.__name__: f for f in (statement_and_window_print_on_a_real_queue, a_refused_job_is_reported,
+                               a_queue_that_asks_for_a_password_is_refused_without_a_prompt,
+                               the_figures_never_touch_the_disk_and_sigterm_ends_a_print,
+                               termination_signals_end_the_program_cleanly,
                                a_stopped_scheduler_is_reported_and_freezes_nothing,
                                a_scheduler_stopped_or_killed_during_the_job_is_reported)})
