@@ -230,7 +230,7 @@ QString submitPdf(const Destination &destination, const QByteArray &pdf, const Q
     if (lib().cupsStartDestDocument(http.get(), dest, info, job, jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
         != HTTP_STATUS_CONTINUE)
         return cancel(requestFailure(notSent, deadline));
-    constexpr qsizetype kChunk = 64 * 1024;
+    constexpr qsizetype kChunk = qsizetype{64} * 1024;
     for (qsizetype at = 0; at < pdf.size(); at += kChunk) {
         const auto n = static_cast<size_t>(std::min(kChunk, pdf.size() - at));
         if (lib().cupsWriteRequestData(http.get(), pdf.constData() + at, n) != HTTP_STATUS_CONTINUE)
