@@ -140,8 +140,7 @@ void TipBook::append(std::string bytes)
     const std::size_t tips = countTips(bytes);
     if (tips == 0)
         return;
-    const TipEncoding encoding = isValidUtf8(bytes) ? TipEncoding::Utf8 : TipEncoding::Windows1252;
-    m_buffers.push_back(Buffer{std::move(bytes), encoding});
+    m_buffers.push_back(std::move(bytes));
     m_count += tips;
 }
 
@@ -157,7 +156,7 @@ void TipBook::advance()
     m_number += 1;
     // The tip after the one on show: past its line end, or the next file's
     // first. There is one, as the tip on show is not the last.
-    const std::string &bytes = m_buffers[m_buffer].bytes;
+    const std::string &bytes = m_buffers[m_buffer];
     std::size_t next = tipEnd(bytes, m_offset) + 1;
     if (next < bytes.size() && bytes[next] == '\n' && bytes[next - 1] == '\r')
         ++next;
@@ -172,13 +171,14 @@ std::optional<std::string_view> TipBook::current() const
 {
     if (m_count == 0 || m_number < 1)
         return std::nullopt;
-    const std::string_view bytes = m_buffers[m_buffer].bytes;
+    const std::string_view bytes = m_buffers[m_buffer];
     return bytes.substr(m_offset, tipEnd(bytes, m_offset) - m_offset);
 }
 
 TipEncoding TipBook::currentEncoding() const
 {
-    return m_count == 0 ? TipEncoding::Utf8 : m_buffers[m_buffer].encoding;
+    const auto tip = current();
+    return !tip || isValidUtf8(*tip) ? TipEncoding::Utf8 : TipEncoding::Windows1252;
 }
 
 std::string missingFileText()

@@ -16,9 +16,9 @@ namespace telvora::tips {
 
 inline constexpr const char *kTipFileName = "TIPOFDAY.TXT";
 
-// How a tip file's bytes are read: as UTF-8 when the whole file is valid
-// UTF-8, else in the Windows code page 1252 of the platform the program
-// comes from.
+// How a tip's bytes are read: as UTF-8 when the tip is valid UTF-8, else in
+// the Windows code page 1252 of the platform the program comes from. Each tip
+// is decided on its own, so one stray byte spoils no other tip.
 enum class TipEncoding { Utf8, Windows1252 };
 
 // Whether the bytes are valid UTF-8 (no overlong forms, no surrogates,
@@ -44,15 +44,11 @@ public:
     // The tip on show: nothing when the list is empty. The view is valid
     // while the book lives.
     std::optional<std::string_view> current() const;
-    // How the tip on show is to be read: as its file is.
+    // How the tip on show is to be read, decided on its bytes alone.
     TipEncoding currentEncoding() const;
 
 private:
-    struct Buffer {
-        std::string bytes;
-        TipEncoding encoding;
-    };
-    std::deque<Buffer> m_buffers; // deque: appending moves no bytes
+    std::deque<std::string> m_buffers; // deque: appending moves no bytes
     std::size_t m_count = 0;
     std::int32_t m_number = 0;
     std::size_t m_buffer = 0; // where the tip on show starts

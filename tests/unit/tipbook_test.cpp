@@ -107,6 +107,23 @@ TEST(TipBook, steps_through_the_tips_and_wraps_around)
     EXPECT_EQ(shown, "ABCAB");
 }
 
+TEST(TipBook, decides_each_tips_encoding_on_its_own_bytes)
+{
+    // A long valid file with one stray byte near its end.
+    std::string bytes;
+    for (int i = 0; i < 10000; ++i)
+        bytes += "caf\xC3\xA9\r\n";
+    bytes += "caf\xE9\r\nlast \xC3\xA9";
+    TipBook book;
+    book.append(bytes);
+    std::string encodings;
+    for (int i = 0; i < 10002; ++i) {
+        book.advance();
+        encodings += book.currentEncoding() == TipEncoding::Utf8 ? 'u' : 'w';
+    }
+    EXPECT_EQ(encodings, std::string(10000, 'u') + "wu");
+}
+
 TEST(TipBook, an_empty_list_stays_at_one_and_shows_nothing)
 {
     TipBook book;

@@ -206,7 +206,7 @@ private slots:
         QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
     }
 
-    void each_file_is_read_as_utf8_when_it_is_valid_utf8_else_in_code_page_1252()
+    void each_tip_is_read_as_utf8_when_it_is_valid_utf8_else_in_code_page_1252()
     {
         const struct {
             const char *name;
@@ -215,8 +215,10 @@ private slots:
         } files[] = {
             {"utf-8", "Caf\xC3\xA9 \xE2\x82\xAC\r\nna\xC3\xAFve", QStringLiteral("Café €"), QStringLiteral("naïve")},
             {"code page 1252", "Caf\xE9 \x80\r\n\x93quoted\x94", QStringLiteral("Café €"), QStringLiteral("“quoted”")},
-            // One byte that is not UTF-8 makes the whole file code page 1252.
-            {"mixed", "Caf\xC3\xA9\r\n\xE9", QStringLiteral("CafÃ©"), QStringLiteral("é")},
+            // A byte that is not UTF-8 makes its own tip code page 1252, and
+            // no other.
+            {"mixed", "Caf\xC3\xA9\r\n\xE9\rna\xC3\xAFve", QStringLiteral("Café"), QStringLiteral("é")},
+            {"mixed, the other way", "\xE9t\xE9\rCaf\xC3\xA9", QStringLiteral("été"), QStringLiteral("Café")},
             {"utf-8 with a byte-order mark",
              "\xEF\xBB\xBF"
              "Caf\xC3\xA9\rB",
