@@ -3,8 +3,11 @@
 
 #include "forms.h"
 
+#include "screenfit.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTimer>
 
 namespace telvora {
@@ -29,6 +32,43 @@ void Form::closeEvent(QCloseEvent *event)
     }
     event->accept();
     m_forms.unload(m_name);
+}
+
+void Form::fitToScreen()
+{
+    const QScreen *s = screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    const ScreenRect fitted = fitWithin({frame.x(), frame.y(), frame.width(), frame.height()},
+                                        {area.x(), area.y(), area.width(), area.height()});
+    if (fitted.x != frame.x() || fitted.y != frame.y())
+        setGeometry(geometry().translated(fitted.x - frame.x(), fitted.y - frame.y()));
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_framedFitDone && !event->spontaneous())
+        fitOnceFramed(20);
+}
+
+// The frame is known once the window manager has put one round the window,
+// shortly after the first show; until then the fit counts the client area.
+void Form::fitOnceFramed(int triesLeft)
+{
+    QTimer::singleShot(50, this, [this, triesLeft] {
+        if (m_unloading || !isVisible())
+            return;
+        const bool framed = frameGeometry() != geometry();
+        if (!framed && triesLeft > 1) {
+            fitOnceFramed(triesLeft - 1);
+            return;
+        }
+        m_framedFitDone = true;
+        fitToScreen();
+    });
 }
 
 Forms::~Forms()
@@ -66,6 +106,7 @@ void Forms::show(const QString &name)
     Form *form = load(name);
     if (!form)
         return;
+    form->fitToScreen();
     form->show();
     form->raise();
     form->activateWindow();

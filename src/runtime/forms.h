@@ -33,18 +33,29 @@ public:
     // window itself.
     virtual void formLoad() {}
 
+    // Keeps the window's place when the whole window, frame included, lies
+    // within its screen's available area (panels excluded); else moves it
+    // just enough to lie within it, to the area's top-left corner where it is
+    // larger. Forms::show() calls it before the window shows and again once
+    // the window manager has framed it.
+    void fitToScreen();
+
 protected:
     Forms &forms() { return m_forms; }
     // Whether the window manager's close button unloads the window. A window
     // without a control box returns false and closes only by its own code.
     virtual bool closesByCloseBox() const { return true; }
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class Forms;
+    void fitOnceFramed(int triesLeft);
+
     Forms &m_forms;
     QString m_name;
     bool m_unloading = false;
+    bool m_framedFitDone = false;
 };
 
 class Forms final : public QObject {

@@ -48,7 +48,7 @@ class Session:
     """A display with a window manager, a session bus with the accessibility
     bus, and a private copy of the program in a temporary directory."""
 
-    def __init__(self, tips=None, setting=None, accessibility=True, installed=None):
+    def __init__(self, tips=None, setting=None, accessibility=True, installed=None, screen="1024x768"):
         self.tmp = tempfile.mkdtemp(prefix="telvora-e2e-")
         self.procs = []
         self.app = None
@@ -73,7 +73,7 @@ class Session:
         # A bus of its own in any case, so that nothing autolaunches one that
         # would outlive the session.
         self._start_bus(accessibility)
-        self._start_display()
+        self._start_display(screen)
         if accessibility:
             os.environ.update({k: self.env[k] for k in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY")})
 
@@ -83,9 +83,9 @@ class Session:
         self.procs.append(p)
         return p
 
-    def _start_display(self):
+    def _start_display(self, screen):
         r, w = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+        self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", screen + "x24", "-nolisten", "tcp",
                      "-dpi", "96"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(w)
         with os.fdopen(r) as f:
@@ -227,6 +227,15 @@ class Session:
                 if line.startswith(key + ":"):
                     vals[key] = int(line.split(":")[1])
         return (vals["Absolute upper-left X"], vals["Absolute upper-left Y"], vals["Width"], vals["Height"])
+
+    def frame(self, wid):
+        """The window with the window manager's frame: x, y, width, height."""
+        x, y, w, hgt = self.geometry(wid)
+        out = self.x(["xprop", "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False).decode()
+        if "=" not in out:
+            return x, y, w, hgt
+        left, right, top, bottom = (int(v) for v in out.split("=", 1)[1].split(","))
+        return x - left, y - top, w + left + right, hgt + top + bottom
 
     def key(self, *keys, wid=None):
         args = ["xdotool", "key"]

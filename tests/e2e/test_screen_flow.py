@@ -158,7 +158,33 @@ def without_a_display_one_line_says_so():
     h.check(len(err) == 1 and "no display" in err[0], "stderr %r" % err)
 
 
-h.run({f.__name__: f for f in (without_a_display_one_line_says_so, splash_then_calculator_on_timer,
+def windows_are_moved_into_a_small_screen_just_enough():
+    """On a screen too small for the calculator's place, it moves up just
+    enough to show whole (or to the top-left corner when it is larger than
+    the screen); the windows that fit keep their places."""
+    for screen, expect in (("1024x560", "bottom"), ("640x480", "corner")):
+        width, height = (int(v) for v in screen.split("x"))
+        with h.Session(tips=b"Alpha", screen=screen, accessibility=False) as s:
+            s.start()
+            wid = splash_window(s)
+            h.check(s.geometry(wid) == SPLASH, "%s: splash geometry %r" % (screen, s.geometry(wid)))
+            calc = s.window(h.CALCULATOR, timeout=6)
+            tips = h.wait_for(lambda: next((w for t, w in s.windows().items() if "Tip" in t), None), what="tips")
+            h.wait_for(lambda: s.frame(calc)[1] + s.frame(calc)[3] <= height or s.frame(calc)[1] == 0,
+                       what="calculator moved into the screen")
+            x, y, w, hh = s.frame(calc)
+            client = s.geometry(calc)
+            h.check(client[2:] == CALCULATOR[2:], "%s: calculator resized %r" % (screen, client))
+            if expect == "bottom":
+                h.check(y + hh == height and client[0] == CALCULATOR[0],
+                        "%s: calculator frame %r not just within the screen" % (screen, (x, y, w, hh)))
+            else:
+                h.check(y == 0 and client[0] == CALCULATOR[0],
+                        "%s: calculator frame %r not at the top" % (screen, (x, y, w, hh)))
+            h.check(s.geometry(tips) == (242, 190, 361, 219), "%s: tip window moved %r" % (screen, s.geometry(tips)))
+
+
+h.run({f.__name__: f for f in (without_a_display_one_line_says_so, windows_are_moved_into_a_small_screen_just_enough, splash_then_calculator_on_timer,
                                splash_has_a_border_no_caption_and_ignores_the_close_request, splash_keys, splash_click_on_frame_only,
                                leave_through_thank_you_window, f10_takes_the_keyboard_to_the_thank_you_menu,
                                calculator_close_box_ends_program_without_thank_you, thank_you_close_box_ends_program)})
