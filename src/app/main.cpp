@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "telvora: %s\n", qPrintable(missing));
         return 1;
     }
+    telvora::platform::preferX11(argc, argv);
     QApplication app(argc, argv);
     // Windows come and go by the program's own rule: it ends when no window
     // of it is loaded (the splash's closing sequence briefly shows none).

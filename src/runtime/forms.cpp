@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
@@ -109,7 +110,10 @@ void Forms::show(const QString &name)
     form->fitToScreen();
     form->show();
     form->raise();
-    form->activateWindow();
+    // A Wayland client cannot ask for the focus (Qt would warn of it); the
+    // compositor gives it to a new window.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        form->activateWindow();
 }
 
 void Forms::unload(const QString &name)

@@ -115,6 +115,30 @@ QString executableName()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
+#if !defined(Q_OS_WIN)
+namespace {
+bool platformChosen(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return true;
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+} // namespace
+#endif
+
+void preferX11(int argc, char **argv)
+{
+#if defined(TELVORA_HAVE_XCB)
+    if (!platformChosen(argc, argv) && !qEnvironmentVariableIsEmpty("DISPLAY")
+        && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland"); // Wayland if the X display fails
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#endif
+}
+
 QString missingDisplay(int argc, char **argv)
 {
 #if defined(Q_OS_WIN)
@@ -122,10 +146,7 @@ QString missingDisplay(int argc, char **argv)
     Q_UNUSED(argv);
     return QString();
 #else
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return QString();
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+    if (platformChosen(argc, argv) || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return QString();
     return QStringLiteral("no display found: DISPLAY is not set, so there is nothing to show the windows on");
@@ -156,7 +177,9 @@ void endOnTerminationSignals()
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(g_signalPipe[0], &byte, 1);
         notifier->setEnabled(false);
-        QCoreApplication::quit();
+        // exit(), not quit(): quit() first asks every window to close, and a
+        // window that refuses (the tip window) would keep the program on.
+        QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;

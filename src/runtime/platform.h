@@ -39,6 +39,13 @@ QString missingDisplay(int argc, char **argv);
 // once the application object exists.
 void endOnTerminationSignals();
 
+// Before the application object exists: where an X display is at hand and
+// the user chose no platform (QT_QPA_PLATFORM, -platform), the program runs
+// on X (through XWayland in a Wayland session), where its windows keep their
+// places; a Wayland client cannot place its windows. Wayland alone is used
+// as it is.
+void preferX11(int argc, char **argv);
+
 // Joins a directory and a file name with the platform's separator.
 QString joinPath(const QString &directory, const QString &fileName);
 

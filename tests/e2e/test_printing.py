@@ -190,10 +190,12 @@ def the_figures_never_touch_the_disk_and_sigterm_ends_a_print():
 
 
 def termination_signals_end_the_program_cleanly():
+    """Also with the tip window open, which refuses its close box."""
     for sig in (signal.SIGINT, signal.SIGHUP, signal.SIGTERM):
-        with h.Session(setting="0", accessibility=False) as s:
+        with h.Session(tips=b"Alpha", accessibility=False) as s:
             s.start()
             s.window(CALC)
+            h.wait_for(lambda: any("Tip" in t for t in s.windows()), what="tip window")
             s.app.send_signal(sig)
             status = s.exit_status(timeout=10)
             h.check(status == 0, "%s: exit status %r" % (sig.name, status))
