@@ -28,6 +28,18 @@ def frame_of(s, wid):
     return wid
 
 
+def calculator_after_kira(s, scale):
+    calc = s.window("Kalkulator Telvora ::")
+    s.activate(calc)
+    x, y, w, hgt = s.geometry(calc)
+    for field_y, text in ((25, "48000"), (49, "6,000"), (129, "9000"), (153, "4000")):
+        s.click_at(x + round(230 * scale), y + round(field_y * scale))
+        s.type(text)
+    s.click_at(x + round(232 * scale), y + round(460 * scale))  # Kira
+    time.sleep(0.4)
+    return calc
+
+
 with h.Session(tips=tips, accessibility=False) as s:
     s.start()
     time.sleep(0.5)
@@ -37,17 +49,17 @@ with h.Session(tips=tips, accessibility=False) as s:
     time.sleep(0.5)
     s.screenshot(os.path.join(docs, "tips.png"), frame_of(s, tip))
     s.key("Escape")
-    calc = s.window("Kalkulator Telvora ::")
-    s.activate(calc)
-    x, y, w, hgt = s.geometry(calc)
-    for field_y, text in ((25, "48000"), (49, "6,000"), (129, "9000"), (153, "4000")):
-        s.click_at(x + 230, y + field_y)
-        s.type(text)
-    s.click_at(x + 232, y + 460)  # Kira
-    time.sleep(0.4)
+    calc = calculator_after_kira(s, 1)
     s.screenshot(os.path.join(docs, "calculator.png"), frame_of(s, calc))
+    x, y, w, hgt = s.geometry(calc)
     s.click_at(x + 142, y + 460)  # Keluar
     ty = s.window("Terima Kasih")
     time.sleep(0.4)
     s.screenshot(os.path.join(docs, "thankyou.png"), frame_of(s, ty))
+
+# The calculator on a screen scaled to 200 %, as on many laptops.
+with h.Session(tips=tips, setting="0", accessibility=False, screen="1400x1300") as s:
+    s.start(extra_env={"QT_SCALE_FACTOR": "2"})
+    calc = calculator_after_kira(s, 2)
+    s.screenshot(os.path.join(docs, "calculator-200.png"), frame_of(s, calc))
 print("screenshots written to", docs)

@@ -4,9 +4,35 @@
 #include "dragoutlinelabel.h"
 
 #include <QMouseEvent>
-#include <QRubberBand>
+#include <QPainter>
+#include <QRegion>
 
 namespace telvora {
+
+OutlineFrame::OutlineFrame()
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput
+                           | Qt::WindowDoesNotAcceptFocus)
+{
+    setObjectName(QStringLiteral("dragOutline"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void OutlineFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QRect outer = rect();
+    setMask(QRegion(outer).subtracted(QRegion(outer.adjusted(1, 1, -1, -1))));
+}
+
+void OutlineFrame::paintEvent(QPaintEvent *)
+{
+    // Black dots on white, seen on any background.
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    QPen dots(Qt::black, 0, Qt::DotLine);
+    painter.setPen(dots);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
 
 DragOutlineLabel::DragOutlineLabel(QWidget *parent) : QLabel(parent) {}
 
@@ -20,8 +46,7 @@ void DragOutlineLabel::mousePressEvent(QMouseEvent *event)
     if (!m_outline) {
         // A window of its own, so that the outline follows the pointer over
         // the whole screen, not only over the picture.
-        m_outline = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
-        m_outline->setObjectName(QStringLiteral("DragOutline"));
+        m_outline = std::make_unique<OutlineFrame>();
     }
     m_outline->setGeometry(QRect(mapToGlobal(QPoint(0, 0)), size()));
     m_outline->show();

@@ -7,9 +7,20 @@
 
 #include <memory>
 
-class QRubberBand;
-
 namespace telvora {
+
+// The outline dragged: a window that is only its 1-pixel dotted frame (the
+// rest is cut away by its mask, so whatever lies under it shows through on
+// any desktop, with or without compositing).
+class OutlineFrame final : public QWidget {
+    Q_OBJECT
+public:
+    OutlineFrame();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
 
 // A label that can be dragged: pressing on it drags an outline of its box,
 // and releasing leaves the label where it was.
@@ -19,7 +30,7 @@ public:
     explicit DragOutlineLabel(QWidget *parent);
     ~DragOutlineLabel() override;
     Q_DISABLE_COPY_MOVE(DragOutlineLabel)
-    QRubberBand *outline() const { return m_outline.get(); }
+    OutlineFrame *outline() const { return m_outline.get(); }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -27,7 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    std::unique_ptr<QRubberBand> m_outline; // a top-level window, owned here
+    std::unique_ptr<OutlineFrame> m_outline; // a top-level window, owned here
     QPoint m_grab;
 };
 

@@ -96,8 +96,19 @@ private slots:
 
     void every_caption_of_every_window_fits_its_box_in_the_face_used()
     {
-        // Wine's MS Sans Serif is the face the windows' boxes were sized for.
-        QCOMPARE(QFontInfo(fonts::defaultFont()).family(), QStringLiteral("MS Sans Serif"));
+        // Wine's MS Sans Serif is the face the windows' boxes were sized for,
+        // at 96 dpi; at other scales, and on Windows, its outline stand-in.
+#if defined(Q_OS_WIN)
+        const bool bitmapFace = false;
+#else
+        const bool bitmapFace = qApp->devicePixelRatio() == 1.0;
+#endif
+        const QString used = QFontInfo(fonts::defaultFont()).family();
+        if (bitmapFace)
+            QCOMPARE(used, QStringLiteral("MS Sans Serif"));
+        else
+            QVERIFY2(used == QStringLiteral("Tahoma") || used == QStringLiteral("Microsoft Sans Serif"),
+                     qPrintable(used));
         TipsOff settings;
         const auto program = testing::makeProgram(settings);
         QStringList record;
@@ -122,6 +133,79 @@ private slots:
             if (qEnvironmentVariableIsSet("TELVORA_PRINT_CAPTIONS"))
                 qInfo("%s", qPrintable(record.join(QLatin1Char('\n'))));
             QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+        }
+    }
+
+    void captions_are_drawn_at_the_screens_scale_and_weight_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("a word") << QString::fromLatin1(CalculatorWindow::Name) << QStringLiteral("salaryLabel");
+        QTest::newRow("a hyphened word") << QString::fromLatin1(CalculatorWindow::Name)
+                                         << QStringLiteral("childrenLabel");
+        QTest::newRow("a capital word") << QString::fromLatin1(CalculatorWindow::Name)
+                                        << QStringLiteral("totalIncomeLabel");
+        QTest::newRow("a bold heading") << QString::fromLatin1(CalculatorWindow::Name)
+                                        << QStringLiteral("incomeHeading");
+        QTest::newRow("the long caption")
+            << QString::fromLatin1(CalculatorWindow::Name) << QStringLiteral("paidByInstitutionLabel");
+        QTest::newRow("large bold initials")
+            << QString::fromLatin1(ThankYouWindow::Name) << QStringLiteral("initialsLabel");
+    }
+
+    // What a caption looks like at whatever scale the test runs (CTest runs
+    // it at 1, 1.5 and 2): letters as tall as the scale makes them, no gap
+    // inside a word as wide as a space, all of it inside the box, and bold
+    // where the design says bold.
+    void captions_are_drawn_at_the_screens_scale_and_weight()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        TipsOff settings;
+        const auto program = testing::makeProgram(settings);
+        if (window == QString::fromLatin1(ThankYouWindow::Name)) {
+            program->closeSplash();
+            program->leaveCalculator();
+        } else {
+            program->closeSplash();
+        }
+        Form *form = program->forms().find(window);
+        QVERIFY(form);
+        auto *caption = form->findChild<QLabel *>(label);
+        QVERIFY(caption);
+        const QImage shown = caption->grab().toImage();
+        const qreal scale = shown.devicePixelRatio();
+        QCOMPARE(scale, qApp->devicePixelRatio());
+        const testing::Ink ink = testing::inkOf(shown, shown.pixelColor(shown.width() - 1, shown.height() - 1));
+        QVERIFY2(!ink.box.isEmpty(), qPrintable(label));
+        const QFontMetricsF metrics(caption->font());
+        // The ink of a line runs from the capitals' top to the descenders'
+        // foot: most of the font's height, in device pixels.
+        const qreal lineHeight = metrics.height() * scale;
+        QVERIFY2(
+            ink.box.height() >= 0.6 * lineHeight && ink.box.height() <= 1.5 * lineHeight * ink.lines,
+            qPrintable(
+                QStringLiteral("%1: ink %2 px high, a line %3 px").arg(label).arg(ink.box.height()).arg(lineHeight)));
+        // Inside a word no gap reaches a space's width.
+        const QString text = caption->text();
+        if (!text.contains(QLatin1Char(' '))) {
+            const qreal space = metrics.horizontalAdvance(QLatin1Char(' ')) * scale;
+            QVERIFY2(ink.widestGap < space,
+                     qPrintable(
+                         QStringLiteral("%1: a gap of %2 px, a space is %3").arg(label).arg(ink.widestGap).arg(space)));
+        }
+        // Inside the box, and on one line where the box holds one.
+        QVERIFY(QRect(QPoint(0, 0), shown.size()).contains(ink.box));
+        if (caption->height() * scale < 2 * lineHeight)
+            QCOMPARE(ink.lines, 1);
+        // Bold draws heavier than the same text in regular.
+        if (caption->font().bold()) {
+            QFont regular = caption->font();
+            regular.setBold(false);
+            const int heavy = testing::inkOf(testing::drawnText(caption->font(), text, scale)).pixels;
+            const int light = testing::inkOf(testing::drawnText(regular, text, scale)).pixels;
+            QVERIFY2(heavy > 1.1 * light,
+                     qPrintable(QStringLiteral("%1: %2 bold, %3 regular").arg(label).arg(heavy).arg(light)));
         }
     }
 
@@ -226,6 +310,12 @@ private slots:
         QApplication::sendEvent(initials, &move);
         QCOMPARE(outline->pos() - start, far - QPoint(5, 5));
         QVERIFY(!thanks->frameGeometry().intersects(outline->geometry()));
+        // An outline only: a 1-pixel frame, nothing of the window inside it.
+        const QRegion mask = outline->mask();
+        QVERIFY(mask.contains(QPoint(0, 0)) && mask.contains(QPoint(outline->width() - 1, outline->height() / 2)));
+        QVERIFY(!mask.contains(QPoint(1, 1)) && !mask.contains(outline->rect().center()));
+        const QImage drawn = outline->grab().toImage();
+        QVERIFY(drawn.pixelColor(0, 0) == Qt::black || drawn.pixelColor(1, 0) == Qt::black);
         QTest::mouseRelease(initials, Qt::LeftButton, {}, far);
         QVERIFY(!outline->isVisible());
         QCOMPARE(initials->geometry(), before);

@@ -16,13 +16,16 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace telvora::testing {
 
@@ -142,6 +145,62 @@ inline QStringList captionsThatDoNotFit(QWidget *window, QStringList *widest = n
         }
     }
     return misfits;
+}
+
+// The ink of a drawn caption: the pixels that differ from its background.
+struct Ink {
+    QRect box;         // in device pixels
+    int pixels = 0;    // how many
+    int lines = 0;     // bands of rows with ink, between empty rows
+    int widestGap = 0; // the widest run of empty columns inside the box
+};
+
+inline Ink inkOf(const QImage &image, const QColor &background = Qt::white)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const auto isInk = [&](int x, int y) {
+        const QColor c = rgb.pixelColor(x, y);
+        return std::max({std::abs(c.red() - background.red()), std::abs(c.green() - background.green()),
+                         std::abs(c.blue() - background.blue())})
+               > 64;
+    };
+    Ink ink;
+    std::vector<bool> column(static_cast<size_t>(rgb.width()));
+    bool previousRow = false;
+    for (int y = 0; y < rgb.height(); ++y) {
+        bool row = false;
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (!isInk(x, y))
+                continue;
+            row = true;
+            column[static_cast<size_t>(x)] = true;
+            ++ink.pixels;
+            ink.box |= QRect(x, y, 1, 1);
+        }
+        if (row && !previousRow)
+            ++ink.lines;
+        previousRow = row;
+    }
+    int gap = 0;
+    for (int x = ink.box.left(); x <= ink.box.right(); ++x) {
+        gap = column[static_cast<size_t>(x)] ? 0 : gap + 1;
+        ink.widestGap = std::max(ink.widestGap, gap);
+    }
+    return ink;
+}
+
+// The text drawn in black on white at a device pixel ratio.
+inline QImage drawnText(const QFont &font, const QString &text, qreal scale)
+{
+    const QFontMetrics metrics(font);
+    QImage image(QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 8) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(4, 4 + metrics.ascent()), text);
+    return image;
 }
 
 inline void prepareEnvironment()
