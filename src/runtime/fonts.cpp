@@ -48,11 +48,12 @@ bool drawsAt96Dpi()
 // the same widths stands in: Microsoft Sans Serif, which Windows draws for
 // it, or Tahoma (Wine's own on Linux and under Wine).
 // Tahoma runs a little wider than the bitmap face (Microsoft Sans Serif has
-// its widths); with its letters set at 97 % of their advance the longest
+// its widths); with its letters set at 95 % of their advance the longest
 // captions fit their boxes again (measured: "Caruman kepada institusi /
-// koperasi" takes 173 px of its 169 in Tahoma at 8.25 pt, 168 so). A
-// smaller size would not do: 8 pt rounds to the same pixels.
-constexpr qreal kTahomaSpacing = 97;
+// koperasi" takes 173 px of its 169 in Tahoma at 8.25 pt on Linux, 164 so;
+// under Wine at 97 % it still wrapped). A smaller size would not do: 8 pt
+// rounds to the same pixels.
+constexpr qreal kTahomaSpacing = 95;
 
 QString sansSerifFace(qreal points, bool bold)
 {
@@ -101,6 +102,12 @@ QFont face(const QString &family, qreal points, bool bold, bool italic)
     font.setPointSizeF(points);
     if (resolved == kTahoma)
         font.setLetterSpacing(QFont::PercentageSpacing, kTahomaSpacing);
+#if defined(Q_OS_WIN)
+    // Through DirectWrite, as Qt draws on a scaled screen: Wine's GDI path
+    // loses letters ("steri" for "Isteri") and spaces, and puts gaps after
+    // others.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     font.setBold(bold);
     font.setItalic(italic);
     return font;

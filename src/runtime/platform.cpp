@@ -15,6 +15,10 @@
 #include <xcb/xcb.h>
 #endif
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 #if !defined(Q_OS_WIN)
 #include <QSocketNotifier>
 
@@ -25,6 +29,19 @@
 #endif
 
 namespace telvora::platform {
+
+#if defined(Q_OS_WIN)
+namespace {
+// The window's handle on the Windows platform, or none on another one
+// (offscreen).
+HWND nativeWindow(QWidget *window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return nullptr;
+    return reinterpret_cast<HWND>(window->winId());
+}
+} // namespace
+#endif
 
 #if defined(TELVORA_HAVE_XCB)
 namespace {
@@ -61,8 +78,15 @@ void hideFromTaskbar(QWidget *window)
     const xcb_atom_t skip[] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"), internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 2, skip);
     xcb_flush(c);
+#elif defined(Q_OS_WIN)
+    // A tool window has no task-bar button; the style is taken when the
+    // window is first shown.
+    const HWND hwnd = nativeWindow(window);
+    if (!hwnd)
+        return;
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, (style | WS_EX_TOOLWINDOW) & ~static_cast<LONG_PTR>(WS_EX_APPWINDOW));
 #else
-    // Windows: a tool window already has no task-bar button.
     Q_UNUSED(window);
 #endif
 }
@@ -98,8 +122,11 @@ void sendEmptyTitle(QWidget *window)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, internAtom(c, "_NET_WM_NAME"), internAtom(c, "UTF8_STRING"), 8, 0,
                         "");
     xcb_flush(c);
+#elif defined(Q_OS_WIN)
+    // Qt names a window without a title after the program when it makes it.
+    if (const HWND hwnd = nativeWindow(window))
+        SetWindowTextW(hwnd, L"");
 #else
-    // Windows shows an empty caption as it is.
     Q_UNUSED(window);
 #endif
 }

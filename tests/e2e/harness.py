@@ -83,7 +83,7 @@ class Session:
         self.procs.append(p)
         return p
 
-    def _start_display(self, screen):
+    def _start_display(self, screen="1024x768"):
         r, w = os.pipe()
         self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", screen + "x24", "-nolisten", "tcp",
                      "-dpi", "96"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Telvora developers
 # What Explorer shows of telvora.exe, read back from its resources: the
-# seven icon sizes in one icon group and the version from project(VERSION).
-# usage: check_resources.sh WINDRES EXE MAJOR MINOR PATCH
+# seven icon sizes in one icon group, and the version as its four numbers
+# (file and product) and its text.
+# usage: check_resources.sh WINDRES EXE A,B,C,D TEXT   e.g. ... 1,0,0,5 1.00.0005
 set -eu
-windres=$1 exe=$2 major=$3 minor=$4 patch=$5
+windres=$1 exe=$2 numbers=$3 text=$4
 rc=$(mktemp)
 trap 'rm -f "$rc"' EXIT
 "$windres" -i "$exe" -O rc >"$rc"
@@ -13,6 +14,10 @@ fail() { echo "$exe: $*" >&2; exit 1; }
 icons=$(grep -c 'RT_ICON \*/' "$rc" || true)
 [ "$icons" -eq 7 ] || fail "$icons icon images, not 7"
 grep -q 'RT_GROUP_ICON' "$rc" || fail "no icon group"
-grep -q "FILEVERSION $major, $minor, $patch, 0" "$rc" || fail "no FILEVERSION $major, $minor, $patch, 0"
-grep -q "VALUE \"ProductVersion\", \"$major.$minor.$patch\"" "$rc" || fail "no ProductVersion $major.$minor.$patch"
-echo "$exe: 7 icon images in a group, version $major.$minor.$patch"
+spaced=$(echo "$numbers" | sed 's/,/, /g')
+grep -q "FILEVERSION $spaced\$" "$rc" || fail "no FILEVERSION $spaced: $(grep VERSION "$rc" | head -n 2 | tr '\n' ' ')"
+grep -q "PRODUCTVERSION $spaced\$" "$rc" || fail "no PRODUCTVERSION $spaced"
+for key in FileVersion ProductVersion; do
+  grep -q "VALUE \"$key\", \"$text\"" "$rc" || fail "no $key \"$text\""
+done
+echo "$exe: 7 icon images in a group, version $spaced, \"$text\""

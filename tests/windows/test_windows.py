@@ -18,6 +18,7 @@ import spooler  # noqa: E402  (beside harness.py, which wine_harness puts on the
 
 ZIP = os.environ.get("TELVORA_WIN_ZIP", "")
 INSTALLER = os.environ.get("TELVORA_WIN_INSTALLER", "")
+STYLES = os.environ.get("TELVORA_WIN_STYLES", "")
 
 # Where the layout puts things, in the client areas' own pixels.
 TIP_TEXT = (w.px(120) + w.px(180), w.px(120) + w.px(600), w.px(4755), w.px(1935))
@@ -33,6 +34,10 @@ FIELDS = {
 KIRA = (3000, 6720, 975, 375)
 CETAK_DATA = (1560, 7080, 1335, 375)
 KELUAR = (1560, 6720, 1335, 375)
+LONG_CAPTION = (120, 4080, 2535, 255)  # "Caruman kepada institusi / koperasi"
+
+WS_EX_TOOLWINDOW = 0x80
+WS_EX_APPWINDOW = 0x40000
 
 
 T0 = time.monotonic()
@@ -64,6 +69,40 @@ def changed_pixels(s, wid, before, timeout=5):
                       timeout=timeout, what="the tip area to change")
 
 
+def watch_windows(s, until_text):
+    """Starts the window reader: every state of the program's windows as
+    Windows holds them, until a window with until_text is the active one."""
+    out = open(os.path.join(s.tmp, "windows.txt"), "w+")
+    reader = subprocess.Popen([w.WINE, STYLES, "60", "telvora.exe", until_text], env=s.wine_env,
+                              stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL)
+    return reader, out
+
+
+def seen_windows(reader, out):
+    status = reader.wait(timeout=70)
+    out.seek(0)
+    h.check(status == 0, "the window reader did not see the window it waited for active; it saw:\n" + out.read())
+    out.seek(0)
+    seen = []
+    for line in out.read().splitlines():
+        fields = dict(part.split("=", 1) for part in line.split(" ", 5))
+        seen.append({"style": int(fields["style"], 16), "exstyle": int(fields["exstyle"], 16),
+                     "owner": fields["owner"] == "1", "active": fields["active"] == "1", "size": tuple(map(int, fields["size"].split("x"))),
+                     "text": fields["text"]})
+    out.close()
+    return seen
+
+
+def ink_columns(s, wid, rect):
+    """The columns of rect that hold a pixel darker than the lightest one
+    (a caption's letters on its plain ground)."""
+    raw = s.pixels(wid, rect)
+    width = rect[2]
+    grey = [sum(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+    ground = max(grey)
+    return sorted({i % width for i, g in enumerate(grey) if g < ground - 150})
+
+
 def unpacked_program_end_to_end():
     """Splash, calculator at its place, tip window in front with the file's
     first tip, the setting in the registry, a computation read back through
@@ -74,11 +113,21 @@ def unpacked_program_end_to_end():
         h.check(os.path.isfile(tips), "the ZIP has no TIPOFDAY.TXT beside the program")
         with open(tips, "wb") as f:
             f.write(b"Alif satu dua tiga\r\nBa empat lima enam\r\n")
+        reader, out = watch_windows(s, h.CALCULATOR)
+        time.sleep(1)
         s.start()
-        s.find_sized(w.SPLASH_SIZE, timeout=30)
+        s.find_sized(w.SPLASH_ON_X, timeout=30)
         calc = s.window(h.CALCULATOR, timeout=10)
         h.check(s.geometry(calc) == w.CALCULATOR, "calculator geometry %r" % (s.geometry(calc),))
-        h.check(not any(s.geometry(x)[2:] == w.SPLASH_SIZE for x in s.windows().values()), "splash still shown")
+        # The splash as Windows has it: no caption text, and a tool window
+        # (no task-bar button).
+        splashes = [x for x in seen_windows(reader, out) if x["size"] == w.SPLASH_SIZE]
+        h.check(splashes, "the window reader never saw the splash")
+        for x in splashes:
+            h.check(x["text"] == "", "the splash's window text is %r" % x["text"])
+            h.check(x["exstyle"] & WS_EX_TOOLWINDOW and not x["exstyle"] & WS_EX_APPWINDOW,
+                    "the splash would have a task-bar button: %r" % x)
+        h.check(not any(s.geometry(x)[2:] == w.SPLASH_ON_X for x in s.windows().values()), "splash still shown")
         tipwid = tip_window(s)
         h.wait_for(lambda: int(s.x(["xdotool", "getactivewindow"]).strip() or 0) == tipwid,
                    what="the tip window in front")
@@ -96,6 +145,11 @@ def unpacked_program_end_to_end():
 
         step("computing")
         s.activate(calc)
+        # The longest caption on one line, whole (under wine a wider face
+        # once wrapped it after the "/", hiding the rest).
+        box = w.twips_rect(*LONG_CAPTION)
+        ink = ink_columns(s, calc, box)
+        h.check(ink and ink[-1] >= 0.9 * box[2], "the long caption's ink ends at x %r of %d" % (ink[-1:], box[2]))
         for name, amount in (("salary", "60000"), ("allowances", "1234.5"), ("oneself", "10000")):
             s.click_in(calc, w.twips_centre(*FIELDS[name]))
             s.type(amount)
@@ -105,12 +159,16 @@ def unpacked_program_end_to_end():
         got = {name: read_field(s, calc, name) for name in want}
         h.check(got == want, "results %r" % got)
 
+        reader, out = watch_windows(s, h.THANK_YOU)
         s.click_in(calc, w.twips_centre(*KELUAR))
         thanks = s.window(h.THANK_YOU, timeout=10)
         s.gone(h.CALCULATOR)
-        # Wine shows a tool window without asking the window manager for the
-        # keyboard, which Windows gives the window a click has just opened;
-        # it is given it here.
+        # Windows makes it the active window as it opens, with no click.
+        shown = [x for x in seen_windows(reader, out) if x["text"] == h.THANK_YOU]
+        h.check(shown and shown[-1]["active"], "the thank-you window is not the active window: %r" % shown)
+        # openbox gives no new window that skips the task bar the X focus,
+        # and wine 8 does not ask it to: the keys reach the window once the
+        # window manager is asked, as a click would.
         s.activate(thanks)
         s.key("F10")
         time.sleep(0.3)
@@ -140,6 +198,23 @@ def unpacked_program_end_to_end():
         h.check(w.TIPS not in s.windows(), "tip window shown with 0 stored")
         s.click_in(s.window(h.CALCULATOR), w.twips_centre(*KELUAR))
         s.window(h.THANK_YOU, timeout=10)
+
+
+def long_caption_whole_at_120_dpi():
+    """At 120 dpi (a screen at 125 %) the longest caption is still one
+    whole line in its box."""
+    with w.WineSession(ZIP) as s:
+        set_startup_value(s, "0")
+        status, _ = s.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+                           "120", "/f")
+        h.check(status == 0, "reg add failed")
+        s.start()
+        calc = s.window(h.CALCULATOR, timeout=30)
+        h.check(s.geometry(calc)[2:] == (356, 626), "not drawn at 125 %%: %r" % (s.geometry(calc),))
+        time.sleep(0.5)
+        box = tuple(round(v * 1.25) for v in w.twips_rect(*LONG_CAPTION))
+        ink = ink_columns(s, calc, box)
+        h.check(ink and ink[-1] >= 0.9 * box[2], "the long caption's ink ends at x %r of %d" % (ink[-1:], box[2]))
 
 
 def read_printed(path):
@@ -244,5 +319,5 @@ def installer_installs_starts_and_uninstalls():
 
 
 if __name__ == "__main__":
-    h.run({f.__name__: f for f in (unpacked_program_end_to_end, statement_printed_through_wine_to_cups,
-                                   installer_installs_starts_and_uninstalls)})
+    h.run({f.__name__: f for f in (unpacked_program_end_to_end, long_caption_whole_at_120_dpi,
+                                   statement_printed_through_wine_to_cups, installer_installs_starts_and_uninstalls)})

@@ -28,6 +28,9 @@ if not os.path.exists(WINESERVER):
     WINESERVER = shutil.which("wineserver") or "wineserver"
 
 SPLASH_SIZE = (420, 235)
+# A tool window's frame is drawn by wine inside its X window, not by the
+# window manager: the splash's 3-pixel dialog frame round its client area.
+SPLASH_ON_X = (426, 241)
 CALCULATOR = (278, 58, 285, 501)
 TIPS = ":: Tip Hari Ini  ::"
 OPTIONS_KEY = r"HKCU\Software\telvora\telvora\Options"
