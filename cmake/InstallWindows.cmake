@@ -91,4 +91,17 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/org.example.Telvora.i
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLE ${PROJECT_SOURCE_DIR}/packaging/windows/makensis-amd64.sh)
 set(CPACK_NSIS_CONTACT "aminah@example.org")
+# The installer's own script: Malay first and English to choose, the version
+# resource, the project's pictures, "Jalankan Telvora" at the end, and the
+# uninstall entry's place and size.
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Telvora)
+set(CPACK_TELVORA_VERSION_TEXT ${TELVORA_WINDOWS_VERSION_TEXT})
+set(CPACK_TELVORA_VERSION_DOTTED ${TELVORA_WINDOWS_VERSION_DOTTED})
+set(CPACK_TELVORA_ARTWORK ${PROJECT_SOURCE_DIR}/packaging/windows)
+# Signing, when TELVORA_SIGN_PKCS12 names a certificate at packing time: the
+# program before it is packed, the installer and its uninstaller as NSIS
+# writes them.
+set(CPACK_TELVORA_SIGN ${PROJECT_SOURCE_DIR}/packaging/windows/sign.sh)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/SignStaged.cmake)
 include(CPack)

@@ -21,8 +21,14 @@ fi
 
 work=$(mktemp -d)
 xvfb_pid="" fresh_pid=""
-cache=${FRESH_CACHE:-/tmp/fresh-machine}
-# Ends whatever still runs inside a root of the fresh-machine tool.
+# The tool's pristine root is shared between runs; the root this run works
+# in is made in a cache folder of its own, so that what it leaves running
+# is told apart from the roots of other runs side by side.
+shared_cache=${FRESH_CACHE:-/tmp/fresh-machine}
+cache=$work/cache
+mkdir -p "$cache"
+[ -f "$shared_cache/root.tar" ] && ln -s "$shared_cache/root.tar" "$cache/root.tar"
+# Ends whatever still runs inside this run's root.
 end_root_processes() {
   local p root
   for p in /proc/[0-9]*; do
@@ -36,6 +42,11 @@ cleanup() {
     wait "$fresh_pid" 2>/dev/null || true
   fi
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  # A pristine root made here is kept for the next run.
+  if [ -f "$cache/root.tar" ] && [ ! -L "$cache/root.tar" ] && [ ! -e "$shared_cache/root.tar" ]; then
+    mkdir -p "$shared_cache" && mv "$cache/root.tar" "$shared_cache/root.tar.$$" &&
+      mv "$shared_cache/root.tar.$$" "$shared_cache/root.tar"
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,7 +60,7 @@ display=:$(head -n 1 "$work/display")
 [ "$display" != ":" ] || { echo "FAIL fresh-root run: Xvfb did not start" >&2; exit 1; }
 
 start=$(date +%s)
-"$fresh" . "DISPLAY=$display tools/dev.sh run" "$work/run.log" >"$work/fresh.out" 2>&1 &
+FRESH_CACHE=$cache "$fresh" . "DISPLAY=$display tools/dev.sh run" "$work/run.log" >"$work/fresh.out" 2>&1 &
 fresh_pid=$!
 
 # The window appears once installing and building are done; a failure ends
@@ -63,9 +74,25 @@ while [ "$(date +%s)" -lt "$limit" ]; do
   sleep 1
 done
 if [ -z "$window" ]; then
-  echo "FAIL fresh-root run: the calculator did not come up after $(($(date +%s) - start)) s" >&2
-  cat "$work/fresh.out" >&2
-  tail -n 40 "$work/run.log" >&2 || true
+  waited=$(($(date +%s) - start))
+  if kill -0 "$fresh_pid" 2>/dev/null; then
+    end_root_processes
+    why="it was still running"
+  else
+    status=0
+    wait "$fresh_pid" || status=$?
+    why="the fresh-machine tool exited ${status}"
+  fi
+  fresh_pid=""
+  echo "FAIL fresh-root run: the calculator did not come up after ${waited} s; ${why}. Its last lines:" >&2
+  tail -n 25 "$work/fresh.out" >&2
+  if [ -s "$work/run.log" ]; then
+    echo "--- the last lines of 'tools/dev.sh run' in the root:" >&2
+    tail -n 40 "$work/run.log" >&2
+  elif [ -s "$cache/debootstrap.log" ]; then
+    echo "--- the root was not made; the last lines of debootstrap:" >&2
+    tail -n 25 "$cache/debootstrap.log" >&2
+  fi
   exit 1
 fi
 came_up=$(($(date +%s) - start))

@@ -188,19 +188,30 @@ private slots:
         f->setText(QStringLiteral("1234"));
         f->setFocus();
         f->setSelection(1, 2); // the caret stands inside the text, after "3"
-        // A caret is the one dark column as tall as a line of text; no digit
-        // reaches from the top of a line to the bottom of its descent.
+        // A caret is the one column about as tall as a line of text, drawn
+        // by inverting what is under it (dark on the field's ground, the
+        // highlight's inverse at a selection's edge); no digit reaches from
+        // the top of a line to the bottom of its descent (a digit is some
+        // 60 % of it in every face used).
         const int lineHeight = QFontMetrics(f->font()).height();
+        const auto inverse = [](QColor c) { return QColor(255 - c.red(), 255 - c.green(), 255 - c.blue()); };
+        const QColor underSelection = inverse(f->palette().color(QPalette::Highlight));
+        // Over the highlight (and over a digit's edge inside it) the caret
+        // takes the highlight's inverse hue, which nothing else drawn has.
+        const auto isCaret = [&](QColor c) {
+            const int hueApart = std::abs(c.hslHue() - underSelection.hslHue());
+            return c.lightness() < 60 || (c.hslSaturation() > 100 && std::min(hueApart, 360 - hueApart) < 15);
+        };
         const auto caretColumns = [&] {
             const QImage image = f->grab().toImage();
             int columns = 0;
             for (int x = 0; x < image.width(); ++x) {
                 int run = 0, longest = 0;
                 for (int y = 0; y < image.height(); ++y) {
-                    run = image.pixelColor(x, y).lightness() < 60 ? run + 1 : 0;
+                    run = isCaret(image.pixelColor(x, y)) ? run + 1 : 0;
                     longest = std::max(longest, run);
                 }
-                columns += longest >= lineHeight - 1 ? 1 : 0;
+                columns += longest >= 0.8 * lineHeight ? 1 : 0;
             }
             return columns;
         };

@@ -217,6 +217,34 @@ def long_caption_whole_at_120_dpi():
         h.check(ink and ink[-1] >= 0.9 * box[2], "the long caption's ink ends at x %r of %d" % (ink[-1:], box[2]))
 
 
+def installer_speaks_malay_first_and_names_itself():
+    """The installer's properties name it and its version; started, it asks
+    for the language with Malay chosen, and its pages are then in Malay."""
+    r = subprocess.run([os.environ.get("TELVORA_WINDRES", "x86_64-w64-mingw32-windres"), "-i", INSTALLER, "-O", "rc"],
+                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    rc = r.stdout.decode(errors="replace")
+    for want in ("FILEVERSION 1, 0, 0, 5", '"FileVersion", "1.00.0005"', '"ProductVersion", "1.00.0005"',
+                 '"CompanyName", "The Telvora developers"', '"ProductName", "Telvora"'):
+        h.check(want in rc, "the installer's version resource has no %s" % want)
+    with w.WineSession() as s:
+        setup = subprocess.Popen([w.WINE, INSTALLER], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            chooser = s.window("Installer Language", timeout=60)
+            s.activate(chooser)
+            s.key("Return")  # the language offered first
+            welcome = s.window("Setup Telvora", timeout=30)
+            time.sleep(1)
+            shot = os.path.join(s.tmp, "welcome.png")
+            s.screenshot(shot, welcome)
+            r = subprocess.run(["tesseract", shot, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            words = r.stdout.decode(errors="replace")
+            h.check("Selamat datang" in words, "the welcome page is not in Malay; read: %r" % words)
+        finally:
+            setup.kill()
+            setup.wait()
+
+
 def read_printed(path):
     """The words on a printed PostScript document, as a person reads them:
     each page drawn by ghostscript and read by tesseract (wine's PostScript
@@ -290,6 +318,14 @@ def installer_installs_starts_and_uninstalls():
 
         h.check(any(os.path.basename(p) == "Telvora.lnk" for p in shortcuts()), "Start menu %r" % shortcuts())
 
+        # The entry of Apps and Features: where it is, how large, whose.
+        uninstall = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Telvora"
+        entry = {name: s.registry_value(uninstall, name, "/reg:64")
+                 for name in ("InstallLocation", "EstimatedSize", "DisplayVersion", "Publisher", "UninstallString")}
+        h.check(entry["InstallLocation"] == "C:\\Program Files\\Telvora", "uninstall entry %r" % entry)
+        h.check(entry["DisplayVersion"] == "1.00.0005" and entry["Publisher"] == "The Telvora developers",
+                "uninstall entry %r" % entry)
+        h.check(entry["EstimatedSize"] and int(entry["EstimatedSize"], 16) > 10000, "uninstall entry %r" % entry)
         exe = "C:\\Program Files\\Telvora\\telvora.exe"
         step("starting the installed program")
         s.start(exe)
@@ -320,4 +356,5 @@ def installer_installs_starts_and_uninstalls():
 
 if __name__ == "__main__":
     h.run({f.__name__: f for f in (unpacked_program_end_to_end, long_caption_whole_at_120_dpi,
-                                   statement_printed_through_wine_to_cups, installer_installs_starts_and_uninstalls)})
+                                   statement_printed_through_wine_to_cups, installer_installs_starts_and_uninstalls,
+                                   installer_speaks_malay_first_and_names_itself)})

@@ -148,13 +148,19 @@ class WineSession(h.Session):
         h.check(r.returncode == 0 and len(r.stdout) == w * hgt * 3, "screenshot of %r failed" % (rect,))
         return r.stdout
 
-    def registry_value(self, key, name):
-        status, out = self.wine("reg", "query", key, "/v", name)
+    def registry_value(self, key, name, *view):
+        """The value's text as reg shows it (a DWORD as 0x...); view:
+        "/reg:64" for the 64-bit registry."""
+        status, out = self.wine("reg", "query", key, "/v", name, *view)
         if status != 0:
             return None
         for line in out.splitlines():
-            if line.strip().startswith(name) and "REG_SZ" in line:
-                return line.split("REG_SZ", 1)[1].strip()
+            line = line.strip()
+            if not line.startswith(name):
+                continue
+            rest = line[len(name):].split(None, 1)
+            if len(rest) == 2 and rest[0].startswith("REG_"):
+                return rest[1].strip()
         return None
 
     def close(self):
