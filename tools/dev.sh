@@ -17,8 +17,9 @@ test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvf
   x11-utils imagemagick at-spi2-core python3-pyatspi dbus python3 poppler-utils cups cups-client
   desktop-file-utils appstream dpkg-dev file lintian clang-format clang-tidy debootstrap wine64
   ghostscript tesseract-ocr tesseract-ocr-eng weston qt6-wayland)
-# The Windows build: the cross compiler, xz for Debian's Qt source, and NSIS.
-windows_pkgs=(g++-mingw-w64-x86-64-posix xz-utils nsis)
+# The Windows build: the cross compiler, xz for Debian's Qt source, NSIS, and
+# osslsigncode for a distributor's signature.
+windows_pkgs=(g++-mingw-w64-x86-64-posix xz-utils nsis osslsigncode)
 pkgs=("${build_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}" "${windows_pkgs[@]}")
 [ "$mode" = windows ] && pkgs+=("${windows_pkgs[@]}")
@@ -30,9 +31,22 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo=sudo
-  echo "Installing: ${missing[*]}"
+  echo "Installing what is missing: ${missing[*]}"
+  echo "  reading Debian's package lists (apt-get update)"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # How many packages that makes with what they need, so that the download
+  # and the set-up can say how far they are.
+  total=$($sudo apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
+  echo "  ${total} packages to download and set up"
+  set +e
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}" 2>&1 |
+    awk -v total="$total" '
+      /^Get:/ { if (++got % 20 == 0 || got == total) printf "  downloaded %d of %d\n", got, total; fflush() }
+      /^Setting up / { if (++set % 20 == 0 || set == total) printf "  set up %d of %d\n", set, total; fflush() }
+      /^(E|W): / { print; fflush() }'
+  status=${PIPESTATUS[0]}
+  set -e
+  [ "$status" -eq 0 ] || { echo "apt-get install failed (exit $status)" >&2; exit "$status"; }
 fi
 
 jobs=$(nproc)
@@ -40,15 +54,17 @@ configure() { # dir, extra cmake arguments...
   local dir=$1; shift
   local log
   log=$(mktemp)
-  # A configure that fails shows all it printed; one that works only says
-  # whether tests and benchmarks are off.
+  echo "Configuring $dir"
+  # A configure that fails shows all it printed; one that works only says,
+  # when the tests are to run, whether tests and benchmarks are off.
   if ! cmake -S . -B "$dir" -G Ninja "$@" >"$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
     return 1
   fi
-  grep -E '(Tests|Benchmarks) are off' "$log" || true
+  [ "$mode" = test ] && { grep -E '(Tests|Benchmarks) are off' "$log" || true; }
   rm -f "$log"
+  echo "Building $dir"
   cmake --build "$dir" -j "$jobs"
 }
 
@@ -72,6 +88,7 @@ if [ "$mode" = run ]; then
 fi
 if [ "$mode" = windows ]; then
   configure_windows -DTELVORA_REQUIRE_TESTS=OFF
+  echo "Packing the ZIP and the installer (the installer's compression takes a minute or two)"
   (cd build-win && cpack --config CPackConfig.cmake)
   ls -l build-win/packages/telvora-*-win64.*
   exit 0

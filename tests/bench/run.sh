@@ -26,10 +26,12 @@ kb, mb = b["BM_KiraLong/1024"], b["BM_KiraLong/1048576"]
 print("Kira per byte, 1 MB / 1 KB      %.2f x" % (kb["bytes_per_second"] / mb["bytes_per_second"]))
 PY
 /usr/bin/python3 "$here/startup.py" "$build"
-# The Windows program under wine, when tools/dev.sh windows has made its ZIP.
+# The Windows program under wine against a bare Qt window built the same
+# way, when the Windows build has made its ZIP and the bare window.
 win_zip=$(ls "$here"/../../build-win/packages/telvora-*-win64.zip 2>/dev/null | head -n1 || true)
-if [ -n "$win_zip" ]; then
-  /usr/bin/python3 "$here/startup_wine.py" "$win_zip" "$build/telvora"
+win_bare=$here/../../build-win/tests/windows/bare_window.exe
+if [ -n "$win_zip" ] && [ -f "$win_bare" ]; then
+  /usr/bin/python3 "$here/startup_wine.py" "$win_zip" "$win_bare"
 fi
 QT_QPA_PLATFORM=offscreen "$build/tests/bench/megafield_bench"
 

@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Telvora developers
-"""Time from exec to the first window being mapped for telvora.exe under
-wine (unpacked from the ZIP) next to the Linux binary, under one Xvfb and
-openbox: the first start in a new wine prefix (wine's own services start
-with it), then medians of warm starts with the wine server running.
-usage: startup_wine.py ZIP LINUX_BINARY"""
+"""telvora.exe under wine against its floor, a bare Qt window built for
+Windows the same way and started beside it from the unpacked ZIP (on the
+same Qt DLLs), under one Xvfb, openbox and wine server: time from exec to
+the first window mapped, and the peak memory of the wine process once the
+calculator (or the bare window) is shown; medians of warm starts, in turns.
+usage: startup_wine.py ZIP BARE_WINDOW.exe"""
 
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -20,14 +22,27 @@ from wine_harness import h  # noqa: E402
 RUNS = 7
 
 
-def first_window(s, args, env, classname):
+def peak_rss_kb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def measure(s, exe, classname, title):
     t0 = time.monotonic()
-    p = subprocess.Popen(args, env=env, cwd=s.tmp, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                         stderr=subprocess.DEVNULL)
+    p = subprocess.Popen([w.WINE, exe], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         h.wait_for(lambda: s.x(["xdotool", "search", "--onlyvisible", "--classname", classname], check=False).strip(),
                    timeout=60, interval=0.005, what="first window")
-        return time.monotonic() - t0
+        mapped = time.monotonic() - t0
+        wid = h.wait_for(lambda: s.x(["xdotool", "search", "--onlyvisible", "--name", title], check=False).split(),
+                         timeout=60, interval=0.01, what=title)[0]
+        time.sleep(0.3)
+        pid = int(s.x(["xdotool", "getwindowpid", wid]).strip())
+        return mapped, peak_rss_kb(pid)
     finally:
         p.kill()
         p.wait()
@@ -35,12 +50,19 @@ def first_window(s, args, env, classname):
 
 with w.WineSession(sys.argv[1]) as s:
     exe = os.path.join(s.appdir, "telvora.exe")
-    linux = [os.path.abspath(sys.argv[2])]
-    # The Linux binary keeps its setting elsewhere: no tip window either way
-    # matters here, only the first window (the splash).
-    cold = first_window(s, [w.WINE, exe], s.wine_env, "telvora.exe")
+    bare = os.path.join(s.appdir, "bare_window.exe")
+    shutil.copy(sys.argv[2], bare)
     s.wine("reg", "add", w.OPTIONS_KEY, "/v", w.STARTUP_VALUE, "/t", "REG_SZ", "/d", "0", "/f")
-    warm = statistics.median(first_window(s, [w.WINE, exe], s.wine_env, "telvora.exe") for _ in range(RUNS))
-    native = statistics.median(first_window(s, linux, s.env, "telvora") for _ in range(RUNS))
-    print("start to first window: telvora.exe under wine %.0f ms (first start in a new prefix %.0f ms), "
-          "Linux telvora %.0f ms, ratio %.1f x" % (warm * 1000, cold * 1000, native * 1000, warm / native))
+    # One start of each first: wine's own services come up with the first.
+    measure(s, exe, "telvora.exe", "^Kalkulator")
+    measure(s, bare, "bare_window.exe", "^bare$")
+    tel, floor = [], []
+    for _ in range(RUNS):
+        tel.append(measure(s, exe, "telvora.exe", "^Kalkulator"))
+        floor.append(measure(s, bare, "bare_window.exe", "^bare$"))
+    tt, bt = (statistics.median(x[0] for x in runs) for runs in (tel, floor))
+    tm, bm = (statistics.median(x[1] for x in runs) for runs in (tel, floor))
+    print("under wine, start to first window: telvora.exe %.0f ms, bare Qt window %.0f ms, ratio %.2f x"
+          % (tt * 1000, bt * 1000, tt / bt))
+    print("under wine, peak RSS, calculator shown: telvora.exe %d KiB, bare Qt window %d KiB, ratio %.2f x"
+          % (tm, bm, tm / bm))
