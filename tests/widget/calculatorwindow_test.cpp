@@ -88,9 +88,19 @@ private slots:
                                                  "leaveButton printStatementButton printWindowButton"));
     }
 
+    void result_fields_take_no_edits_but_select_and_copy_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("total income") << int(TotalIncome);
+        QTest::newRow("total spending") << int(TotalSpending);
+        QTest::newRow("net income") << int(NetIncome);
+        QTest::newRow("zakat") << int(Zakat);
+    }
+
     void result_fields_take_no_edits_but_select_and_copy()
     {
-        AmountField *total = window().field(TotalIncome);
+        QFETCH(int, result);
+        AmountField *total = window().field(calc::Field(result));
         total->setText(QStringLiteral("$9.00"));
         total->setFocus();
         QTest::keyClicks(total, "123");

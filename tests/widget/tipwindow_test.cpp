@@ -273,6 +273,11 @@ private slots:
         f.close();
         QVERIFY(!tips::readTipFile(f.fileName(), 4095));
         QCOMPARE(tips::readTipFile(f.fileName(), 4096)->size(), std::size_t(4096));
+        // The program's own limit is 1 GiB: a (sparse) file one byte larger
+        // is refused by its size, before anything is read.
+        QVERIFY(f.resize((qint64(1) << 30) + 1));
+        QVERIFY(!tips::readTipFile(f.fileName()));
+        QVERIFY(f.resize(4096));
     }
 
     void a_stored_zero_closes_the_window_in_its_load_and_writes_nothing()
