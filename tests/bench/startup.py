@@ -20,14 +20,6 @@ os.environ["TELVORA_BIN"] = os.path.join(build, "telvora")
 RUNS = 7
 
 
-def peak_rss_kb(pid):
-    with open("/proc/%d/status" % pid) as f:
-        for line in f:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return 0
-
-
 def measure(s, args, title_wait):
     t0 = time.monotonic()
     p = subprocess.Popen(args, env=s.env, cwd=s.tmp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -39,7 +31,7 @@ def measure(s, args, title_wait):
                                               "--name", title_wait, "getwindowname", "%@"], check=False).decode(),
                    interval=0.01, what=title_wait)
         time.sleep(0.3)
-        rss = peak_rss_kb(p.pid)
+        rss = h.peak_rss_kb(p.pid)
     finally:
         p.kill()
         p.wait()

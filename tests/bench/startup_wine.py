@@ -22,14 +22,6 @@ from wine_harness import h  # noqa: E402
 RUNS = 7
 
 
-def peak_rss_kb(pid):
-    with open("/proc/%d/status" % pid) as f:
-        for line in f:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return 0
-
-
 def measure(s, exe, classname, title):
     t0 = time.monotonic()
     p = subprocess.Popen([w.WINE, exe], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
@@ -42,7 +34,7 @@ def measure(s, exe, classname, title):
                          timeout=60, interval=0.01, what=title)[0]
         time.sleep(0.3)
         pid = int(s.x(["xdotool", "getwindowpid", wid]).strip())
-        return mapped, peak_rss_kb(pid)
+        return mapped, h.peak_rss_kb(pid)
     finally:
         p.kill()
         p.wait()

@@ -34,6 +34,15 @@ def check(cond, message):
         raise Failure(message)
 
 
+def peak_rss_kb(pid):
+    """The process's peak resident memory so far, in KiB."""
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
 def wait_for(predicate, timeout=10.0, interval=0.05, what="condition"):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
