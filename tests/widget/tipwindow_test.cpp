@@ -53,12 +53,27 @@ struct RealStore {
         return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("telvora"),
                                            QStringLiteral("telvora"));
     }
+    static QString stored(const QString &key)
+    {
+        return open()->value(key).toString();
+    }
 #else
     IniFileStore store{config.path()};
     std::unique_ptr<QSettings> open() const
     {
         return std::make_unique<QSettings>(config.filePath(QStringLiteral("telvora/telvora.ini")),
                                            QSettings::IniFormat);
+    }
+    // What the file holds now, read from a copy: QSettings keeps what it
+    // read of a file while its size and time stay the same, as they do when
+    // the program replaces one digit by another within a millisecond.
+    QString stored(const QString &key) const
+    {
+        QTemporaryDir copyDir;
+        const QString copy = copyDir.filePath(QStringLiteral("telvora.ini"));
+        if (!QFile::copy(config.filePath(QStringLiteral("telvora/telvora.ini")), copy))
+            return QStringLiteral("<no file>");
+        return QSettings(copy, QSettings::IniFormat).value(key).toString();
     }
 #endif
 };
@@ -363,7 +378,7 @@ private slots:
         TipWindow *w = loadWindow(&real.store);
         QCOMPARE(w != nullptr, shows);
         // Shown: "1" is stored again; closed by a stored 0: nothing written.
-        QCOMPARE(open()->value(kKey).toString(), shows ? QStringLiteral("1") : stored);
+        QCOMPARE(real.stored(kKey), shows ? QStringLiteral("1") : stored);
         open()->remove(QStringLiteral("Options"));
     }
 
