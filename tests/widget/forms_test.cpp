@@ -156,7 +156,7 @@ private slots:
     // What a caption looks like at whatever scale the test runs (CTest runs
     // it at 1, 1.5 and 2): letters as tall as the scale makes them, no gap
     // inside a word as wide as a space, all of it inside the box, and bold
-    // where the design says bold.
+    // where the layout says bold.
     void captions_are_drawn_at_the_screens_scale_and_weight()
     {
         QFETCH(QString, window);
