@@ -71,25 +71,31 @@ def changed_pixels(s, wid, before, timeout=5):
 
 def watch_windows(s, until_text):
     """Starts the window reader: every state of the program's windows as
-    Windows holds them, until a window with until_text is the active one."""
-    out = open(os.path.join(s.tmp, "windows.txt"), "w+")
-    reader = subprocess.Popen([w.WINE, STYLES, "60", "telvora.exe", until_text], env=s.wine_env,
-                              stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL)
-    return reader, out
+    Windows holds them, until a window with until_text is the active one.
+    It appends to a file of its own, read here by name."""
+    path = os.path.join(s.tmp, "windows-%d.txt" % time.monotonic_ns())
+    with open(path, "ab") as out:
+        reader = subprocess.Popen([w.WINE, STYLES, "60", "telvora.exe", until_text], env=s.wine_env,
+                                  stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL)
+
+    def lines():
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return f.read().splitlines()
+
+    h.wait_for(lambda: lines()[:1] == ["ready"], timeout=30, what="the window reader to look")
+    return reader, lines
 
 
-def seen_windows(reader, out):
+def seen_windows(reader, lines):
     status = reader.wait(timeout=70)
-    out.seek(0)
-    h.check(status == 0, "the window reader did not see the window it waited for active; it saw:\n" + out.read())
-    out.seek(0)
+    h.check(status == 0,
+            "the window reader did not see the window it waited for active; it saw:\n" + "\n".join(lines()))
     seen = []
-    for line in out.read().splitlines():
+    for line in lines()[1:]:
         fields = dict(part.split("=", 1) for part in line.split(" ", 5))
         seen.append({"style": int(fields["style"], 16), "exstyle": int(fields["exstyle"], 16),
-                     "owner": fields["owner"] == "1", "active": fields["active"] == "1", "size": tuple(map(int, fields["size"].split("x"))),
-                     "text": fields["text"]})
-    out.close()
+                     "owner": fields["owner"] == "1", "active": fields["active"] == "1",
+                     "size": tuple(map(int, fields["size"].split("x"))), "text": fields["text"]})
     return seen
 
 
@@ -114,7 +120,6 @@ def unpacked_program_end_to_end():
         with open(tips, "wb") as f:
             f.write(b"Alif satu dua tiga\r\nBa empat lima enam\r\n")
         reader, out = watch_windows(s, h.CALCULATOR)
-        time.sleep(1)
         s.start()
         s.find_sized(w.SPLASH_ON_X, timeout=30)
         calc = s.window(h.CALCULATOR, timeout=10)

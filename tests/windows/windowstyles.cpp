@@ -9,7 +9,8 @@
 //   windowstyles.exe SECONDS PROGRAM.exe LAST-TEXT
 // Prints lines
 //   "style=XXXXXXXX exstyle=XXXXXXXX owner=0|1 active=0|1 size=WxH text=..."
-// (the text in UTF-8) and exits 0 once LAST-TEXT was active, else 1.
+// (the text in UTF-8) after a first line "ready" (it is looking), and exits 0
+// once LAST-TEXT was active, else 1.
 
 #include <windows.h>
 
@@ -96,6 +97,10 @@ int main(int argc, char **argv)
     while (static_cast<LONG>(until - GetTickCount()) > 0) {
         Search search{L"\\" + widen(argv[2]), {}, {}};
         EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
+        if (printed.insert("ready").second) { // the first look is done: the caller may start the program
+            std::printf("ready\n");
+            std::fflush(stdout);
+        }
         for (const std::string &line : search.lines) {
             if (printed.insert(line).second) {
                 std::printf("%s\n", line.c_str());
