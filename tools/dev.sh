@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Telvora developers
 # Sets up a Debian 12 machine for Telvora, builds it, and then starts the
-# program (run), runs every test (test), or makes the Windows ZIP and
-# installer (windows). Safe to run again: it installs only what is missing
-# and rebuilds only what changed.
+# program (run), runs the quick checks of everyday work (check: the unit and
+# widget tests and the lint, seconds when little changed), runs every test
+# (test, what CI runs), or makes the Windows ZIP and installer (windows).
+# Safe to run again: it installs only what is missing and rebuilds only what
+# changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-run}
-case "$mode" in run|test|windows) ;; *) echo "usage: $0 run|test|windows" >&2; exit 2 ;; esac
+case "$mode" in run|check|test|windows) ;; *) echo "usage: $0 run|check|test|windows" >&2; exit 2 ;; esac
 
 build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libcups2-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core fonts-wine)
@@ -22,6 +24,7 @@ test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvf
 windows_pkgs=(g++-mingw-w64-x86-64-posix xz-utils nsis osslsigncode)
 pkgs=("${build_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}" "${windows_pkgs[@]}")
+[ "$mode" = check ] && pkgs+=(libgtest-dev googletest clang-format clang-tidy)
 [ "$mode" = windows ] && pkgs+=("${windows_pkgs[@]}")
 
 missing=()
@@ -62,7 +65,7 @@ configure() { # dir, extra cmake arguments...
     rm -f "$log"
     return 1
   fi
-  [ "$mode" = test ] && { grep -E '(Tests|Benchmarks) are off' "$log" || true; }
+  case "$mode" in test|check) grep -E '(Tests|Benchmarks) are off' "$log" || true ;; esac
   rm -f "$log"
   echo "Building $dir"
   cmake --build "$dir" -j "$jobs"
@@ -85,6 +88,12 @@ configure_windows() {
 if [ "$mode" = run ]; then
   configure build -DTELVORA_REQUIRE_TESTS=OFF
   exec ./build/telvora
+fi
+if [ "$mode" = check ]; then
+  configure build -DTELVORA_REQUIRE_TESTS=ON
+  ctest --test-dir build --output-on-failure -j "$jobs" -L 'unit|widget'
+  tools/lint.sh build
+  exit 0
 fi
 if [ "$mode" = windows ]; then
   configure_windows -DTELVORA_REQUIRE_TESTS=OFF
