@@ -14,7 +14,7 @@ echo "clang-format: ${#sources[@]} files as .clang-format has them"
 # clang-tidy again only when a source, its settings or the compile commands
 # changed since its last clean run in this build folder.
 stamp="$build/.clang-tidy-clean"
-key=$(cat .clang-tidy "$build/compile_commands.json" $(git ls-files 'src/*') | sha256sum | cut -d' ' -f1)
+key=$(find src -type f | sort | xargs cat .clang-tidy "$build/compile_commands.json" | sha256sum | cut -d' ' -f1)
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then
   echo "clang-tidy: no findings in src/ (nothing changed since its last run)"
   exit 0
