@@ -27,7 +27,7 @@ ThankYouWindow::ThankYouWindow(Forms &forms)
     setCursor(iconCursor(QStringLiteral(":/telvora/thankyou-pointer.ico")));
 
     auto *menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("MenuBar"));
+    menu->setObjectName(QStringLiteral("menuBar"));
     menu->setNativeMenuBar(false);
     QAction *quit = menu->addAction(QStringLiteral("Keluar"));
     quit->setObjectName(QStringLiteral("quitAction"));
@@ -41,7 +41,7 @@ ThankYouWindow::ThankYouWindow(Forms &forms)
     });
 
     auto *area = new PictureArea(this);
-    area->setObjectName(QStringLiteral("Picture"));
+    area->setObjectName(QStringLiteral("pictureArea"));
     const QRect client = twipsRect(4350, 3630, 3510, 2295);
     const int menuHeight = menu->sizeHint().height();
     menu->setGeometry(0, 0, client.width(), menuHeight);

@@ -285,7 +285,7 @@ QString authorBoxText()
 void CalculatorWindow::showAuthor()
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pengarang"), QString(), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("AuthorBox"));
+    box.setObjectName(QStringLiteral("authorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setText(authorBoxText());
     box.exec();

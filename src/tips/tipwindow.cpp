@@ -63,7 +63,7 @@ TipWindow::TipWindow(Forms &forms, Services services)
     picture->setAccessibleName(QStringLiteral("Tahukah anda ..."));
 
     auto *image = new QLabel(picture);
-    image->setObjectName(QStringLiteral("TipImage"));
+    image->setObjectName(QStringLiteral("tipImage"));
     image->setGeometry(0, 0, 32, 32);
     image->setPixmap(QIcon(QStringLiteral(":/telvora/tipimage.ico")).pixmap(32, 32));
     whiteLabel(new QLabel(picture), "didYouKnowLabel", QStringLiteral("Tahukah anda ..."),

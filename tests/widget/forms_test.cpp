@@ -320,7 +320,7 @@ private slots:
         QVERIFY(!outline->isVisible());
         QCOMPARE(initials->geometry(), before);
         // What the picture leaves free under it is the window background.
-        auto *picture = thanks->findChild<QWidget *>(QStringLiteral("Picture"));
+        auto *picture = thanks->findChild<QWidget *>(QStringLiteral("pictureArea"));
         const QImage shown = picture->grab().toImage();
         QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 1), picture->palette().color(QPalette::Base));
         QCoreApplication::processEvents(); // the end check runs from the event loop
