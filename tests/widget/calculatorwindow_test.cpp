@@ -311,7 +311,7 @@ private slots:
 
     void pengarang_shows_five_plain_lines_with_ok_only()
     {
-        testing::ModalWatchdog watchdog;
+        testing::ModalGuard watchdog;
         QString title, body;
         int buttons = 0;
         Qt::TextFormat format = Qt::AutoText;

@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(jobs[1]->size(), 52);
         QCOMPARE(*jobs[2], QStringList{QStringLiteral("window 285x501")});
 
-        testing::ModalWatchdog watchdog;
+        testing::ModalGuard watchdog;
         QString message;
         watchdog.onModal = [&](QWidget *w) { message = qobject_cast<QMessageBox *>(w)->text(); };
         failAt = 1;

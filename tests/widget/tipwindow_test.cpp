@@ -418,7 +418,7 @@ private slots:
             return std::make_unique<TipWindow>(
                 forms, TipWindow::Services{store, m_dir.path(), QStringLiteral("telvora"), &told});
         });
-        testing::ModalWatchdog watchdog;
+        testing::ModalGuard watchdog;
         QStringList messages;
         watchdog.onModal = [&](QWidget *box) { messages << qobject_cast<QMessageBox *>(box)->text(); };
         m_forms.show(QString::fromLatin1(TipWindow::Name));

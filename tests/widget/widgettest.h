@@ -45,64 +45,45 @@ inline void closeModal(QWidget *modal)
         modal->close();
 }
 
-class ModalWatchdog : public QObject {
+// Closes modal boxes, so that no test hangs on one. A guard a test makes
+// (no patience) closes each box at once and hands it to onModal first. The
+// guard of the whole executable waits seconds, for the boxes tests close
+// themselves, and marks the run failed when it has to close one.
+class ModalGuard : public QObject {
 public:
-    ModalWatchdog()
+    explicit ModalGuard(int patienceMs = 0) : m_patience(patienceMs)
     {
         m_timer.setInterval(50);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
         m_timer.start();
     }
-    // Called with each modal box found; the watchdog then closes it.
+    // Called with each modal box found; the guard then closes it.
     std::function<void(QWidget *)> onModal;
     int seen = 0;
+    bool tripped = false; // a box was closed that no one expected
 
 private:
     void poll()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (modal != m_current) {
+            m_current = modal;
+            m_since.start();
+        }
+        if (!modal || m_since.elapsed() < m_patience)
             return;
         ++seen;
-        if (onModal)
+        if (onModal) {
             onModal(modal);
-        else
-            qWarning("unexpected modal window: %s", qPrintable(modal->windowTitle()));
-        closeModal(modal);
-    }
-    QTimer m_timer;
-};
-
-// Runs for the whole test executable: a modal box that stays open for
-// seconds (no test closes it) is closed, and the run is marked failed
-// instead of hanging.
-class HangGuard : public QObject {
-public:
-    HangGuard()
-    {
-        m_timer.setInterval(200);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-    bool tripped = false;
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal != m_seen) {
-            m_seen = modal;
-            m_since.start();
-            return;
+        } else {
+            tripped = true;
+            qWarning("a modal window was left open: %s", qPrintable(modal->windowTitle()));
         }
-        if (!modal || m_since.elapsed() < 3000)
-            return;
-        tripped = true;
-        qWarning("a modal window was left open: %s", qPrintable(modal->windowTitle()));
         closeModal(modal);
     }
+    const int m_patience;
     QTimer m_timer;
-    QPointer<QWidget> m_seen;
+    QPointer<QWidget> m_current;
     QElapsedTimer m_since;
 };
 
@@ -220,7 +201,7 @@ inline void prepareEnvironment()
         QApplication app(argc, argv);                                                                                  \
         QApplication::setQuitOnLastWindowClosed(false);                                                                \
         telvora::fonts::registerSubstitutes();                                                                         \
-        telvora::testing::HangGuard guard;                                                                             \
+        telvora::testing::ModalGuard guard(3000);                                                                      \
         TestClass tc;                                                                                                  \
         const int failures = QTest::qExec(&tc, argc, argv);                                                            \
         return failures != 0 || guard.tripped ? 1 : 0;                                                                 \
