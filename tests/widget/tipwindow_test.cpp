@@ -221,33 +221,37 @@ private slots:
         QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
     }
 
+    void each_tip_is_read_as_utf8_when_it_is_valid_utf8_else_in_code_page_1252_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("utf-8") << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC\r\nna\xC3\xAFve") << QStringLiteral("Café €")
+                               << QStringLiteral("naïve");
+        QTest::newRow("code page 1252") << QByteArray("Caf\xE9 \x80\r\n\x93quoted\x94") << QStringLiteral("Café €")
+                                        << QStringLiteral("“quoted”");
+        // A byte that is not UTF-8 makes its own tip code page 1252, and no
+        // other.
+        QTest::newRow("mixed") << QByteArray("Caf\xC3\xA9\r\n\xE9\rna\xC3\xAFve") << QStringLiteral("Café")
+                               << QStringLiteral("é");
+        QTest::newRow("mixed, the other way")
+            << QByteArray("\xE9t\xE9\rCaf\xC3\xA9") << QStringLiteral("été") << QStringLiteral("Café");
+        QTest::newRow("utf-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                    "Caf\xC3\xA9\rB")
+                                                      << QStringLiteral("Café") << QStringLiteral("B");
+        QTest::newRow("1252 with a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF\xE9t\xE9\rB") << QStringLiteral("été") << QStringLiteral("B");
+    }
     void each_tip_is_read_as_utf8_when_it_is_valid_utf8_else_in_code_page_1252()
     {
-        const struct {
-            const char *name;
-            QByteArray bytes;
-            QString first, second;
-        } files[] = {
-            {"utf-8", "Caf\xC3\xA9 \xE2\x82\xAC\r\nna\xC3\xAFve", QStringLiteral("Café €"), QStringLiteral("naïve")},
-            {"code page 1252", "Caf\xE9 \x80\r\n\x93quoted\x94", QStringLiteral("Café €"), QStringLiteral("“quoted”")},
-            // A byte that is not UTF-8 makes its own tip code page 1252, and
-            // no other.
-            {"mixed", "Caf\xC3\xA9\r\n\xE9\rna\xC3\xAFve", QStringLiteral("Café"), QStringLiteral("é")},
-            {"mixed, the other way", "\xE9t\xE9\rCaf\xC3\xA9", QStringLiteral("été"), QStringLiteral("Café")},
-            {"utf-8 with a byte-order mark",
-             "\xEF\xBB\xBF"
-             "Caf\xC3\xA9\rB",
-             QStringLiteral("Café"), QStringLiteral("B")},
-            {"1252 with a byte-order mark", "\xEF\xBB\xBF\xE9t\xE9\rB", QStringLiteral("été"), QStringLiteral("B")},
-        };
-        for (const auto &file : files) {
-            writeTips(file.bytes);
-            TipWindow *w = loadWindow();
-            QCOMPARE(shown(w), file.first);
-            QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
-            QCOMPARE(shown(w), file.second);
-            cleanup();
-        }
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        writeTips(bytes);
+        TipWindow *w = loadWindow();
+        QCOMPARE(shown(w), first);
+        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QCOMPARE(shown(w), second);
     }
 
     void a_tip_file_named_in_another_case_is_found_when_it_is_the_only_one()
