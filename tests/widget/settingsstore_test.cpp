@@ -24,6 +24,7 @@ const QString kApp = QStringLiteral("telvora");
 const QString kSection = QStringLiteral("Options");
 const QString kKey = QStringLiteral("Show Tips at Startup");
 
+#if !defined(Q_OS_WIN)
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -35,6 +36,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
+#endif
 
 } // namespace
 
