@@ -212,7 +212,9 @@ std::string withValue(std::string_view file, std::string_view section, std::stri
         out.append(lineEnd);
     if (!file.empty())
         out.append(lineEnd);
-    out.append("[" + encodeName(section) + "]");
+    out.push_back('[');
+    out.append(encodeName(section));
+    out.push_back(']');
     out.append(lineEnd);
     out.append(entry);
     return out;
