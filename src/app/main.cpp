@@ -24,9 +24,9 @@ int main(int argc, char *argv[])
     // of it is loaded (the splash's closing sequence briefly shows none).
     QApplication::setQuitOnLastWindowClosed(false);
     telvora::platform::endOnTerminationSignals();
-    // Registering the faces loads the font database (some 15 ms); it waits
-    // until the splash has been asked for, and still runs before its first
-    // paint and before anything measures text.
+    // Registering the faces loads the font database, a cost at start-up; it
+    // waits until the splash has been asked for, and still runs before its
+    // first paint and before anything measures text.
     QTimer::singleShot(0, [] { telvora::fonts::registerSubstitutes(); });
 
     const auto settings = telvora::makeUserSettingsStore();

@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 // libcups, opened on the first print rather than at start-up: linking it
 // would load it and the libraries it needs (TLS, Kerberos, ...) into every
-// run, some 3.5 MB and several milliseconds before the first window.
+// run, memory and time spent before the first window.
 #define TELVORA_CUPS_FUNCTIONS(F)                                                                                      \
     F(cupsCancelDestJob)                                                                                               \
     F(cupsCopyDestInfo)                                                                                                \
