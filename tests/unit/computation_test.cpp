@@ -231,17 +231,10 @@ TEST(Compute, every_total_is_the_sum_of_the_amounts_shown_beside_it)
 // shown.
 TEST(Compute, every_figure_is_exact_on_the_amounts_shown)
 {
-    const std::string hundredDigits = "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890";
-    const std::string threeHundred = hundredDigits + hundredDigits + hundredDigits;
+    // 300 digits, far beyond a double's 17.
+    std::string threeHundred;
+    for (int i = 0; i < 30; ++i)
+        threeHundred += "1234567890";
     std::string grouped;
     for (std::size_t i = 0; i < threeHundred.size(); ++i) {
         if (i > 0 && (threeHundred.size() - i) % 3 == 0)

@@ -205,16 +205,10 @@ TEST(ScaledNumberText, multiplies_the_leading_number_exactly)
 
 TEST(AmountOf, counts_the_leading_number_rounded_to_the_cent)
 {
-    const std::string hundredDigits = "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890"
-                                      "1234567890";
+    // 300 digits, far beyond a double's 17.
+    std::string threeHundred;
+    for (int i = 0; i < 30; ++i)
+        threeHundred += "1234567890";
     const struct {
         std::string text;
         std::optional<std::string> cents; // as plain text
@@ -235,7 +229,7 @@ TEST(AmountOf, counts_the_leading_number_rounded_to_the_cent)
         {"1E+20", "100000000000000000000"},
         {"1E-400", "0"},
         {"1E400", std::nullopt},
-        {hundredDigits + hundredDigits + hundredDigits + ".125", hundredDigits + hundredDigits + hundredDigits + ".13"},
+        {threeHundred + ".125", threeHundred + ".13"},
         {"0." + std::string(1'000'000, '9'), "1"},
     };
     for (const auto &c : cases) {
