@@ -7,8 +7,8 @@
 #
 #   ${XDG_CACHE_HOME:-~/.cache}/telvora/qt-<version>-mingw-<recipe hash>
 #
-# The hash covers the recipe (Qt's configure options and the layout of what
-# is kept), Debian's version of the source and the cross compiler's version,
+# The hash covers the recipe (Qt's configure options, the toolchain file
+# cmake/mingw-w64.cmake and the layout of what is kept), Debian's version of the source and the cross compiler's version,
 # so changing any of them builds a new Qt; an unchanged recipe reuses the
 # old one in well under a second. The
 # build happens in a temporary folder beside the cache entry and is moved
@@ -51,21 +51,9 @@ qt_options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_gif=OFF
 )
-# A cross toolchain of its own (part of the recipe), without the project's
-# test emulator.
-toolchain=$(cat <<EOF
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER $cross_cxx)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
-)
+# The project's own cross toolchain, whose text is part of the recipe.
+toolchain_file=$(cd "$(dirname "$0")/.." && pwd)/cmake/mingw-w64.cmake
+toolchain=$(cat "$toolchain_file")
 # Raise when what is kept beside the libraries changes (licences, say).
 layout=2
 
@@ -136,11 +124,9 @@ say "unpacking $(basename "$orig")"
 mkdir "$work/src"
 tar -xf "$orig" -C "$work/src" --strip-components=1
 
-printf '%s\n' "$toolchain" >"$work/toolchain.cmake"
-
 say "configuring (log: $work/configure.log)"
 if ! cmake -S "$work/src" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

@@ -68,7 +68,8 @@ configure() { # dir, extra cmake arguments...
   case "$mode" in test|check) grep -E '(Tests|Benchmarks) are off' "$log" || true ;; esac
   rm -f "$log"
   echo "Building $dir"
-  cmake --build "$dir" -j "$jobs"
+  # shellcheck disable=SC2086 # targets: a list of names, or none (all)
+  cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
 }
 
 # The program for 64-bit Windows in build-win, against a Qt for mingw that
@@ -82,7 +83,7 @@ configure_windows() {
     rm -rf build-win
   fi
   configure build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DTELVORA_LOGIC_ONLY=OFF "$@"
+    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr "$@"
 }
 
 if [ "$mode" = run ]; then
@@ -115,7 +116,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/test
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|widget'
 # 4. The fuzzers, each for a bounded time, built with clang.
-configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTELVORA_LOGIC_ONLY=ON -DTELVORA_FUZZ=ON
+targets=fuzzers configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTELVORA_FUZZ=ON
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
 # 5. The README's first command on a fresh Debian 12 root: it installs what it
 # needs, builds, and the calculator comes up.

@@ -3,7 +3,7 @@
 
 #include "fonts.h"
 #include "platform.h"
-#include "program.h"
+#include "screenflow.h"
 #include "settingsstore.h"
 
 #include <QApplication>
@@ -14,14 +14,14 @@
 int main(int argc, char *argv[])
 {
     // Qt would abort with advice to reinstall; one plain line says why.
-    if (const QString missing = telvora::platform::missingDisplay(argc, argv); !missing.isEmpty()) {
-        std::fprintf(stderr, "telvora: %s\n", qPrintable(missing));
+    if (const auto missing = telvora::platform::missingDisplay(argc, argv)) {
+        std::fprintf(stderr, "telvora: %s\n", qPrintable(missing->message));
         return 1;
     }
     telvora::platform::preferX11(argc, argv);
     QApplication app(argc, argv);
     // Windows come and go by the program's own rule: it ends when no window
-    // of it is loaded (the splash's closing sequence briefly shows none).
+    // of it is open (the splash's closing sequence briefly shows none).
     QApplication::setQuitOnLastWindowClosed(false);
     telvora::platform::endOnTerminationSignals();
     // Registering the faces loads the font database, a cost at start-up; it
@@ -30,11 +30,9 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, [] { telvora::fonts::registerSubstitutes(); });
 
     const auto settings = telvora::makeUserSettingsStore();
-    telvora::Program::Services services{
-        *settings, {}, telvora::platform::programDirectory(), telvora::platform::executableName()};
-
-    telvora::Program program(std::move(services));
-    program.start();
+    telvora::ScreenFlow flow(
+        {*settings, {}, telvora::platform::programDirectory(), telvora::platform::executableName()});
+    flow.start();
     const int status = QApplication::exec();
     // Windows retired by the last handler are deleted later; the event loop
     // has stopped, so they are deleted here, while the application object

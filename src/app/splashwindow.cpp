@@ -37,10 +37,11 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
 
 } // namespace
 
-SplashWindow::SplashWindow(Forms &forms)
+SplashWindow::SplashWindow()
     // A thin border and no caption bar, like a fixed dialog without one.
-    : Form(forms, QString::fromLatin1(Name), Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
+    : TopLevelWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    setObjectName(QString::fromLatin1(Name));
     setWindowTitle(QString());
     setFont(fonts::defaultFont());
     setBackgroundRole(QPalette::Button);
@@ -98,7 +99,7 @@ SplashWindow::SplashWindow(Forms &forms)
     platform::sendEmptyTitle(this);
 }
 
-void SplashWindow::formLoad()
+void SplashWindow::start()
 {
     m_version->setText(QString::fromStdString(versionText(kVersion)));
     m_title->setText(toQString(kTitle));
@@ -115,7 +116,7 @@ void SplashWindow::formLoad()
 void SplashWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!yieldsCharacter(*event)) {
-        Form::keyPressEvent(event);
+        TopLevelWindow::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -124,7 +125,7 @@ void SplashWindow::keyPressEvent(QKeyEvent *event)
 
 void SplashWindow::showEvent(QShowEvent *event)
 {
-    Form::showEvent(event);
+    TopLevelWindow::showEvent(event);
     platform::decorateWithBorderOnly(this);
 }
 

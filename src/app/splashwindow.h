@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "forms.h"
 #include "surfaceframe.h"
+#include "toplevelwindow.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -15,16 +15,17 @@ namespace telvora {
 
 // The splash. Its timer, any key that yields a character and a click on
 // the frame's surface each run the closing sequence, which happens once.
-class SplashWindow final : public Form {
+class SplashWindow final : public TopLevelWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "splash";
     static constexpr int kTimerInterval = 1500;
 
-    explicit SplashWindow(Forms &forms);
+    SplashWindow();
     Q_DISABLE_COPY_MOVE(SplashWindow)
 
-    void formLoad() override;
+    // Shows the version and title and starts the timer.
+    void start();
 
 signals:
     // The timer, a key or a click: the closing sequence is due. Once.

@@ -17,11 +17,11 @@
 
 namespace telvora {
 
-ThankYouWindow::ThankYouWindow(Forms &forms)
-    : Form(forms, QString::fromLatin1(Name),
-           Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-               | Qt::WindowCloseButtonHint)
+ThankYouWindow::ThankYouWindow()
+    : TopLevelWindow(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                     | Qt::WindowCloseButtonHint)
 {
+    setObjectName(QString::fromLatin1(Name));
     setWindowTitle(QStringLiteral("Terima Kasih"));
     setFont(fonts::defaultFont());
     setCursor(iconCursor(QStringLiteral(":/telvora/thankyou-pointer.ico")));
@@ -74,7 +74,7 @@ ThankYouWindow::ThankYouWindow(Forms &forms)
 
 void ThankYouWindow::endProgram()
 {
-    forms().end();
+    emit endRequested();
 }
 
 } // namespace telvora

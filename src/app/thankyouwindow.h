@@ -3,21 +3,25 @@
 
 #pragma once
 
-#include "forms.h"
+#include "toplevelwindow.h"
 
 namespace telvora {
 
 // The thank-you window, shown when the user leaves the calculator. Its only
 // menu entry ends the program at once.
-class ThankYouWindow final : public Form {
+class ThankYouWindow final : public TopLevelWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "thankYou";
 
-    explicit ThankYouWindow(Forms &forms);
+    ThankYouWindow();
     Q_DISABLE_COPY_MOVE(ThankYouWindow)
 
     void endProgram();
+
+signals:
+    // "Keluar" in the menu: the program ends at once.
+    void endRequested();
 };
 
 } // namespace telvora

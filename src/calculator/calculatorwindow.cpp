@@ -120,11 +120,11 @@ constexpr ButtonLayout kButtons[6] = {
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(Forms &forms)
-    : Form(forms, QString::fromLatin1(Name),
-           Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+CalculatorWindow::CalculatorWindow()
+    : TopLevelWindow(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
+    setObjectName(QString::fromLatin1(Name));
     setWindowTitle(QStringLiteral("Kalkulator Telvora ::"));
     setWindowIcon(QIcon(QStringLiteral(":/telvora/calculator.ico")));
     setFont(fonts::defaultFont());
@@ -237,7 +237,7 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
         focused->click();
         return;
     }
-    Form::keyPressEvent(event);
+    TopLevelWindow::keyPressEvent(event);
 }
 
 calc::FieldTexts CalculatorWindow::texts() const

@@ -9,7 +9,7 @@
 // it (printing, leaving) it asks for by a signal.
 
 #include "computation.h"
-#include "forms.h"
+#include "toplevelwindow.h"
 
 #include <array>
 
@@ -19,7 +19,7 @@ namespace telvora {
 
 class AmountField;
 
-class CalculatorWindow final : public Form {
+class CalculatorWindow final : public TopLevelWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "calculator";
@@ -27,7 +27,7 @@ public:
     // The six buttons, in their tab order.
     enum class Button { Compute, Author, Clear, Leave, PrintStatement, PrintWindow };
 
-    explicit CalculatorWindow(Forms &forms);
+    CalculatorWindow();
     Q_DISABLE_COPY_MOVE(CalculatorWindow)
 
     AmountField *field(calc::Field f) const { return m_fields[static_cast<std::size_t>(f)]; }

@@ -4,7 +4,7 @@
 #include "printjobs.h"
 
 #include "authorcard.h"
-#include "printer.h"
+#include "printmessages.h"
 #include "statement.h"
 
 #include <QMessageBox>
@@ -12,35 +12,27 @@
 
 namespace telvora::printing {
 
-std::optional<QString> printStatement(Printer &printer, const calc::FieldTexts &texts)
+TextDocument statementDocument(const calc::FieldTexts &texts)
 {
-    const auto lines = statementLines(texts, kAuthorCard);
-    bool ok = printer.setFontName(QString::fromLatin1(kStatementFont)) && printer.setFontSize(kStatementPoints);
-    for (const PrintLine &line : lines) {
-        if (!ok)
-            break;
-        ok = printer.printLine(line);
-    }
-    if (ok && printer.endDocument())
-        return std::nullopt;
-    printer.abortDocument();
-    return printer.errorText();
+    return {QString::fromLatin1(kStatementFont), kStatementPoints, statementLines(texts, kAuthorCard)};
 }
 
-std::optional<QString> printWindowImage(Printer &printer, QWidget &window)
+std::optional<Failure> printStatement(Printer &printer, const calc::FieldTexts &texts)
 {
-    if (printer.printWindow(window.grab().toImage()))
-        return std::nullopt;
-    printer.abortDocument();
-    return printer.errorText();
+    return printer.print(statementDocument(texts));
 }
 
-void showPrintFailure(QWidget *parent, const QString &message)
+std::optional<Failure> printWindowImage(Printer &printer, QWidget &window)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Cetak"), QString(), QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("PrintFailure"));
+    return printer.print(ImageDocument{window.grab().toImage()});
+}
+
+void showPrintFailure(QWidget *parent, const Failure &failure)
+{
+    QMessageBox box(QMessageBox::Warning, messages::boxTitle(), QString(), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("printFailure"));
     box.setTextFormat(Qt::PlainText);
-    box.setText(message);
+    box.setText(failure.message);
     box.exec();
 }
 

@@ -40,11 +40,11 @@ QLabel *whiteLabel(QLabel *l, const char *name, const QString &text, QRect geome
 
 } // namespace
 
-TipWindow::TipWindow(Forms &forms, Services services)
-    : Form(forms, QString::fromLatin1(Name),
-           Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+TipWindow::TipWindow(Services services)
+    : TopLevelWindow(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_services(std::move(services))
 {
+    setObjectName(QString::fromLatin1(Name));
     setWindowTitle(QStringLiteral(":: Tip Hari Ini  ::"));
     setWindowIcon(QIcon(QStringLiteral(":/telvora/tips.ico")));
     setFont(fonts::defaultFont());
@@ -90,24 +90,17 @@ TipWindow::TipWindow(Forms &forms, Services services)
     // alike (the load ticks the box).
     connect(m_startup, &QCheckBox::toggled, this, &TipWindow::storeStartupChoice);
     connect(m_next, &QPushButton::clicked, this, &TipWindow::advanceTip);
-    connect(m_ok, &QPushButton::clicked, this, [this] { this->forms().unload(formName()); });
-}
+    connect(m_ok, &QPushButton::clicked, this, &TipWindow::finished);
 
-QString TipWindow::setting() const
-{
-    return m_services.settings.get(m_services.executableName, kSection, kKey, QStringLiteral("1"));
-}
-
-void TipWindow::formLoad()
-{
-    if (!tips::tipsTurnedOn(setting().toStdString())) {
-        forms().unload(formName());
-        return;
-    }
     m_startup->setChecked(true);
-    if (loadTips(tips::findTipFile(m_services.programDirectory)))
-        return;
-    m_tipText->setText(tips::displayText(QString::fromStdString(tips::missingFileText())));
+    if (!loadTips(tips::findTipFile(m_services.programDirectory)))
+        m_tipText->setText(tips::displayText(QString::fromStdString(tips::missingFileText())));
+}
+
+bool TipWindow::shownAtStart(const Services &services)
+{
+    const QString setting = services.settings.get(services.executableName, kSection, kKey, QStringLiteral("1"));
+    return tips::tipsTurnedOn(setting.toStdString());
 }
 
 bool TipWindow::loadTips(const QString &fileName)
@@ -140,20 +133,22 @@ void TipWindow::displayCurrentTip()
 void TipWindow::storeStartupChoice()
 {
     // A store that cannot be written is no reason to stop: the window goes
-    // on. The user hears of it once a run, when a click of theirs is lost;
-    // the load's own save of "1" fails quietly.
+    // on. A click of the user's that is lost is reported (the screen flow
+    // tells it once a run); the new window's own save of "1" fails quietly.
     const bool kept = m_services.settings.save(m_services.executableName, kSection, kKey,
                                                m_startup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    bool &told = m_services.toldSaveFailure ? *m_services.toldSaveFailure : m_toldSaveFailure;
-    if (kept || told || !isVisible())
-        return;
-    told = true;
+    if (!kept && isVisible())
+        emit choiceNotKept();
+}
+
+void TipWindow::tellChoiceNotKept()
+{
     const QString place = m_services.settings.location(m_services.executableName);
     QString text = QStringLiteral("Pilihan \"Show Tips at Startup\" tidak dapat disimpan");
     text += place.isEmpty() ? QStringLiteral(".") : QStringLiteral(" di %1.").arg(place);
     text += QStringLiteral(" Pilihan ini hanya berkuat kuasa sehingga program ditutup.");
     QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("SettingNotKept"));
+    box.setObjectName(QStringLiteral("settingNotKept"));
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.exec();
@@ -175,13 +170,13 @@ void TipWindow::keyPressEvent(QKeyEvent *event)
             m_ok->click();
         return;
     default:
-        Form::keyPressEvent(event);
+        TopLevelWindow::keyPressEvent(event);
     }
 }
 
 void TipWindow::showEvent(QShowEvent *event)
 {
-    Form::showEvent(event);
+    TopLevelWindow::showEvent(event);
     m_ok->setFocus();
 }
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "forms.h"
 #include "tipbook.h"
+#include "toplevelwindow.h"
 
 class QCheckBox;
 class QLabel;
@@ -14,9 +14,9 @@ namespace telvora {
 
 class SettingsStore;
 
-// The tip of the day. It reads its start-up setting at every load and
-// closes itself in that load when the tips are turned off.
-class TipWindow final : public Form {
+// The tip of the day. The screen flow asks shownAtStart() before it makes
+// one; a new window ticks its box (which stores "1") and shows the first tip.
+class TipWindow final : public TopLevelWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "tips";
@@ -25,15 +25,13 @@ public:
         SettingsStore &settings;
         QString programDirectory;
         QString executableName;
-        // Whether the user has been told in this run that the choice could
-        // not be kept; null: the window keeps its own.
-        bool *toldSaveFailure = nullptr;
     };
 
-    TipWindow(Forms &forms, Services services);
-    Q_DISABLE_COPY_MOVE(TipWindow)
+    // Whether the tips are shown at start, by the stored setting.
+    static bool shownAtStart(const Services &services);
 
-    void formLoad() override;
+    explicit TipWindow(Services services);
+    Q_DISABLE_COPY_MOVE(TipWindow)
 
     bool loadTips(const QString &fileName);
     void displayCurrentTip();
@@ -44,6 +42,16 @@ public:
     QPushButton *nextTipButton() const { return m_next; }
     QPushButton *okButton() const { return m_ok; }
 
+    // Tells the user, in a box over the window, that the choice of the
+    // start-up box lasts only until the program ends.
+    void tellChoiceNotKept();
+
+signals:
+    // "OK" (or Enter, or Esc): the window is done.
+    void finished();
+    // A click of the user's on the start-up box could not be stored.
+    void choiceNotKept();
+
 protected:
     bool closesByCloseBox() const override { return false; }
     void keyPressEvent(QKeyEvent *event) override;
@@ -52,10 +60,8 @@ protected:
 private:
     void advanceTip();
     void storeStartupChoice();
-    QString setting() const;
 
     Services m_services;
-    bool m_toldSaveFailure = false;
     tips::TipBook m_tips;
     QLabel *m_tipText = nullptr;
     QCheckBox *m_startup = nullptr;

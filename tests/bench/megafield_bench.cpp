@@ -7,7 +7,6 @@
 // its repaint. Run on the offscreen platform; prints one line a figure.
 #include "amountfield.h"
 #include "calculatorwindow.h"
-#include "forms.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,8 +59,7 @@ void keystrokes(const char *what, QWidget *field, int times)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    telvora::Forms forms;
-    telvora::CalculatorWindow window(forms);
+    telvora::CalculatorWindow window;
     window.show();
     QCoreApplication::processEvents(); // on screen before the clock starts
     telvora::AmountField *field = window.field(telvora::calc::Field::Salary);

@@ -53,12 +53,20 @@ def wait_for(predicate, timeout=10.0, interval=0.05, what="condition"):
     raise Failure("timed out waiting for " + what)
 
 
+def cpu_ticks(pid):
+    """The CPU time a process has used, in clock ticks."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime
+
+
 class Session:
     """A display with a window manager, a session bus with the accessibility
     bus, and a private copy of the program in a temporary directory."""
 
     def __init__(self, tips=None, setting=None, accessibility=True, installed=None, screen="1024x768"):
         self.tmp = tempfile.mkdtemp(prefix="telvora-e2e-")
+        self.accessibility = accessibility
         self.procs = []
         self.app = None
         self.env = dict(os.environ)
@@ -192,6 +200,27 @@ class Session:
     def running(self):
         return self.app.poll() is None
 
+    def settle(self, app=None, timeout=10.0, quiet=0.2):
+        """Waits until the program has dealt with all it was given: it answers
+        on the accessibility bus (its event loop has run since) and then uses
+        no CPU for `quiet` seconds. The wait before a check that something
+        did not happen. app: a process other than the session's own."""
+        proc = app or self.app
+        if self.accessibility and app is None and self.running():
+            app_node().childCount
+        deadline = time.monotonic() + timeout
+        last, still_since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            if proc.poll() is not None:
+                return
+            now = cpu_ticks(proc.pid)
+            if now != last:
+                last, still_since = now, time.monotonic()
+            elif time.monotonic() - still_since >= quiet:
+                return
+            time.sleep(0.02)
+        raise Failure("the program did not settle within %.0f s" % timeout)
+
     def setting_path(self):
         return os.path.join(self.env["XDG_CONFIG_HOME"], "telvora", "telvora.ini")
 
@@ -323,24 +352,28 @@ def descendants(node):
     return out
 
 
-def find_all(role=None, name=None, within=None, timeout=5):
-    def search():
-        root = within if within is not None else app_node()
-        hits = []
-        for n in descendants(root):
-            try:
-                if role is not None and n.getRoleName() != role:
-                    continue
-                if name is not None and n.name != name:
-                    continue
-                if not n.getState().contains(_atspi().STATE_SHOWING):
-                    continue
-            except Exception:
+def showing(role=None, name=None, within=None):
+    """The nodes on screen now with that role and name (either may be None),
+    perhaps none."""
+    root = within if within is not None else app_node()
+    hits = []
+    for n in descendants(root):
+        try:
+            if role is not None and n.getRoleName() != role:
                 continue
-            hits.append(n)
-        return hits
+            if name is not None and n.name != name:
+                continue
+            if not n.getState().contains(_atspi().STATE_SHOWING):
+                continue
+        except Exception:
+            continue
+        hits.append(n)
+    return hits
 
-    return wait_for(search, timeout=timeout, what="%s %r" % (role, name))
+
+def find_all(role=None, name=None, within=None, timeout=5):
+    """Waits until at least one such node is on screen; returns them all."""
+    return wait_for(lambda: showing(role, name, within), timeout=timeout, what="%s %r" % (role, name))
 
 
 def find(role=None, name=None, within=None, timeout=5):
@@ -368,16 +401,19 @@ def extents(node):
     return e.x, e.y, e.width, e.height
 
 
-def expect_print_failure(s):
-    """Clicks "Cetak Data" and expects the box that names the printer trouble;
-    dismisses it and checks that the program runs on."""
-    s.click_at(*centre(find("push button", "Cetak Data")))
-    box = find(None, "Cetak", timeout=10)
+def expect_print_failure(s, words="pencetak", timeout=20, click=True):
+    """Clicks "Cetak Data" (unless told not to) and waits for the box that
+    tells the user of the printer trouble; checks its words, dismisses it and
+    checks that the program runs on. Returns the message."""
+    if click:
+        s.click_at(*centre(find("push button", "Cetak Data")))
+    box = find(None, "Cetak", timeout=timeout)
     msg = " ".join(n.name for n in find_all("label", within=box))
-    check("pencetak" in msg.lower(), "message %r" % msg)
+    check(words.lower() in msg.lower(), "message %r lacks %r" % (msg, words))
     s.key("Return")
-    time.sleep(0.3)
+    s.settle()
     check(s.running(), "program ended after a print failure")
+    return msg
 
 
 def run(tests):

@@ -4,8 +4,6 @@
 """The calculator typed into as a person would, read back by a screen reader
 and through the clipboard."""
 
-import time
-
 import harness as h
 
 CALC = h.CALCULATOR
@@ -41,7 +39,7 @@ def kira_padam_and_the_author_box():
                 "totalIncome": "$9.00", "totalSpending": "$5.00", "netIncome": "$4.00", "zakat": "$0.10"}
         h.wait_for(lambda: texts() == want, what="computed texts", timeout=5)
         s.click_at(*h.centre(h.find("push button", "Kira")))
-        time.sleep(0.3)
+        s.settle()
         h.check(texts() == want, "a second Kira changed the texts: %r" % texts())
 
         # The zakat field takes no typing, but copies.
@@ -58,7 +56,8 @@ def kira_padam_and_the_author_box():
         body = [l for l in lines if "\n" in l]
         h.check(body and len(body[0].split("\n")) == 5, "author box lines %r" % lines)
         s.key("Return")
-        time.sleep(0.3)
+        h.wait_for(lambda: not [n for n in h.showing(None, "Pengarang") if n.getRoleName() != "push button"],
+                   what="the author box closed")
 
         s.click_at(*h.centre(h.find("push button", "Padam")))
         h.wait_for(lambda: all(v == "" for v in texts().values()), what="all fields empty", timeout=5)
@@ -81,7 +80,7 @@ def a_total_too_large_says_so_and_feeds_no_zakat():
         want = {"totalIncome": "Terlalu besar", "totalSpending": "$10,000.00", "netIncome": "Terlalu besar", "zakat": "Terlalu besar"}
         h.wait_for(lambda: {n: texts()[n] for n in want} == want, what="failed steps shown", timeout=5)
         s.click_at(*kira)
-        time.sleep(0.3)
+        s.settle()
         h.check({n: texts()[n] for n in want} == want, "a second Kira changed the texts: %r" % texts())
 
 

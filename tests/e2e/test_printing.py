@@ -40,7 +40,7 @@ def statement_and_window_print_on_a_real_queue():
         for name, amount in (("Gaji", "4"), ("Elaun", "3"), ("Diri", "2")):
             s.type_into(name, amount)
         s.click_at(*h.centre(h.find("push button", "Kira")))
-        time.sleep(0.3)
+        h.wait_for(lambda: fields_text(s, "Gaji") == "$4.00", what="computed")
         s.click_at(*h.centre(h.find("push button", "Cetak Data")))
         statement = cups.wait_idle(1)
         text = pdf_text(statement, "-layout")
@@ -68,23 +68,6 @@ def statement_and_window_print_on_a_real_queue():
         h.expect_print_failure(s)
 
 
-def print_and_expect_message(s, words):
-    """Clicks "Cetak Data" and waits for the box that tells the user; checks
-    its words, dismisses it and checks that the program runs on."""
-    s.click_at(*h.centre(h.find("push button", "Cetak Data")))
-    return read_print_message(s, words)
-
-
-def read_print_message(s, words, timeout=20):
-    box = h.find(None, "Cetak", timeout=timeout)
-    msg = " ".join(n.name for n in h.find_all("label", within=box))
-    h.check(words.lower() in msg.lower(), "message %r lacks %r" % (msg, words))
-    s.key("Return")
-    time.sleep(0.3)
-    h.check(s.running(), "program ended after a print failure")
-    return msg
-
-
 def with_calculator_on_queue(test):
     with calculator_on_queue() as (s, cups):
         s.type_into("Gaji", "4")
@@ -99,9 +82,9 @@ def fields_text(s, name):
 def a_refused_job_is_reported():
     def test(s, cups):
         cups.run(["cupsreject", "telvora-test"])
-        print_and_expect_message(s, "menolak")
+        h.expect_print_failure(s, "menolak")
         s.click_at(*h.centre(h.find("push button", "Cetak Form")))
-        read_print_message(s, "menolak")
+        h.expect_print_failure(s, "menolak", click=False)
         h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
     with_calculator_on_queue(test)
 
@@ -110,7 +93,7 @@ def a_stopped_scheduler_is_reported_and_freezes_nothing():
     def test(s, cups):
         cups.signal(signal.SIGSTOP)
         try:
-            print_and_expect_message(s, "tidak menjawab")
+            h.expect_print_failure(s, "tidak menjawab")
         finally:
             cups.signal(signal.SIGCONT)
     with_calculator_on_queue(test)
@@ -126,6 +109,8 @@ def a_scheduler_stopped_or_killed_during_the_job_is_reported():
             s.key("ctrl+a", "ctrl+v")
             h.wait_for(lambda: len(fields_text(s, "Elaun")) == 1 << 20, what="pasted field", timeout=20)
             s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+            # The scenario's own timing, not a wait: the scheduler stops a
+            # moment into the job, and the one that dies stays stopped a while.
             time.sleep(0.3)
             cups.signal(signal.SIGSTOP)
             if ending == signal.SIGKILL:
@@ -133,7 +118,7 @@ def a_scheduler_stopped_or_killed_during_the_job_is_reported():
                 cups.signal(signal.SIGKILL)
                 cups.proc.wait()
             start = time.monotonic()
-            msg = read_print_message(s, "pencetak")
+            msg = h.expect_print_failure(s, click=False)
             print("%s: message after %.1f s: %s" % (ending.name, time.monotonic() - start, msg))
             if ending == signal.SIGCONT:
                 cups.signal(signal.SIGCONT)
@@ -149,7 +134,7 @@ def a_queue_that_asks_for_a_password_is_refused_without_a_prompt():
             s.start(extra_env={"CUPS_SERVER": cups.address}, terminal=True)
             s.activate(s.window(CALC))
             s.type_into("Gaji", "4")
-            print_and_expect_message(s, "kata laluan")
+            h.expect_print_failure(s, "kata laluan")
             h.check("assword" not in s.terminal_output(), "a prompt on the terminal: %r" % s.terminal_output())
             h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
             h.check(fields_text(s, "Gaji") == "4", "a field changed")
@@ -173,7 +158,7 @@ def the_figures_never_touch_the_disk_and_sigterm_ends_a_print():
             h.wait_for(lambda: fields_text(s, "Gaji") == "$123,456.78", what="computed")
             cups.signal(signal.SIGSTOP)
             s.click_at(*h.centre(h.find("push button", "Cetak Data")))
-            time.sleep(1)
+            s.settle()  # the document is drawn and waits on the stopped scheduler
             held = []
             for root, _, files in os.walk(tmp):
                 for f in files:

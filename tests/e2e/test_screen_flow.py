@@ -68,7 +68,7 @@ def splash_keys():
                 s.window(h.CALCULATOR, timeout=5)
                 h.check(time.monotonic() - seen < 1.0, "%s did not close the splash (%.2f s)" % (key, time.monotonic() - seen))
             else:
-                time.sleep(0.3)
+                s.settle()
                 early = time.monotonic() - seen < 1.0
                 h.check(not early or h.CALCULATOR not in s.windows(), "%s closed the splash" % key)
 
@@ -99,7 +99,7 @@ def splash_click_on_frame_only():
         lx, ly = h.centre(h.find("label", "Version 1.0.5"))
         s.click_at(lx, ly)                # a label on the frame
         s.click_at(x + 3, y + 3)          # the window margin outside the frame
-        time.sleep(0.3)
+        s.settle()
         h.check(h.CALCULATOR not in s.windows() or time.monotonic() - seen > 1.0,
                 "a click off the frame's surface dismissed the splash")
         s.click_at(x + 30, y + 200)       # the frame's own purple surface
@@ -116,7 +116,7 @@ def leave_through_thank_you_window():
         state = s.x(["xprop", "-id", str(ty), "_NET_WM_STATE"]).decode()
         h.check("SKIP_TASKBAR" in state, "thank-you window on the task bar")
         s.key("a", "Return")
-        time.sleep(0.2)
+        s.settle()
         h.check(s.running(), "typing in the thank-you window ended the program")
         s.click_at(*h.centre(h.find("menu item", "Keluar")))
         h.check(s.exit_status() == 0, "menu Keluar must end with status 0")
@@ -128,7 +128,7 @@ def f10_takes_the_keyboard_to_the_thank_you_menu():
         ty = s.leave_calculator()
         s.activate(ty)
         s.key("F10")
-        time.sleep(0.3)
+        s.settle()
         h.check(s.running(), "F10 alone ended the program")
         s.key("Return")
         h.check(s.exit_status() == 0, "F10 then Enter did not choose Keluar")

@@ -3,7 +3,6 @@
 # Copyright (C) 2026 The Telvora developers
 """The tip window at start-up, its keys and its remembered setting."""
 
-import time
 
 import harness as h
 
@@ -49,7 +48,7 @@ def stored_zero_shows_only_the_calculator():
     with h.Session(tips=b"Alpha", setting="0") as s:
         s.start()
         s.window(CALC)
-        time.sleep(0.5)
+        s.settle()
         h.check(not any(TIPS in t for t in s.windows()), "tip window shown with setting 0")
         h.check(s.read_setting() == "0", "setting rewritten")
 
@@ -100,7 +99,7 @@ def tip_window_keeps_the_program_running_after_the_others():
         tip_window(s)
         s.close_box(s.window(CALC))
         s.gone(CALC)
-        time.sleep(0.3)
+        s.settle()
         h.check(s.running(), "program ended while the tip window was open")
         s.click_at(*h.centre(h.find("push button", "OK")))
         h.check(s.exit_status() == 0, "closing the tip window last must end the program")
@@ -112,7 +111,7 @@ def thank_you_close_box_leaves_the_tip_window_running():
         tip_window(s)
         s.close_box(s.leave_calculator())
         s.gone(h.THANK_YOU)
-        time.sleep(0.3)
+        s.settle()
         h.check(s.running() and any(TIPS in t for t in s.windows()), "tip window must keep the program running")
         s.activate(tip_window(s))
         s.key("Escape")

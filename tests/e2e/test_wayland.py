@@ -62,7 +62,11 @@ def on_wayland_alone_it_runs_and_says_nothing():
             env.update(weston.env())
             app = subprocess.Popen([s.command], env=env, cwd=s.tmp, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-            time.sleep(4)  # the splash, then the calculator and the tips
+            # Not a wait for a sign (a Wayland client shows nothing to the X
+            # tools): the run goes past the splash's 1.5 s into the calculator
+            # and the tips, and the program is then idle.
+            time.sleep(2)
+            s.settle(app=app)
             h.check(app.poll() is None, "the program ended on Wayland: %r" % app.poll())
             app.send_signal(signal.SIGTERM)
             out, _ = app.communicate(timeout=10)

@@ -19,7 +19,6 @@ using Button = CalculatorWindow::Button;
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
 
-    Forms m_forms;
     std::unique_ptr<CalculatorWindow> m_window;
 
     CalculatorWindow &window() { return *m_window; }
@@ -29,7 +28,7 @@ class CalculatorWindowTest : public QObject {
 private slots:
     void init()
     {
-        m_window = std::make_unique<CalculatorWindow>(m_forms);
+        m_window = std::make_unique<CalculatorWindow>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

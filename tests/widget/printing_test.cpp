@@ -5,8 +5,8 @@
 #include "calculatorwindow.h"
 #include "printer.h"
 #include "printjobs.h"
-#include "program.h"
 #include "programfixture.h"
+#include "screenflow.h"
 #include "settingsstore.h"
 #include "widgettest.h"
 
@@ -20,38 +20,44 @@ using telvora::testing::TipsOff;
 
 namespace {
 
-// Records every call; fails the call numbered failAt (1-based), if set.
+// Records every document it is given, as one line a job; fails each job
+// when told to.
 class RecordingPrinter final : public Printer {
 public:
     explicit RecordingPrinter(std::shared_ptr<QStringList> log = std::make_shared<QStringList>()) : m_log(log) {}
     std::shared_ptr<QStringList> m_log;
     QStringList &calls = *m_log;
     std::shared_ptr<QStringList> printedText = std::make_shared<QStringList>(); // each line's texts, together
-    int failAt = 0;
+    std::vector<int> itemsPerLine;
+    bool fails = false;
 
-    bool step(const QString &call)
+    std::optional<Failure> print(const PrintDocument &document) override
     {
-        calls << call;
-        return calls.size() != failAt;
+        if (const auto *text = std::get_if<TextDocument>(&document)) {
+            calls
+                << QStringLiteral("text %1 %2, %3 lines").arg(text->fontName).arg(text->points).arg(text->lines.size());
+            for (const PrintLine &line : text->lines) {
+                QString printed;
+                for (const PrintItem &item : line)
+                    printed += QString::fromStdString(item.text);
+                *printedText << printed;
+                itemsPerLine.push_back(int(line.size()));
+            }
+        } else {
+            const QImage &image = std::get<ImageDocument>(document).image;
+            calls << QStringLiteral("window %1x%2").arg(image.width()).arg(image.height());
+        }
+        if (fails)
+            return Failure{QStringLiteral("Pencetak menolak.")};
+        return std::nullopt;
     }
-    bool setFontName(const QString &name) override { return step("font " + name); }
-    bool setFontSize(int points) override { return step("size " + QString::number(points)); }
-    bool printLine(const PrintLine &line) override
-    {
-        QString text;
-        for (const PrintItem &item : line)
-            text += QString::fromStdString(item.text);
-        *printedText << text;
-        return step("line " + QString::number(line.size()));
-    }
-    bool endDocument() override { return step("end"); }
-    void abortDocument() override { calls << "abort"; }
-    bool printWindow(const QImage &image) override
-    {
-        return step(QStringLiteral("window %1x%2").arg(image.width()).arg(image.height()));
-    }
-    QString errorText() const override { return QStringLiteral("Pencetak menolak."); }
 };
+
+// A statement-like document in the statement's face.
+TextDocument lines(std::vector<PrintLine> lines)
+{
+    return {QStringLiteral("arial"), 10, std::move(lines)};
+}
 
 QString run(const QString &program, const QStringList &args)
 {
@@ -78,70 +84,87 @@ class PrintingTest : public QObject {
     TipsOff m_settings;
 
 private slots:
-    void statement_sets_font_then_size_then_49_lines_and_one_end()
+    void the_statement_is_one_job_of_49_lines_in_arial_10()
     {
         RecordingPrinter printer;
         QVERIFY(!printing::printStatement(printer, {}));
-        QCOMPARE(printer.calls.size(), 2 + 49 + 1);
-        QCOMPARE(printer.calls.first(), QStringLiteral("font arial"));
-        QCOMPARE(printer.calls.at(1), QStringLiteral("size 10"));
-        QCOMPARE(printer.calls.at(2), QStringLiteral("line 0"));
-        QCOMPARE(printer.calls.at(14), QStringLiteral("line 5"));
-        QCOMPARE(printer.calls.last(), QStringLiteral("end"));
+        QCOMPARE(printer.calls, QStringList{QStringLiteral("text arial 10, 49 lines")});
+        QCOMPARE(printer.itemsPerLine.size(), 49u);
+        QCOMPARE(printer.itemsPerLine.at(0), 0);
+        QCOMPARE(printer.itemsPerLine.at(12), 5);
     }
 
-    void a_failing_step_stops_the_job_and_aborts_it_data()
+    void a_failed_job_is_told_as_the_printer_tells_it_data()
     {
-        QTest::addColumn<int>("failAt");
-        QTest::newRow("the font") << 1;
-        QTest::newRow("the size") << 2;
-        QTest::newRow("the first line") << 3;
-        QTest::newRow("a line in the middle") << 30;
-        QTest::newRow("the last line") << 51;
-        QTest::newRow("the end of the document") << 52;
+        QTest::addColumn<bool>("statement");
+        QTest::newRow("the statement") << true;
+        QTest::newRow("the window's image") << false;
     }
-    void a_failing_step_stops_the_job_and_aborts_it()
+    void a_failed_job_is_told_as_the_printer_tells_it()
     {
-        QFETCH(int, failAt);
+        QFETCH(bool, statement);
         RecordingPrinter printer;
-        printer.failAt = failAt;
-        const auto failure = printing::printStatement(printer, {});
-        QCOMPARE(failure, std::optional<QString>(QStringLiteral("Pencetak menolak.")));
-        QCOMPARE(printer.calls.size(), failAt + 1);
-        QCOMPARE(printer.calls.last(), QStringLiteral("abort"));
+        printer.fails = true;
+        CalculatorWindow window;
+        const auto failure =
+            statement ? printing::printStatement(printer, {}) : printing::printWindowImage(printer, window);
+        QVERIFY(failure);
+        QCOMPARE(failure->message, QStringLiteral("Pencetak menolak."));
+        QCOMPARE(printer.calls.size(), 1); // one job, not tried again
+    }
+
+    // What the real printer does with a job that fails part-way: the
+    // document is cancelled and the message names the printer.
+    void a_pdf_that_cannot_be_written_is_cancelled_with_a_message_data()
+    {
+        QTest::addColumn<bool>("statement");
+        QTest::newRow("the statement") << true;
+        QTest::newRow("the window's image") << false;
+    }
+    void a_pdf_that_cannot_be_written_is_cancelled_with_a_message()
+    {
+        QFETCH(bool, statement);
+        const QString pdf = m_dir.filePath(QStringLiteral("no-such-folder/statement.pdf"));
+        const auto printer = makeSystemPrinter(pdf);
+        CalculatorWindow window;
+        const auto failure =
+            statement ? printing::printStatement(*printer, {}) : printing::printWindowImage(*printer, window);
+        QVERIFY(failure);
+        QVERIFY2(failure->message.contains(pdf), qPrintable(failure->message));
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void buttons_print_one_job_each_and_tell_the_user_of_a_failure()
     {
         std::vector<std::shared_ptr<QStringList>> jobs;
-        int failAt = 0;
+        bool fails = false;
         const auto program = testing::makeProgram(
             m_settings,
             [&]() -> std::unique_ptr<Printer> {
                 jobs.push_back(std::make_shared<QStringList>());
                 auto p = std::make_unique<RecordingPrinter>(jobs.back());
-                p->failAt = failAt;
+                p->fails = fails;
                 return p;
             },
             m_dir.path());
         program->closeSplash();
-        auto *calc = program->forms().find<CalculatorWindow>(QString::fromLatin1(CalculatorWindow::Name));
+        auto *calc = program->calculator();
         QVERIFY(calc);
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
         calc->button(CalculatorWindow::Button::PrintWindow)->click();
         QCOMPARE(jobs.size(), 3u);
-        QCOMPARE(jobs[0]->size(), 52);
-        QCOMPARE(jobs[1]->size(), 52);
+        QCOMPARE(*jobs[0], QStringList{QStringLiteral("text arial 10, 49 lines")});
+        QCOMPARE(*jobs[1], *jobs[0]);
         QCOMPARE(*jobs[2], QStringList{QStringLiteral("window 285x501")});
 
         testing::ModalGuard watchdog;
         QString message;
         watchdog.onModal = [&](QWidget *w) { message = qobject_cast<QMessageBox *>(w)->text(); };
-        failAt = 1;
+        fails = true;
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
         QCOMPARE(message, QStringLiteral("Pencetak menolak."));
-        QCOMPARE(jobs.back()->last(), QStringLiteral("abort"));
+        QCOMPARE(jobs.size(), 4u);
     }
 
     // A pasted amount prints as the amount it counts, beside the total that
@@ -158,7 +181,7 @@ private slots:
             },
             m_dir.path());
         program->closeSplash();
-        auto *calc = program->forms().find<CalculatorWindow>(QString::fromLatin1(CalculatorWindow::Name));
+        auto *calc = program->calculator();
         QVERIFY(calc);
         AmountField *salary = calc->field(calc::Field::Salary);
         salary->setFocus();
@@ -229,10 +252,9 @@ private slots:
         REQUIRE_POPPLER();
         const QString pdf = m_dir.filePath(QStringLiteral("columns.pdf"));
         const auto printer = makeSystemPrinter(pdf);
-        QVERIFY(printer->printLine({PrintItem::moveTo(1), PrintItem::print(std::string(40, 'a')), PrintItem::moveTo(10),
-                                    PrintItem::print("NEXT")}));
-        QVERIFY(printer->printLine({PrintItem::print("after")}));
-        QVERIFY(printer->endDocument());
+        QVERIFY(!printer->print(lines({{PrintItem::moveTo(1), PrintItem::print(std::string(40, 'a')),
+                                        PrintItem::moveTo(10), PrintItem::print("NEXT")},
+                                       {PrintItem::print("after")}})));
         const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
         QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
         QCOMPARE(lines[0].trimmed(), QString(40, QLatin1Char('a')));
@@ -246,9 +268,10 @@ private slots:
         REQUIRE_POPPLER();
         const QString pdf = m_dir.filePath(QStringLiteral("pages.pdf"));
         const auto printer = makeSystemPrinter(pdf);
+        std::vector<PrintLine> many;
         for (int i = 1; i <= 150; ++i)
-            QVERIFY(printer->printLine({PrintItem::moveTo(20), PrintItem::print("baris " + std::to_string(i))}));
-        QVERIFY(printer->endDocument());
+            many.push_back({PrintItem::moveTo(20), PrintItem::print("baris " + std::to_string(i))});
+        QVERIFY(!printer->print(lines(many)));
         QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages:\\s+[23]\\n")));
         const QString text = run(QStringLiteral("pdftotext"), {pdf, "-"});
         QCOMPARE(text.count(QStringLiteral("baris ")), 150);
@@ -263,9 +286,10 @@ private slots:
         for (int count = 60; count <= 80; ++count) {
             const QString pdf = m_dir.filePath(QStringLiteral("fill-%1.pdf").arg(count));
             const auto printer = makeSystemPrinter(pdf);
+            std::vector<PrintLine> page;
             for (int i = 1; i <= count; ++i)
-                QVERIFY(printer->printLine({PrintItem::print("baris " + std::to_string(i))}));
-            QVERIFY(printer->endDocument());
+                page.push_back({PrintItem::print("baris " + std::to_string(i))});
+            QVERIFY(!printer->print(lines(page)));
             QStringList pages = run(QStringLiteral("pdftotext"), {pdf, "-"}).split(QLatin1Char('\f'));
             pages.removeLast(); // after the last page's form feed
             for (const QString &page : pages)
@@ -279,8 +303,7 @@ private slots:
         REQUIRE_POPPLER();
         const QString pdf = m_dir.filePath(QStringLiteral("window.pdf"));
         const auto printer = makeSystemPrinter(pdf);
-        Forms forms;
-        CalculatorWindow window(forms);
+        CalculatorWindow window;
         window.show();
         QVERIFY(!printing::printWindowImage(*printer, window));
         const QString images = run(QStringLiteral("pdfimages"), {"-list", pdf});

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "platform.h"
+#include "screenflow.h"
 #include "settingsstore.h"
 #include "tipfile.h"
 #include "tiptext.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -84,8 +86,9 @@ class TipWindowTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    Forms m_forms;
     RecordingStore m_store;
+    // The window as the screen flow keeps it: closed by its own "finished".
+    QPointer<TipWindow> m_window;
 
     void writeTips(const QByteArray &bytes)
     {
@@ -93,13 +96,23 @@ class TipWindowTest : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
+    // A new window when the setting shows the tips, else none.
     TipWindow *loadWindow(SettingsStore *store = nullptr)
     {
-        m_forms.define(QString::fromLatin1(TipWindow::Name), [this, store](Forms &forms) {
-            return std::make_unique<TipWindow>(
-                forms, TipWindow::Services{store ? *store : m_store, m_dir.path(), QStringLiteral("telvora")});
-        });
-        return qobject_cast<TipWindow *>(m_forms.load(QString::fromLatin1(TipWindow::Name)));
+        const TipWindow::Services services{store ? *store : m_store, m_dir.path(), QStringLiteral("telvora")};
+        if (!TipWindow::shownAtStart(services))
+            return nullptr;
+        closeWindow();
+        m_window = new TipWindow(services);
+        connect(m_window, &TipWindow::finished, m_window, [this] { closeWindow(); });
+        return m_window;
+    }
+    void closeWindow()
+    {
+        if (m_window)
+            m_window->retire(true);
+        m_window = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QString shown(TipWindow *w) { return w->tipText()->text(); }
 #if !defined(Q_OS_WIN)
@@ -133,8 +146,7 @@ private slots:
     }
     void cleanup()
     {
-        m_forms.unload(QString::fromLatin1(TipWindow::Name));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindow();
     }
 
     void shows_the_first_tip_and_steps_round()
@@ -299,13 +311,12 @@ private slots:
         QVERIFY(f.resize(4096));
     }
 
-    void a_stored_zero_closes_the_window_in_its_load_and_writes_nothing()
+    void a_stored_zero_makes_no_window_and_writes_nothing()
     {
         writeTips("A");
         m_store.values[kKey] = QStringLiteral("0");
         QCOMPARE(loadWindow(), nullptr);
-        m_forms.show(QString::fromLatin1(TipWindow::Name));
-        QCOMPARE(m_forms.loadedCount(), 0);
+        QCOMPARE(loadWindow(), nullptr);
         QCOMPARE(m_store.gets, 2);
         QVERIFY(m_store.saves.isEmpty());
     }
@@ -322,7 +333,7 @@ private slots:
         QCOMPARE(m_store.saves, (QStringList{"1", "0"}));
         w->nextTipButton()->click();
         QCOMPARE(shown(w), QStringLiteral("B"));
-        QVERIFY(m_forms.find(QString::fromLatin1(TipWindow::Name)));
+        QVERIFY(m_window);
     }
 
     void ok_enter_and_escape_close_the_window_data()
@@ -343,7 +354,7 @@ private slots:
             QTest::mouseClick(w->okButton(), Qt::LeftButton);
         else
             QTest::keyClick(w, Qt::Key(key));
-        QVERIFY(!m_forms.find(QString::fromLatin1(TipWindow::Name)));
+        QVERIFY(!m_window);
     }
 
     void the_close_box_does_not_close_it()
@@ -351,8 +362,10 @@ private slots:
         writeTips("A");
         TipWindow *w = loadWindow();
         w->show();
+        QSignalSpy closed(w, &TopLevelWindow::closedByUser);
         w->close();
-        QVERIFY(m_forms.find(QString::fromLatin1(TipWindow::Name)));
+        QVERIFY(m_window && !m_window->isRetired());
+        QCOMPARE(closed.count(), 0);
     }
 
     void the_setting_against_the_real_store_data()
@@ -417,16 +430,14 @@ private slots:
         const auto below = storeBelowAFile(config);
         QVERIFY(below);
         IniFileStore &store = *below;
-        bool told = false;
-        m_forms.define(QString::fromLatin1(TipWindow::Name), [&](Forms &forms) {
-            return std::make_unique<TipWindow>(
-                forms, TipWindow::Services{store, m_dir.path(), QStringLiteral("telvora"), &told});
-        });
+        // The screen flow tells it, once a run however many tip windows come.
+        ScreenFlow flow({store, {}, m_dir.path(), QStringLiteral("telvora")});
+        flow.setOnLastWindowGone([] {});
         testing::ModalGuard watchdog;
         QStringList messages;
         watchdog.onModal = [&](QWidget *box) { messages << qobject_cast<QMessageBox *>(box)->text(); };
-        m_forms.show(QString::fromLatin1(TipWindow::Name));
-        auto *w = m_forms.find<TipWindow>(QString::fromLatin1(TipWindow::Name));
+        flow.closeSplash();
+        TipWindow *w = flow.tips();
         QVERIFY(w);
         QCOMPARE(messages, QStringList()); // the load's own save stays quiet
         w->startupBox()->click();
@@ -435,10 +446,11 @@ private slots:
                  qPrintable(messages[0]));
         QVERIFY2(messages[0].contains(store.location(QStringLiteral("telvora"))), qPrintable(messages[0]));
         w->startupBox()->click();
-        m_forms.unload(QString::fromLatin1(TipWindow::Name));
+        w->okButton()->click();
+        QVERIFY(!flow.tips());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_forms.show(QString::fromLatin1(TipWindow::Name));
-        w = m_forms.find<TipWindow>(QString::fromLatin1(TipWindow::Name));
+        flow.closeSplash(); // a second tip window in the same run
+        w = flow.tips();
         QVERIFY(w);
         w->startupBox()->click();
         QTest::qWait(200);

@@ -29,13 +29,20 @@
 
 namespace telvora::testing {
 
-// A store that keeps the tips turned off, so that the calculator is the only
-// window after the splash; it saves nothing.
-class TipsOff final : public SettingsStore {
+// A store whose one setting reads as the given text; saves go nowhere.
+// With the tips off the calculator is the only window after the splash.
+template <const char *Stored> class FixedSetting final : public SettingsStore {
 public:
-    QString get(const QString &, const QString &, const QString &, const QString &) override { return "0"; }
+    QString get(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return QString::fromLatin1(Stored);
+    }
     bool save(const QString &, const QString &, const QString &, const QString &) override { return true; }
 };
+inline constexpr char kOff[] = "0";
+inline constexpr char kOn[] = "1";
+using TipsOff = FixedSetting<kOff>;
+using TipsOn = FixedSetting<kOn>;
 
 inline void closeModal(QWidget *modal)
 {

@@ -20,20 +20,8 @@ ZIP = os.environ.get("TELVORA_WIN_ZIP", "")
 INSTALLER = os.environ.get("TELVORA_WIN_INSTALLER", "")
 STYLES = os.environ.get("TELVORA_WIN_STYLES", "")
 
-# Where the layout puts things, in the client areas' own pixels.
+# Where the pictures to look at stand, in the client areas' own pixels.
 TIP_TEXT = (w.px(120) + w.px(180), w.px(120) + w.px(600), w.px(4755), w.px(1935))
-FIELDS = {
-    "salary": (2400, 240, 1575, 285),
-    "allowances": (2400, 600, 1575, 285),
-    "oneself": (2400, 1920, 1575, 285),
-    "totalIncome": (2400, 1320, 1575, 285),
-    "totalSpending": (2400, 4753, 1575, 285),
-    "netIncome": (2400, 5760, 1575, 285),
-    "zakat": (2640, 6210, 1350, 285),
-}
-KIRA = (3000, 6720, 975, 375)
-CETAK_DATA = (1560, 7080, 1335, 375)
-KELUAR = (1560, 6720, 1335, 375)
 LONG_CAPTION = (120, 4080, 2535, 255)  # "Caruman kepada institusi / koperasi"
 
 WS_EX_TOOLWINDOW = 0x80
@@ -57,11 +45,47 @@ def set_startup_value(s, value):
     h.check(status == 0, "reg add failed")
 
 
-def read_field(s, calc, name):
-    s.click_in(calc, w.twips_centre(*FIELDS[name]))
-    s.key("ctrl+a", "ctrl+c")
-    time.sleep(0.2)
-    return s.clipboard()
+# The calculator's controls in the order Tab goes through them.
+TAB_ORDER = ["salary", "allowances", "bonus", "oneself", "spouse", "children", "giftsToParents", "epf",
+             "tabungHaji", "paidByInstitution", "totalIncome", "totalSpending", "netIncome", "zakat",
+             "Kira", "Pengarang", "Padam", "Keluar", "Cetak Data", "Cetak Form"]
+
+
+class Keyboard:
+    """Reaches the calculator's controls as a keyboard user does: by Tab and
+    Shift+Tab from the first field, which has the focus as the window opens."""
+
+    def __init__(self, s):
+        self.s = s
+        self.at = 0
+
+    def go(self, name):
+        target = TAB_ORDER.index(name)
+        ahead = (target - self.at) % len(TAB_ORDER)
+        back = len(TAB_ORDER) - ahead
+        if ahead and ahead <= back:
+            self.s.key(*["Tab"] * ahead)
+        elif ahead:
+            self.s.key(*["shift+Tab"] * back)
+        self.at = target
+
+    def type_into(self, name, text):
+        self.go(name)  # tabbing in selects the field's text
+        self.s.key("ctrl+a")
+        self.s.type(text)
+
+    def press(self, name):
+        self.go(name)
+        self.s.key("space")
+
+    def read(self, name):
+        """A field's text, through the clipboard."""
+        sentinel = b"(nothing copied)"
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=sentinel, env=self.s.env, check=True)
+        self.go(name)
+        self.s.key("ctrl+a", "ctrl+c")
+        return h.wait_for(lambda: (lambda got: got if got != sentinel.decode() else None)(self.s.clipboard()),
+                          timeout=5, what="the %s field on the clipboard" % name)
 
 
 def changed_pixels(s, wid, before, timeout=5):
@@ -138,8 +162,7 @@ def unpacked_program_end_to_end():
                    what="the tip window in front")
         h.check(s.registry_value(w.OPTIONS_KEY, w.STARTUP_VALUE) == "1", "stored value after the first start")
 
-        time.sleep(0.5)
-        first = s.pixels(tipwid, TIP_TEXT)
+        first = s.stable_pixels(tipwid, TIP_TEXT)
         h.check(len(set(first)) > 1, "the tip area is blank")
         s.key("alt+n")
         second = changed_pixels(s, tipwid, first)
@@ -155,17 +178,17 @@ def unpacked_program_end_to_end():
         box = w.twips_rect(*LONG_CAPTION)
         ink = ink_columns(s, calc, box)
         h.check(ink and ink[-1] >= 0.9 * box[2], "the long caption's ink ends at x %r of %d" % (ink[-1:], box[2]))
+        keys = Keyboard(s)
         for name, amount in (("salary", "60000"), ("allowances", "1234.5"), ("oneself", "10000")):
-            s.click_in(calc, w.twips_centre(*FIELDS[name]))
-            s.type(amount)
-        s.click_in(calc, w.twips_centre(*KIRA))
+            keys.type_into(name, amount)
+        keys.press("Kira")
         want = {"totalIncome": "$61,234.50", "totalSpending": "$10,000.00", "netIncome": "$51,234.50",
                 "zakat": "$1,280.86"}
-        got = {name: read_field(s, calc, name) for name in want}
+        got = {name: keys.read(name) for name in want}
         h.check(got == want, "results %r" % got)
 
         reader, out = watch_windows(s, h.THANK_YOU)
-        s.click_in(calc, w.twips_centre(*KELUAR))
+        keys.press("Keluar")
         thanks = s.window(h.THANK_YOU, timeout=10)
         s.gone(h.CALCULATOR)
         # Windows makes it the active window as it opens, with no click.
@@ -176,7 +199,7 @@ def unpacked_program_end_to_end():
         # window manager is asked, as a click would.
         s.activate(thanks)
         s.key("F10")
-        time.sleep(0.3)
+        s.settle()
         s.key("Return")
         h.check(s.exit_status(timeout=10) == 0, "the thank-you menu did not end the program")
 
@@ -188,8 +211,7 @@ def unpacked_program_end_to_end():
         step("second start, the tips the other way round")
         s.start()
         tipwid = tip_window(s, timeout=30)
-        time.sleep(0.5)
-        shown = s.pixels(tipwid, TIP_TEXT)
+        shown = s.stable_pixels(tipwid, TIP_TEXT)
         h.check(shown == second, "the first tip is not the file's first line")
         s.app.kill()
         s.app.wait()
@@ -198,10 +220,11 @@ def unpacked_program_end_to_end():
         set_startup_value(s, "0")
         step("third start, 0 stored")
         s.start()
-        s.window(h.CALCULATOR, timeout=30)
-        time.sleep(1.5)
+        calc = s.window(h.CALCULATOR, timeout=30)
+        s.settle()
         h.check(w.TIPS not in s.windows(), "tip window shown with 0 stored")
-        s.click_in(s.window(h.CALCULATOR), w.twips_centre(*KELUAR))
+        s.activate(calc)
+        Keyboard(s).press("Keluar")
         s.window(h.THANK_YOU, timeout=10)
 
 
@@ -216,8 +239,8 @@ def long_caption_whole_at_120_dpi():
         s.start()
         calc = s.window(h.CALCULATOR, timeout=30)
         h.check(s.geometry(calc)[2:] == (356, 626), "not drawn at 125 %%: %r" % (s.geometry(calc),))
-        time.sleep(0.5)
         box = tuple(round(v * 1.25) for v in w.twips_rect(*LONG_CAPTION))
+        s.stable_pixels(calc, box)
         ink = ink_columns(s, calc, box)
         h.check(ink and ink[-1] >= 0.9 * box[2], "the long caption's ink ends at x %r of %d" % (ink[-1:], box[2]))
 
@@ -239,7 +262,7 @@ def installer_speaks_malay_first_and_names_itself():
             s.activate(chooser)
             s.key("Return")  # the language offered first
             welcome = s.window("Setup Telvora", timeout=30)
-            time.sleep(1)
+            s.stable_pixels(welcome, (0, 0) + tuple(s.geometry(welcome)[2:]))
             shot = os.path.join(s.tmp, "welcome.png")
             s.screenshot(shot, welcome)
             r = subprocess.run(["tesseract", shot, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -277,13 +300,13 @@ def statement_printed_through_wine_to_cups():
             s.start()
             calc = s.window(h.CALCULATOR, timeout=30)
             s.activate(calc)
+            keys = Keyboard(s)
             for name, amount in (("salary", "60000"), ("oneself", "10000")):
-                s.click_in(calc, w.twips_centre(*FIELDS[name]))
-                s.type(amount)
-            s.click_in(calc, w.twips_centre(*KIRA))
-            h.wait_for(lambda: read_field(s, calc, "zakat") == "$1,250.00", what="the zakat computed")
+                keys.type_into(name, amount)
+            keys.press("Kira")
+            h.wait_for(lambda: keys.read("zakat") == "$1,250.00", what="the zakat computed")
             step("printing the statement")
-            s.click_in(calc, w.twips_centre(*CETAK_DATA))
+            keys.press("Cetak Data")
             document = sp.wait_idle(1, timeout=60)
             with open(document, "rb") as f:
                 ps = f.read()
@@ -335,8 +358,7 @@ def installer_installs_starts_and_uninstalls():
         step("starting the installed program")
         s.start(exe)
         tipwid = tip_window(s, timeout=30)
-        time.sleep(0.5)
-        found = s.pixels(tipwid, TIP_TEXT)
+        found = s.stable_pixels(tipwid, TIP_TEXT)
         s.app.kill()
         s.app.wait()
         # Without its file the window says so: a different text.
@@ -345,8 +367,7 @@ def installer_installs_starts_and_uninstalls():
         step("starting it without its tip file")
         s.start(exe)
         tipwid = tip_window(s, timeout=30)
-        time.sleep(0.5)
-        h.check(s.pixels(tipwid, TIP_TEXT) != found, "the installed program did not read its tip file")
+        h.check(s.stable_pixels(tipwid, TIP_TEXT) != found, "the installed program did not read its tip file")
         s.app.kill()
         s.app.wait()
         os.rename(tips + ".away", tips)

@@ -56,6 +56,7 @@ class WineSession(h.Session):
 
     def __init__(self, zip_path=None, wine_env=None):
         self.tmp = tempfile.mkdtemp(prefix="telvora-wine-")
+        self.accessibility = False
         self.procs = []
         self.app = None
         self.env = dict(os.environ)
@@ -138,6 +139,20 @@ class WineSession(h.Session):
     def click_in(self, wid, point):
         x, y, _, _ = self.geometry(wid)
         self.click_at(x + point[0], y + point[1])
+
+    def stable_pixels(self, wid, rect, timeout=10):
+        """The pixels of rect once the window has drawn them: two grabs a
+        moment apart agree, and they are not all one colour."""
+        last = [None]
+
+        def drawn():
+            now = self.pixels(wid, rect)
+            if now == last[0] and len(set(now)) > 1:
+                return now
+            last[0] = now
+            return None
+
+        return h.wait_for(drawn, timeout=timeout, interval=0.1, what="the window drawn and still")
 
     def pixels(self, wid, rect):
         """The window's pixels in rect (x, y, w, h of its client area), as raw RGB."""

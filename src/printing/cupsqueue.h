@@ -8,6 +8,8 @@
 // with a message for the user instead of blocking. Calls block their thread
 // for at most about their `seconds`; the printer runs them off the GUI thread.
 
+#include "failure.h"
+
 #include <QByteArray>
 #include <QPageLayout>
 #include <QString>
@@ -26,18 +28,13 @@ struct Destination {
     std::shared_ptr<const QueueAnswer> answer;
 };
 
-struct Lookup {
-    std::optional<Destination> destination;
-    QString failure; // in Malay, when there is no destination
-};
-
 // The user's default destination.
-Lookup findDefaultDestination(double seconds);
+Result<Destination> findDefaultDestination(double seconds);
 
-// Sends a PDF document, held in memory, to the destination as one job; an
-// empty text when the scheduler accepted the whole document, else what went
-// wrong, in Malay. A queue that asks for a password refuses the job: no
+// Sends a PDF document, held in memory, to the destination as one job;
+// nothing when the scheduler accepted the whole document. A queue that asks for a password refuses the job: no
 // password is ever asked for or given.
-QString submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title, double seconds);
+std::optional<Failure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
+                                 double seconds);
 
 } // namespace telvora::cups

@@ -3,6 +3,8 @@
 
 #include "cupsqueue.h"
 
+#include "printmessages.h"
+
 #include <QLibrary>
 #include <QPageSize>
 #include <QSizeF>
@@ -69,17 +71,6 @@ const Library &lib()
     return library;
 }
 
-const QString kNoLibrary = QStringLiteral("Pustaka cetakan libcups tidak dapat dimuatkan. Pasang pakej libcups2.");
-
-const QString kNotAnswering =
-    QStringLiteral("Sistem pencetak tidak menjawab. Dokumen dibatalkan; sila cuba lagi sebentar lagi.");
-
-const QString kNeedsPassword = QStringLiteral("Pencetak lalai meminta kata laluan, dan Telvora tidak mencetak "
-                                              "dengan kata laluan. Dokumen dibatalkan; pilih pencetak lain.");
-
-const QString kConnectionLost =
-    QStringLiteral("Sambungan ke sistem pencetak terputus. Dokumen dibatalkan; sila cuba lagi.");
-
 // libcups calls this when a wait has seen no data for a while; 0 ends the
 // wait with a time-out error.
 int keepWaiting(http_t *, void *deadline)
@@ -131,20 +122,20 @@ QString lastError()
     return QString::fromUtf8(lib().cupsLastErrorString());
 }
 
-// Why the last request failed, in Malay: no answer in time (or none at
-// all), or the scheduler's own word.
-QString requestFailure(const QString &failedWith, Clock::time_point deadline)
+// Why the last request failed: no answer in time (or none at all), or the
+// scheduler's own word, told by `failedWith`.
+template <typename Told> Failure requestFailure(Told failedWith, Clock::time_point deadline)
 {
     const ipp_status_t status = lib().cupsLastError();
     if (Clock::now() >= deadline || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-        return kNotAnswering;
+        return {printing::messages::notAnswering()};
     if (status == IPP_STATUS_ERROR_NOT_AUTHENTICATED || status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED)
-        return kNeedsPassword;
+        return {printing::messages::needsPassword()};
     // libcups reports a broken connection as an internal error; a request
     // that failed without any error got no answer either.
     if (status == IPP_STATUS_ERROR_INTERNAL || !failed(status))
-        return kConnectionLost;
-    return failedWith.arg(lastError());
+        return {printing::messages::connectionLost()};
+    return {failedWith(lastError())};
 }
 
 std::optional<QPageLayout> defaultLayout(http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
@@ -169,63 +160,54 @@ struct QueueAnswer {
     Info info;
 };
 
-Lookup findDefaultDestination(double seconds)
+Result<Destination> findDefaultDestination(double seconds)
 {
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    Lookup result;
-    if (!lib().loaded) {
-        result.failure = kNoLibrary;
-        return result;
-    }
+    namespace says = printing::messages;
+    if (!lib().loaded)
+        return Failure{says::noPrintLibrary()};
     const Http http = connect(deadline);
-    if (!http) {
-        result.failure = kNotAnswering;
-        return result;
-    }
+    if (!http)
+        return Failure{says::notAnswering()};
     Dest dest(lib().cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest) {
         // Only an answer that names no default means there is none.
         const ipp_status_t status = lib().cupsLastError();
-        result.failure =
-            Clock::now() < deadline && (!failed(status) || status == IPP_STATUS_ERROR_NOT_FOUND)
-                ? QStringLiteral("Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian "
-                                 "cuba lagi.")
-                : requestFailure(QStringLiteral("Sistem pencetak tidak dapat menamakan pencetak lalai: %1"), deadline);
-        return result;
+        if (Clock::now() < deadline && (!failed(status) || status == IPP_STATUS_ERROR_NOT_FOUND))
+            return Failure{says::noDefaultPrinter()};
+        return requestFailure(says::cannotNameDefault, deadline);
     }
     Info info(lib().cupsCopyDestInfo(http.get(), dest.get()));
-    if (!info) {
-        result.failure =
-            requestFailure(QStringLiteral("Sistem pencetak tidak dapat memberi butiran pencetak lalai: %1"), deadline);
-        return result;
-    }
+    if (!info)
+        return requestFailure(says::cannotDescribeDefault, deadline);
     const QString name = QString::fromUtf8(dest->name);
     auto layout = defaultLayout(http.get(), dest.get(), info.get());
-    result.destination = Destination{
-        name, std::move(layout), std::make_shared<const QueueAnswer>(QueueAnswer{std::move(dest), std::move(info)})};
-    return result;
+    return Destination{name, std::move(layout),
+                       std::make_shared<const QueueAnswer>(QueueAnswer{std::move(dest), std::move(info)})};
 }
 
-QString submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title, double seconds)
+std::optional<Failure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
+                                 double seconds)
 {
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const QString &queue = destination.name;
-    const QString notSent = QStringLiteral("Dokumen tidak dapat dihantar ke pencetak \"%1\": %2").arg(queue);
+    namespace says = printing::messages;
+    const auto notSent = [&](const QString &why) { return says::notSentBecause(queue, why); };
     if (!lib().loaded)
-        return kNoLibrary;
+        return Failure{says::noPrintLibrary()};
     const Http http = connect(deadline);
     if (!http)
-        return kNotAnswering;
+        return Failure{says::notAnswering()};
     cups_dest_t *dest = destination.answer->dest.get();
     cups_dinfo_t *info = destination.answer->info.get();
 
     const QByteArray jobTitle = title.toUtf8();
     int job = 0;
     if (failed(lib().cupsCreateDestJob(http.get(), dest, info, &job, jobTitle.constData(), 0, nullptr)) || job <= 0)
-        return requestFailure(QStringLiteral("Pencetak \"%1\" menolak dokumen: %2").arg(queue), deadline);
-    const auto cancel = [&](const QString &message) {
+        return requestFailure([&](const QString &why) { return says::refused(queue, why); }, deadline);
+    const auto cancel = [&](Failure failure) {
         lib().cupsCancelDestJob(http.get(), dest, job);
-        return message;
+        return failure;
     };
     if (lib().cupsStartDestDocument(http.get(), dest, info, job, jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
         != HTTP_STATUS_CONTINUE)
@@ -238,7 +220,7 @@ QString submitPdf(const Destination &destination, const QByteArray &pdf, const Q
     }
     if (failed(lib().cupsFinishDestDocument(http.get(), dest, info)))
         return cancel(requestFailure(notSent, deadline));
-    return QString();
+    return std::nullopt;
 }
 
 } // namespace telvora::cups

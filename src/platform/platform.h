@@ -5,7 +5,11 @@
 
 // Everything that differs between the desktops the program runs on.
 
+#include "failure.h"
+
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -29,10 +33,11 @@ void sendEmptyTitle(QWidget *window);
 QString programDirectory();
 QString executableName();
 
-// Before the application object exists: why no window can be shown (no
-// display to show it on), or nothing. Qt's own -platform option and
-// QT_QPA_PLATFORM choose another platform and skip the check.
-QString missingDisplay(int argc, char **argv);
+// Before the application object exists: no display to show the windows on
+// fails (said in English, on the terminal, where the shell speaks it); Qt's
+// own -platform option and QT_QPA_PLATFORM choose another platform and skip
+// the check.
+std::optional<Failure> missingDisplay(int argc, char **argv);
 
 // Ends the program as its last window closing would (the event loop
 // returns and everything is released) on SIGTERM, SIGINT and SIGHUP. Call

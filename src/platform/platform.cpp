@@ -166,17 +166,17 @@ void preferX11(int argc, char **argv)
 #endif
 }
 
-QString missingDisplay(int argc, char **argv)
+std::optional<Failure> missingDisplay(int argc, char **argv)
 {
 #if defined(Q_OS_WIN)
     Q_UNUSED(argc);
     Q_UNUSED(argv);
-    return QString();
+    return std::nullopt;
 #else
     if (platformChosen(argc, argv) || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return QString();
-    return QStringLiteral("no display found: DISPLAY is not set, so there is nothing to show the windows on");
+        return std::nullopt;
+    return Failure{QStringLiteral("no display found: DISPLAY is not set, so there is nothing to show the windows on")};
 #endif
 }
 

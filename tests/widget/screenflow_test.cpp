@@ -3,9 +3,8 @@
 
 #include "calculatorwindow.h"
 #include "dragoutlinelabel.h"
-#include "forms.h"
-#include "program.h"
 #include "programfixture.h"
+#include "screenflow.h"
 #include "settingsstore.h"
 #include "splashwindow.h"
 #include "thankyouwindow.h"
@@ -18,80 +17,76 @@
 using namespace telvora;
 using telvora::testing::TipsOff;
 
-namespace {
-
-// A window that unloads itself in its own load, as the tip window does when
-// its setting is off.
-class SelfClosing final : public Form {
-public:
-    SelfClosing(Forms &forms, int &loads) : Form(forms, QStringLiteral("Self"), Qt::Window), m_loads(loads) {}
-    void formLoad() override
-    {
-        ++m_loads;
-        forms().unload(formName());
-    }
-
-private:
-    int &m_loads;
-};
-
-class Plain final : public Form {
-public:
-    Plain(Forms &forms, const QString &name) : Form(forms, name, Qt::Window) {}
-};
-
-} // namespace
-
-class FormsTest : public QObject {
+class ScreenFlowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void a_window_that_unloads_in_its_load_is_shown_nowhere_and_loads_again_on_show()
+    void with_the_tips_off_no_tip_window_is_made_each_time()
     {
-        Forms forms;
-        int loads = 0;
-        forms.define(QStringLiteral("Self"), [&](Forms &f) { return std::make_unique<SelfClosing>(f, loads); });
-        QCOMPARE(forms.load(QStringLiteral("Self")), nullptr);
-        forms.show(QStringLiteral("Self"));
-        QCOMPARE(loads, 2);
-        QCOMPARE(forms.loadedCount(), 0);
+        TipsOff settings;
+        const auto program = testing::makeProgram(settings);
+        program->closeSplash();
+        QVERIFY(!program->tips());
+        program->closeSplash();
+        QVERIFY(!program->tips());
+        QCOMPARE(program->openCount(), 1); // the calculator, once
     }
 
-    void each_window_exists_once_and_unload_stops_its_timers()
+    void each_window_exists_once_and_closing_stops_its_timers()
     {
-        Forms forms;
-        forms.define(QStringLiteral("A"), [](Forms &f) { return std::make_unique<Plain>(f, QStringLiteral("A")); });
-        Form *a = forms.load(QStringLiteral("A"));
-        QVERIFY(a);
-        QCOMPARE(forms.load(QStringLiteral("A")), a);
-        auto *timer = new QTimer(a);
+        TipsOff settings;
+        const auto program = testing::makeProgram(settings);
+        program->setOnLastWindowGone([] {});
+        program->closeSplash();
+        CalculatorWindow *calculator = program->calculator();
+        QVERIFY(calculator);
+        program->closeSplash();
+        QCOMPARE(program->calculator(), calculator);
+        auto *timer = new QTimer(calculator);
         int ticks = 0;
         connect(timer, &QTimer::timeout, [&] { ++ticks; });
         timer->start(1);
         const QPointer<QTimer> watched(timer);
-        forms.unload(QStringLiteral("A"));
+        program->leaveCalculator();
         QVERIFY(!timer->isActive());
-        QCOMPARE(forms.find(QStringLiteral("A")), nullptr);
+        QCOMPARE(program->calculator(), nullptr);
         QTRY_VERIFY(!watched); // gone with its window, without a tick
         QCOMPARE(ticks, 0);
     }
 
     void the_program_ends_only_when_no_window_is_left()
     {
-        Forms forms;
+        TipsOff settings;
+        const auto program = testing::makeProgram(settings);
         int ends = 0;
-        forms.setOnLastWindowGone([&] { ++ends; });
-        for (const char *n : {"A", "B"})
-            forms.define(QString::fromLatin1(n),
-                         [n](Forms &f) { return std::make_unique<Plain>(f, QString::fromLatin1(n)); });
-        forms.show(QStringLiteral("A"));
-        // Unload one and load the next in the same handler: no gap.
-        forms.unload(QStringLiteral("A"));
-        forms.show(QStringLiteral("B"));
+        program->setOnLastWindowGone([&] { ++ends; });
+        program->start();
+        // The splash closes and the calculator opens in the same handler: no gap.
+        program->closeSplash();
         QCoreApplication::processEvents(); // the end check runs from the event loop
         QCOMPARE(ends, 0);
-        forms.find(QStringLiteral("B"))->close(); // the close box
+        program->calculator()->close(); // the close box
         QTRY_COMPARE(ends, 1);
+        QCOMPARE(program->openCount(), 0);
+    }
+
+    void the_immediate_end_closes_every_window_and_runs_no_handler()
+    {
+        TipsOff settings;
+        const auto program = testing::makeProgram(settings);
+        int ends = 0;
+        program->setOnLastWindowGone([&] { ++ends; });
+        program->closeSplash();
+        const QPointer<CalculatorWindow> calculator = program->calculator();
+        program->leaveCalculator();
+        const QPointer<ThankYouWindow> thanks = program->thankYou();
+        QVERIFY(thanks);
+        program->end();
+        QCOMPARE(program->openCount(), 0);
+        QVERIFY(thanks->isRetired() && !thanks->isVisible());
+        QTRY_VERIFY(!thanks && !calculator);
+        QCoreApplication::processEvents();
+        QCOMPARE(ends, 0); // the end was immediate; no last-window check ran
     }
 
     void every_caption_of_every_window_fits_its_box_in_the_face_used()
@@ -109,26 +104,31 @@ private slots:
         else
             QVERIFY2(used == QStringLiteral("Tahoma") || used == QStringLiteral("Microsoft Sans Serif"),
                      qPrintable(used));
-        TipsOff settings;
+        testing::TipsOn settings;
         const auto program = testing::makeProgram(settings);
+        program->setOnLastWindowGone([] {});
+        program->start();                  // the version and title are set as it starts,
+        QCoreApplication::processEvents(); // and the boxes fit them just after
+        const QPointer<QWidget> splash = program->splash();
         QStringList record;
-        for (const char *name : {SplashWindow::Name, CalculatorWindow::Name, TipWindow::Name, ThankYouWindow::Name}) {
-            Form *window = program->forms().find(QString::fromLatin1(name));
-            if (!window)
-                window = program->forms().load(QString::fromLatin1(name));
-            if (!window) { // the tip window closes itself with the tips off
-                const auto real = makeUserSettingsStore();
-                const auto tips = testing::makeProgram(*real);
-                window = tips->forms().load(QString::fromLatin1(name));
-                QVERIFY(window);
-                const QStringList misfits = testing::captionsThatDoNotFit(window, &record);
-                QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
-                continue;
+        for (int i = 0; i < 4; ++i) {
+            QWidget *window = nullptr;
+            switch (i) {
+            case 0:
+                window = splash;
+                break;
+            case 1:
+                program->closeSplash();
+                window = program->calculator();
+                break;
+            case 2:
+                window = program->tips();
+                break;
+            default:
+                program->leaveCalculator();
+                window = program->thankYou();
             }
-            if (std::string_view(name) == SplashWindow::Name) {
-                window->formLoad();                // the version and title are set in the load,
-                QCoreApplication::processEvents(); // and the boxes fit them just after
-            }
+            QVERIFY(window);
             const QStringList misfits = testing::captionsThatDoNotFit(window, &record);
             if (qEnvironmentVariableIsSet("TELVORA_PRINT_CAPTIONS"))
                 qInfo("%s", qPrintable(record.join(QLatin1Char('\n'))));
@@ -169,7 +169,9 @@ private slots:
         } else {
             program->closeSplash();
         }
-        Form *form = program->forms().find(window);
+        QWidget *form = window == QString::fromLatin1(ThankYouWindow::Name)
+                            ? static_cast<QWidget *>(program->thankYou())
+                            : program->calculator();
         QVERIFY(form);
         auto *caption = form->findChild<QLabel *>(label);
         QVERIFY(caption);
@@ -214,9 +216,9 @@ private slots:
         TipsOff settings;
         const auto program = testing::makeProgram(settings);
         int ends = 0;
-        program->forms().setOnLastWindowGone([&] { ++ends; });
+        program->setOnLastWindowGone([&] { ++ends; });
         program->start();
-        auto *splash = program->forms().find<SplashWindow>(QString::fromLatin1(SplashWindow::Name));
+        auto *splash = program->splash();
         QVERIFY(splash);
         QCOMPARE(splash->geometry(), QRect(206, 171, 420, 235));
         QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("versionLabel"))->text(), QStringLiteral("Version 1.0.5"));
@@ -226,17 +228,17 @@ private slots:
         // A click on a label on the frame does nothing; on the frame it closes.
         auto *frame = splash->findChild<QWidget *>(QStringLiteral("splashFrame"));
         QTest::mouseClick(splash->findChild<QLabel *>(QStringLiteral("versionLabel")), Qt::LeftButton);
-        QVERIFY(program->forms().find(QString::fromLatin1(SplashWindow::Name)));
+        QVERIFY(program->splash());
         const QPointer<QTimer> timer = splash->findChild<QTimer *>(QStringLiteral("closeTimer"));
         QVERIFY(timer && timer->isActive());
         QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(20, 200));
-        QVERIFY(!program->forms().find(QString::fromLatin1(SplashWindow::Name)));
-        QVERIFY(program->forms().find(QString::fromLatin1(CalculatorWindow::Name)));
+        QVERIFY(!program->splash());
+        QVERIFY(program->calculator());
         // The gone splash's timer stopped at once and goes with its window,
         // so the closing sequence cannot run a second time.
         QVERIFY(!timer || !timer->isActive());
         QTRY_VERIFY(!timer);
-        QCOMPARE(program->forms().loadedCount(), 1);
+        QCOMPARE(program->openCount(), 1);
         QCOMPARE(ends, 0);
     }
 
@@ -245,8 +247,8 @@ private slots:
         TipsOff settings;
         const auto program = testing::makeProgram(settings);
         program->start();
-        QTRY_VERIFY_WITH_TIMEOUT(program->forms().find(QString::fromLatin1(CalculatorWindow::Name)), 3000);
-        QVERIFY(!program->forms().find(QString::fromLatin1(SplashWindow::Name)));
+        QTRY_VERIFY_WITH_TIMEOUT(program->calculator(), 3000);
+        QVERIFY(!program->splash());
     }
 
     void a_key_closes_the_splash_when_it_yields_a_character_data()
@@ -277,10 +279,10 @@ private slots:
         TipsOff settings;
         const auto program = testing::makeProgram(settings);
         program->start();
-        auto *splash = program->forms().find(QString::fromLatin1(SplashWindow::Name));
+        auto *splash = program->splash();
         QVERIFY(splash);
         QTest::keyClick(splash, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(program->forms().find(QString::fromLatin1(SplashWindow::Name)) == nullptr, closes);
+        QCOMPARE(program->splash() == nullptr, closes);
     }
 
     void leaving_replaces_the_calculator_with_the_thank_you_window()
@@ -288,11 +290,11 @@ private slots:
         TipsOff settings;
         const auto program = testing::makeProgram(settings);
         int ends = 0;
-        program->forms().setOnLastWindowGone([&] { ++ends; });
+        program->setOnLastWindowGone([&] { ++ends; });
         program->closeSplash();
         program->leaveCalculator();
-        QVERIFY(!program->forms().find(QString::fromLatin1(CalculatorWindow::Name)));
-        Form *thanks = program->forms().find(QString::fromLatin1(ThankYouWindow::Name));
+        QVERIFY(!program->calculator());
+        ThankYouWindow *thanks = program->thankYou();
         QVERIFY(thanks);
         QCOMPARE(thanks->windowTitle(), QStringLiteral("Terima Kasih"));
         QCOMPARE(thanks->findChild<QLabel *>(QStringLiteral("memoryLabel"))->text(), QStringLiteral("Sweet memory"));
@@ -328,5 +330,5 @@ private slots:
     }
 };
 
-TELVORA_WIDGET_TEST_MAIN(FormsTest)
-#include "forms_test.moc"
+TELVORA_WIDGET_TEST_MAIN(ScreenFlowTest)
+#include "screenflow_test.moc"

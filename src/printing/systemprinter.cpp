@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "printer.h"
+#include "printmessages.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -34,11 +35,11 @@ constexpr double kSubmitSeconds = 10;
 // Runs `work` on a thread of its own while the windows go on painting under
 // a busy pointer; the user's input waits until it is done, so no second job
 // starts meanwhile.
-template <typename Result, typename Work> Result whileBusy(Work work)
+template <typename R, typename Work> R whileBusy(Work work)
 {
-    Result result{};
+    std::optional<R> result;
     QEventLoop loop;
-    QThread *thread = QThread::create([&] { result = work(); });
+    QThread *thread = QThread::create([&] { result.emplace(work()); });
     QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     thread->start();
@@ -46,12 +47,9 @@ template <typename Result, typename Work> Result whileBusy(Work work)
     thread->wait();
     delete thread;
     QGuiApplication::restoreOverrideCursor();
-    return result;
+    return std::move(*result);
 }
 #endif
-
-const QString kNoDefaultPrinter =
-    QStringLiteral("Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian cuba lagi.");
 
 // Line layout on the page:
 // - A column is one average character width of the printer font, so column n
@@ -73,23 +71,32 @@ public:
     ~SystemPrinter() override { abortDocument(); }
     Q_DISABLE_COPY_MOVE(SystemPrinter)
 
-    bool setFontName(const QString &name) override
+    std::optional<Failure> print(const PrintDocument &document) override
     {
-        m_font.setFamily(name);
-        return true;
+        bool ok = false;
+        if (const auto *text = std::get_if<TextDocument>(&document)) {
+            m_font.setFamily(text->fontName);
+            m_font.setPointSize(text->points);
+            ok = true;
+            for (const PrintLine &line : text->lines) {
+                if (!(ok = printLine(line)))
+                    break;
+            }
+            ok = ok && endDocument();
+        } else {
+            ok = printImage(std::get<ImageDocument>(document).image);
+        }
+        if (ok)
+            return std::nullopt;
+        abortDocument();
+        return Failure{m_error};
     }
-    bool setFontSize(int points) override
-    {
-        m_font.setPointSize(points);
-        return true;
-    }
-    bool printLine(const PrintLine &line) override;
-    bool endDocument() override;
-    void abortDocument() override;
-    bool printWindow(const QImage &image) override;
-    QString errorText() const override { return m_error; }
 
 private:
+    bool printLine(const PrintLine &line);
+    bool endDocument();
+    void abortDocument();
+    bool printImage(const QImage &image);
     bool begin();
     void openPdf(std::unique_ptr<QPdfWriter> writer, const std::optional<QPageLayout> &layout);
     bool fail(const QString &text);
@@ -149,21 +156,22 @@ bool SystemPrinter::begin()
         openPdf(std::make_unique<QPdfWriter>(m_pdfFile), std::nullopt);
     } else {
 #if defined(TELVORA_HAVE_CUPS)
-        const auto lookup = whileBusy<cups::Lookup>([] { return cups::findDefaultDestination(kLookupSeconds); });
-        if (!lookup.destination)
-            return fail(lookup.failure);
-        m_queue = lookup.destination;
+        const auto lookup =
+            whileBusy<Result<cups::Destination>>([] { return cups::findDefaultDestination(kLookupSeconds); });
+        if (!lookup)
+            return fail(lookup.failure().message);
+        m_queue = *lookup;
         m_name = m_queue->name;
         m_document.clear();
         m_documentBuffer = std::make_unique<QBuffer>(&m_document);
         m_documentBuffer->open(QIODevice::WriteOnly);
-        openPdf(std::make_unique<QPdfWriter>(m_documentBuffer.get()), lookup.destination->layout);
+        openPdf(std::make_unique<QPdfWriter>(m_documentBuffer.get()), lookup->layout);
 #else
         // Without a default printer Qt would quietly print to a PDF with no
         // file name.
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
-            return fail(kNoDefaultPrinter);
+            return fail(printing::messages::noDefaultPrinter());
         m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         m_printer->setDocName(QStringLiteral("Telvora"));
         m_name = info.printerName();
@@ -173,7 +181,7 @@ bool SystemPrinter::begin()
     if (m_pdf)
         m_pdf->setTitle(QStringLiteral("Telvora"));
     if (!m_painter.begin(m_device))
-        return fail(QStringLiteral("Pencetak \"%1\" tidak dapat memulakan cetakan.").arg(m_name));
+        return fail(printing::messages::cannotStart(m_name));
     m_painter.setFont(m_font);
     const QFontMetricsF metrics(m_painter.font(), m_device);
     m_column = metrics.averageCharWidth();
@@ -254,7 +262,7 @@ bool SystemPrinter::printLine(const PrintLine &line)
     }
     newLine();
     if (deviceFailed())
-        return fail(QStringLiteral("Cetakan di pencetak \"%1\" gagal. Dokumen dibatalkan.").arg(m_name));
+        return fail(printing::messages::printingFailed(m_name));
     return true;
 }
 
@@ -266,7 +274,7 @@ bool SystemPrinter::endDocument()
     const bool ok = m_painter.end() && !deviceFailed();
     if (!ok) {
         release();
-        m_error = QStringLiteral("Dokumen tidak dapat dihantar ke pencetak \"%1\".").arg(name);
+        m_error = printing::messages::notSent(name);
         return false;
     }
 #if defined(TELVORA_HAVE_CUPS)
@@ -274,11 +282,11 @@ bool SystemPrinter::endDocument()
         m_pdf.reset(); // the document is complete
         const QByteArray document = std::exchange(m_document, QByteArray());
         const cups::Destination queue = *m_queue;
-        const QString failure = whileBusy<QString>(
+        const auto failure = whileBusy<std::optional<Failure>>(
             [&] { return cups::submitPdf(queue, document, QStringLiteral("Telvora"), kSubmitSeconds); });
         release(); // the document has gone to the queue, or is dropped
-        if (!failure.isEmpty()) {
-            m_error = failure;
+        if (failure) {
+            m_error = failure->message;
             return false;
         }
         return true;
@@ -310,7 +318,7 @@ void SystemPrinter::release()
 #endif
 }
 
-bool SystemPrinter::printWindow(const QImage &image)
+bool SystemPrinter::printImage(const QImage &image)
 {
     if (!begin())
         return false;

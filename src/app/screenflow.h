@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace telvora {
+
+class CalculatorWindow;
+class Printer;
+class SettingsStore;
+class SplashWindow;
+class ThankYouWindow;
+class TipWindow;
+class TopLevelWindow;
+
+// The program's windows and how they follow one another: the splash, then
+// the calculator with the tip window in front of it (when the tips are on),
+// then the thank-you window. Each window exists at most once. A closed
+// window runs no handler any more and is deleted once the running handler
+// has returned; the program ends when no window is left, or at once on
+// end().
+class ScreenFlow final : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        SettingsStore &settings;
+        // Makes the printer for one job; the system's default printer if unset.
+        std::function<std::unique_ptr<Printer>()> printer;
+        QString programDirectory;
+        QString executableName;
+    };
+
+    explicit ScreenFlow(Services services);
+    ~ScreenFlow() override;
+    Q_DISABLE_COPY_MOVE(ScreenFlow)
+
+    // The splash, with its timer running.
+    void start();
+    // The splash's closing sequence: the calculator, then the tip window.
+    void closeSplash();
+    // "Keluar" on the calculator: the thank-you window.
+    void leaveCalculator();
+    // The immediate end: every window goes, no handler runs, the program ends.
+    void end();
+
+    // The windows now open; null once closed or before they open.
+    SplashWindow *splash() const;
+    CalculatorWindow *calculator() const;
+    TipWindow *tips() const;
+    ThankYouWindow *thankYou() const;
+    int openCount() const;
+
+    // Called once the last window is gone (default: quit the event loop).
+    void setOnLastWindowGone(std::function<void()> callback) { m_onLastGone = std::move(callback); }
+
+private:
+    void openCalculator();
+    void openTips();
+    // Retires an open window (closing it) and checks for the end.
+    template <typename Window> void close(QPointer<Window> &window);
+    void scheduleEndCheck();
+
+    Services m_services;
+    QPointer<SplashWindow> m_splash;
+    QPointer<CalculatorWindow> m_calculator;
+    QPointer<TipWindow> m_tips;
+    QPointer<ThankYouWindow> m_thankYou;
+    bool m_toldChoiceNotKept = false; // once a run
+    bool m_endCheckPending = false;
+    bool m_ended = false;
+    std::function<void()> m_onLastGone;
+};
+
+} // namespace telvora

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#pragma once
+
+#include "failure.h"
+#include "printline.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace telvora {
+
+// Lines of text in one face and size, laid out by column (the statement).
+struct TextDocument {
+    QString fontName;
+    int points = 0;
+    std::vector<PrintLine> lines;
+};
+
+// One picture, at its size on screen (the window's image).
+struct ImageDocument {
+    QImage image;
+};
+
+using PrintDocument = std::variant<TextDocument, ImageDocument>;
+
+// The default printer: each document goes as one job, whole or not at all
+// (a job that fails part-way is cancelled).
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual std::optional<Failure> print(const PrintDocument &document) = 0;
+};
+
+// The real printer: the system's default printer, or a PDF file when
+// pdfFile is given (used by the render tests).
+std::unique_ptr<Printer> makeSystemPrinter(const QString &pdfFile = QString());
+
+} // namespace telvora
