@@ -399,35 +399,19 @@ void AmountField::moveCursor(int position, bool select)
     notifyAccessibility(&moved);
 }
 
-int AmountField::nextCursorPosition(int position) const
+int AmountField::cursorStep(int position, bool forward, QTextLayout::CursorMode mode) const
 {
     const Run run = runAround(position, position);
-    return run.start + run.layout->nextCursorPosition(position - run.start);
-}
-
-int AmountField::previousCursorPosition(int position) const
-{
-    const Run run = runAround(position, position);
-    return run.start + run.layout->previousCursorPosition(position - run.start);
-}
-
-int AmountField::nextWordPosition(int position) const
-{
-    const Run run = runAround(position, position);
-    return run.start + run.layout->nextCursorPosition(position - run.start, QTextLayout::SkipWords);
-}
-
-int AmountField::previousWordPosition(int position) const
-{
-    const Run run = runAround(position, position);
-    return run.start + run.layout->previousCursorPosition(position - run.start, QTextLayout::SkipWords);
+    const int inRun = position - run.start;
+    return run.start
+           + (forward ? run.layout->nextCursorPosition(inRun, mode) : run.layout->previousCursorPosition(inRun, mode));
 }
 
 void AmountField::selectWordAt(int position)
 {
     const int next = std::min(position + 1, int(m_text.size()));
-    const int start = previousWordPosition(next);
-    int end = nextWordPosition(start);
+    const int start = cursorStep(next, false, QTextLayout::SkipWords);
+    int end = cursorStep(start, true, QTextLayout::SkipWords);
     while (end > position && end > start && m_text.at(end - 1).isSpace())
         --end;
     m_anchor = start;
@@ -720,40 +704,41 @@ void AmountField::keyPressEvent(QKeyEvent *event)
         moveCursor(int(m_text.size()), true);
         selecting = true;
     } else if (event == K::MoveToNextChar) {
-        moveCursor(hasSelectedText() ? selectionEnd() : nextCursorPosition(m_cursor), false);
+        moveCursor(hasSelectedText() ? selectionEnd() : cursorStep(m_cursor, true, QTextLayout::SkipCharacters), false);
     } else if (event == K::MoveToPreviousChar) {
-        moveCursor(hasSelectedText() ? selectionStart() : previousCursorPosition(m_cursor), false);
+        moveCursor(hasSelectedText() ? selectionStart() : cursorStep(m_cursor, false, QTextLayout::SkipCharacters),
+                   false);
     } else if (event == K::SelectNextChar) {
-        moveCursor(nextCursorPosition(m_cursor), true);
+        moveCursor(cursorStep(m_cursor, true, QTextLayout::SkipCharacters), true);
         selecting = true;
     } else if (event == K::SelectPreviousChar) {
-        moveCursor(previousCursorPosition(m_cursor), true);
+        moveCursor(cursorStep(m_cursor, false, QTextLayout::SkipCharacters), true);
         selecting = true;
     } else if (event == K::MoveToNextWord) {
-        moveCursor(nextWordPosition(m_cursor), false);
+        moveCursor(cursorStep(m_cursor, true, QTextLayout::SkipWords), false);
     } else if (event == K::MoveToPreviousWord) {
-        moveCursor(previousWordPosition(m_cursor), false);
+        moveCursor(cursorStep(m_cursor, false, QTextLayout::SkipWords), false);
     } else if (event == K::SelectNextWord) {
-        moveCursor(nextWordPosition(m_cursor), true);
+        moveCursor(cursorStep(m_cursor, true, QTextLayout::SkipWords), true);
         selecting = true;
     } else if (event == K::SelectPreviousWord) {
-        moveCursor(previousWordPosition(m_cursor), true);
+        moveCursor(cursorStep(m_cursor, false, QTextLayout::SkipWords), true);
         selecting = true;
     } else if (event == K::DeleteEndOfWord) {
         if (editable && !hasSelectedText())
-            replace(m_cursor, nextWordPosition(m_cursor), QString(), false);
+            replace(m_cursor, cursorStep(m_cursor, true, QTextLayout::SkipWords), QString(), false);
         else if (editable)
             deleteSelection();
     } else if (event == K::DeleteStartOfWord) {
         if (editable && !hasSelectedText())
-            replace(previousWordPosition(m_cursor), m_cursor, QString(), false);
+            replace(cursorStep(m_cursor, false, QTextLayout::SkipWords), m_cursor, QString(), false);
         else if (editable)
             deleteSelection();
     } else if (event->key() == Qt::Key_Delete && !(event->modifiers() & ~Qt::KeypadModifier)) {
         if (editable && hasSelectedText())
             deleteSelection();
         else if (editable && m_cursor < m_text.size())
-            replace(m_cursor, nextCursorPosition(m_cursor), QString(), false);
+            replace(m_cursor, cursorStep(m_cursor, true, QTextLayout::SkipCharacters), QString(), false);
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & Qt::ControlModifier)) {
         if (editable && hasSelectedText()) {
             deleteSelection();

@@ -112,10 +112,8 @@ private:
     // for undo unless it is one being undone or redone.
     void replace(int from, int to, const QString &text, bool typed, bool record = true);
     void moveCursor(int position, bool select);
-    int nextCursorPosition(int position) const;
-    int previousCursorPosition(int position) const;
-    int nextWordPosition(int position) const;
-    int previousWordPosition(int position) const;
+    // The next or previous character (or word) boundary from position.
+    int cursorStep(int position, bool forward, QTextLayout::CursorMode mode) const;
     void selectWordAt(int position);
     void deleteSelection();
     void restartBlink();
