@@ -17,10 +17,8 @@ namespace telvora::tips {
 
 namespace {
 
-// The number of CR bytes: sixteen at a time with SSE2 where there is SSE2
-// (every x86-64), else eight at a time in a word, where a CR byte becomes a
-// zero byte after the XOR and the expression below sets the top bit of
-// exactly the zero bytes.
+// The number of CR bytes: sixteen at a time with SSE2 (every x86-64 has it),
+// which loads a 100 MB file of CRs alone some 100 ms sooner than a byte loop.
 std::size_t countCarriageReturns(std::string_view bytes)
 {
     const char *p = bytes.data();
@@ -46,15 +44,6 @@ std::size_t countCarriageReturns(std::string_view bytes)
         count += static_cast<std::size_t>(std::popcount(mask));
     }
 #endif
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        const std::uint64_t x = word ^ (kOnes * '\r');
-        const std::uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);
-        count += static_cast<std::size_t>(std::popcount(zeros));
-    }
     for (; n > 0; ++p, --n)
         count += *p == '\r';
     return count;
@@ -74,27 +63,6 @@ bool isValidUtf8(std::string_view bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const unsigned char *end = p + bytes.size();
     while (p < end) {
-#if defined(__SSE2__)
-        // Plain ASCII 64 bytes at a time: no byte has its top bit set.
-        if (end - p >= 64) {
-            const auto *q = reinterpret_cast<const __m128i *>(p);
-            const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(q), _mm_loadu_si128(q + 1)),
-                                             _mm_or_si128(_mm_loadu_si128(q + 2), _mm_loadu_si128(q + 3)));
-            if (_mm_movemask_epi8(any) == 0) {
-                p += 64;
-                continue;
-            }
-        }
-#endif
-        // Plain ASCII eight bytes at a time.
-        if (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                p += 8;
-                continue;
-            }
-        }
         const unsigned char c = *p;
         if (c < 0x80) {
             ++p;
