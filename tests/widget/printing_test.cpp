@@ -53,6 +53,22 @@ public:
     }
 };
 
+// The two print jobs as data rows: the statement, the window's image.
+void bothJobs()
+{
+    QTest::addColumn<bool>("statement");
+    QTest::newRow("the statement") << true;
+    QTest::newRow("the window's image") << false;
+}
+
+std::optional<Failure> printJob(bool statement, Printer &printer)
+{
+    if (statement)
+        return printing::printStatement(printer, {});
+    CalculatorWindow window;
+    return printing::printWindowImage(printer, window);
+}
+
 // A statement-like document in the statement's face.
 TextDocument lines(std::vector<PrintLine> lines)
 {
@@ -94,20 +110,13 @@ private slots:
         QCOMPARE(printer.itemsPerLine.at(12), 5);
     }
 
-    void a_failed_job_is_told_as_the_printer_tells_it_data()
-    {
-        QTest::addColumn<bool>("statement");
-        QTest::newRow("the statement") << true;
-        QTest::newRow("the window's image") << false;
-    }
+    void a_failed_job_is_told_as_the_printer_tells_it_data() { bothJobs(); }
     void a_failed_job_is_told_as_the_printer_tells_it()
     {
         QFETCH(bool, statement);
         RecordingPrinter printer;
         printer.fails = true;
-        CalculatorWindow window;
-        const auto failure =
-            statement ? printing::printStatement(printer, {}) : printing::printWindowImage(printer, window);
+        const auto failure = printJob(statement, printer);
         QVERIFY(failure);
         QCOMPARE(failure->message, QStringLiteral("Pencetak menolak."));
         QCOMPARE(printer.calls.size(), 1); // one job, not tried again
@@ -115,20 +124,13 @@ private slots:
 
     // What the real printer does with a job that fails part-way: the
     // document is cancelled and the message names the printer.
-    void a_pdf_that_cannot_be_written_is_cancelled_with_a_message_data()
-    {
-        QTest::addColumn<bool>("statement");
-        QTest::newRow("the statement") << true;
-        QTest::newRow("the window's image") << false;
-    }
+    void a_pdf_that_cannot_be_written_is_cancelled_with_a_message_data() { bothJobs(); }
     void a_pdf_that_cannot_be_written_is_cancelled_with_a_message()
     {
         QFETCH(bool, statement);
         const QString pdf = m_dir.filePath(QStringLiteral("no-such-folder/statement.pdf"));
         const auto printer = makeSystemPrinter(pdf);
-        CalculatorWindow window;
-        const auto failure =
-            statement ? printing::printStatement(*printer, {}) : printing::printWindowImage(*printer, window);
+        const auto failure = printJob(statement, *printer);
         QVERIFY(failure);
         QVERIFY2(failure->message.contains(pdf), qPrintable(failure->message));
         QVERIFY(!QFile::exists(pdf));
