@@ -86,6 +86,51 @@ bool typesText(const QKeyEvent *event)
            || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
+// A stretch of a field's text around an offset, for the character, word and
+// sentence a screen reader asks about at each caret move: Qt's own answer,
+// worked out on the stretch instead of the whole text.
+class TextAround final : public QAccessibleTextInterface {
+public:
+    static constexpr int kReach = 1024;
+
+    // The whole text.
+    explicit TextAround(const QString &all) : m_from(0), m_text(all) {}
+    TextAround(const QString &all, int offset)
+        : m_from(std::clamp(offset - kReach, 0, int(all.size()))),
+          m_text(all.mid(m_from, std::clamp(offset + kReach, m_from, int(all.size())) - m_from))
+    {}
+    int from() const { return m_from; }
+
+    // Only what the default boundary queries use.
+    QString text(int start, int end) const override { return m_text.mid(start, end - start); }
+    int characterCount() const override { return int(m_text.size()); }
+    int cursorPosition() const override { return 0; }
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        return {};
+    }
+
+private:
+    int m_from;
+    QString m_text;
+};
+
+bool answeredAround(QAccessible::TextBoundaryType type)
+{
+    return type == QAccessible::CharBoundary || type == QAccessible::WordBoundary
+           || type == QAccessible::SentenceBoundary;
+}
+
 // What a screen reader reads and edits: the whole text, the caret and the
 // selection, as for any line edit.
 class AccessibleAmountField final : public QAccessibleWidget,
@@ -163,6 +208,18 @@ public:
         field()->setCursorPosition(end);
         field()->setCursorPosition(start);
     }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return around(offset, type, start, end, &QAccessibleTextInterface::textBeforeOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return around(offset, type, start, end, &QAccessibleTextInterface::textAfterOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return around(offset, type, start, end, &QAccessibleTextInterface::textAtOffset);
+    }
 
     // Editable text
     void deleteText(int start, int end) override { replaceText(start, end, QString()); }
@@ -177,6 +234,30 @@ public:
 
 private:
     AmountField *field() const { return static_cast<AmountField *>(object()); }
+
+    // A character, word or sentence is looked for in the stretch around the
+    // offset; a line, a paragraph or no boundary is the whole text.
+    using Query = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int *, int *) const;
+    QString around(int offset, QAccessible::TextBoundaryType type, int *start, int *end, Query query) const
+    {
+        const QString all = field()->text();
+        if (!answeredAround(type) || all.size() <= qsizetype{2} * TextAround::kReach) {
+            const TextAround whole(all);
+            return (whole.*query)(offset, type, start, end);
+        }
+        const TextAround near(all, offset);
+        QString found = (near.*query)(offset - near.from(), type, start, end);
+        // A word that reaches the stretch's edge may go on beyond it.
+        const bool cut = (*start <= 0 && near.from() > 0)
+                         || (*end >= near.characterCount() && near.from() + near.characterCount() < all.size());
+        if (cut) {
+            const TextAround whole(all);
+            return (whole.*query)(offset, type, start, end);
+        }
+        *start += near.from();
+        *end += near.from();
+        return found;
+    }
 };
 
 QAccessibleInterface *accessibleAmountField(const QString &className, QObject *object)

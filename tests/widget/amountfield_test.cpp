@@ -217,6 +217,59 @@ private slots:
         QVERIFY(a->state().readOnly);
     }
 
+    // Deep in a long text a screen reader gets the same characters and
+    // words, at the same places, as in a short one.
+    void a_screen_reader_reads_words_deep_in_a_long_text_data()
+    {
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<int>("query"); // 0 before, 1 at, 2 after
+        for (auto [name, boundary] : {std::pair{"char", QAccessible::CharBoundary},
+                                      {"word", QAccessible::WordBoundary},
+                                      {"sentence", QAccessible::SentenceBoundary}})
+            for (int query : {0, 1, 2})
+                QTest::addRow("%s %s", name,
+                              query == 0   ? "before"
+                              : query == 1 ? "at"
+                                           : "after")
+                    << int(boundary) << query;
+    }
+    void a_screen_reader_reads_words_deep_in_a_long_text()
+    {
+        QFETCH(int, boundary);
+        QFETCH(int, query);
+        const QString padding(5000, QLatin1Char('1'));
+        const QString middle = QStringLiteral(" 42 7. ");
+        m_field->setText(padding + middle + padding);
+        m_other->setText(QStringLiteral("1") + middle + QStringLiteral("1"));
+        const auto ask = [&](AmountField *f, int offset, int *start, int *end) {
+            QAccessibleTextInterface *t = QAccessible::queryAccessibleInterface(f)->textInterface();
+            const auto type = QAccessible::TextBoundaryType(boundary);
+            return query == 0   ? t->textBeforeOffset(offset, type, start, end)
+                   : query == 1 ? t->textAtOffset(offset, type, start, end)
+                                : t->textAfterOffset(offset, type, start, end);
+        };
+        for (int inMiddle = 1; inMiddle < int(middle.size()); ++inMiddle) {
+            int longStart = -1, longEnd = -1, shortStart = -1, shortEnd = -1;
+            const QString far = ask(m_field, 4999 + inMiddle, &longStart, &longEnd);
+            const QString near = ask(m_other, inMiddle, &shortStart, &shortEnd);
+            if (near.contains(QLatin1Char('1')))
+                continue; // it reaches the padding, which differs
+            QCOMPARE(far, near);
+            if (shortStart < 0) { // none there
+                QCOMPARE(longStart, shortStart);
+                continue;
+            }
+            QCOMPARE(longStart - 4999, shortStart);
+            QCOMPARE(longEnd - 4999, shortEnd);
+        }
+        // A word longer than the stretch read around the offset comes whole.
+        int start = -1, end = -1;
+        const QString word = QAccessible::queryAccessibleInterface(m_field)->textInterface()->textAtOffset(
+            2500, QAccessible::WordBoundary, &start, &end);
+        QCOMPARE(start, 0);
+        QVERIFY(word.startsWith(padding));
+    }
+
     // A field shows the part of a long text that the caret is in: after End
     // its last characters, after Home its first, as a field holding only
     // those characters shows them.
