@@ -103,10 +103,10 @@ void ScreenFlow::openTips()
     m_tips = new TipWindow({m_services.settings, m_services.programDirectory, m_services.executableName});
     TipWindow *window = m_tips;
     connect(window, &TipWindow::finished, this, [this] { close(m_tips); });
-    connect(window, &TipWindow::choiceNotKept, this, [this, window] {
+    connect(window, &TipWindow::choiceNotKept, this, [this, window](const Failure &failure) {
         if (std::exchange(m_toldChoiceNotKept, true))
             return;
-        window->tellChoiceNotKept();
+        window->tellChoiceNotKept(failure);
     });
 }
 

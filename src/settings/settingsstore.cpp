@@ -23,6 +23,15 @@
 
 namespace telvora {
 
+namespace {
+// What a store that could not keep a value says of it: where, when it knows.
+Failure notKept(const QString &place)
+{
+    return {place.isEmpty() ? QStringLiteral("tidak dapat disimpan.")
+                            : QStringLiteral("tidak dapat disimpan di %1.").arg(place)};
+}
+} // namespace
+
 #if !defined(_WIN32)
 namespace {
 
@@ -148,7 +157,15 @@ QString IniFileStore::get(const QString &app, const QString &section, const QStr
     return v ? QString::fromUtf8(v->data(), static_cast<qsizetype>(v->size())) : defaultValue;
 }
 
-bool IniFileStore::save(const QString &app, const QString &section, const QString &key, const QString &value)
+std::optional<Failure> IniFileStore::save(const QString &app, const QString &section, const QString &key,
+                                          const QString &value)
+{
+    if (write(app, section, key, value))
+        return std::nullopt;
+    return notKept(location(app));
+}
+
+bool IniFileStore::write(const QString &app, const QString &section, const QString &key, const QString &value)
 {
     const QString file = location(app);
     if (file.isEmpty())
@@ -215,12 +232,15 @@ QString RegistryStore::get(const QString &app, const QString &section, const QSt
     return value.toString();
 }
 
-bool RegistryStore::save(const QString &app, const QString &section, const QString &key, const QString &value)
+std::optional<Failure> RegistryStore::save(const QString &app, const QString &section, const QString &key,
+                                           const QString &value)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, app, app);
     settings.setValue(section + QLatin1Char('/') + key, value);
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (settings.status() == QSettings::NoError)
+        return std::nullopt;
+    return notKept(location(app));
 }
 
 QString RegistryStore::location(const QString &app) const

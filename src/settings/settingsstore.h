@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include "failure.h"
+
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace telvora {
 
@@ -16,9 +19,11 @@ public:
     // The stored text, or defaultValue when nothing is stored.
     virtual QString get(const QString &app, const QString &section, const QString &key,
                         const QString &defaultValue) = 0;
-    // Keeps the value beyond the end of the program. A store that cannot be
-    // written is reported by false; the caller may go on regardless.
-    virtual bool save(const QString &app, const QString &section, const QString &key, const QString &value) = 0;
+    // Keeps the value beyond the end of the program. A store that cannot
+    // fails, saying where it could not keep it ("tidak dapat disimpan di
+    // ..."); the caller may go on regardless.
+    virtual std::optional<Failure> save(const QString &app, const QString &section, const QString &key,
+                                        const QString &value) = 0;
     // Where the application's values are kept, for telling the user; empty
     // when the store has no such place.
     virtual QString location(const QString &) const { return QString(); }
@@ -41,12 +46,15 @@ class IniFileStore final : public SettingsStore {
 public:
     explicit IniFileStore(QString root) : m_root(std::move(root)) {}
     QString get(const QString &app, const QString &section, const QString &key, const QString &defaultValue) override;
-    bool save(const QString &app, const QString &section, const QString &key, const QString &value) override;
+    std::optional<Failure> save(const QString &app, const QString &section, const QString &key,
+                                const QString &value) override;
     QString location(const QString &app) const override;
 
     static constexpr long long kMaxBytes = 1 << 20;
 
 private:
+    bool write(const QString &app, const QString &section, const QString &key, const QString &value);
+
     QString m_root;
 };
 #else
@@ -54,7 +62,8 @@ private:
 class RegistryStore final : public SettingsStore {
 public:
     QString get(const QString &app, const QString &section, const QString &key, const QString &defaultValue) override;
-    bool save(const QString &app, const QString &section, const QString &key, const QString &value) override;
+    std::optional<Failure> save(const QString &app, const QString &section, const QString &key,
+                                const QString &value) override;
     QString location(const QString &app) const override;
 };
 #endif

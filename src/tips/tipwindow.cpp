@@ -135,18 +135,17 @@ void TipWindow::storeStartupChoice()
     // A store that cannot be written is no reason to stop: the window goes
     // on. A click of the user's that is lost is reported (the screen flow
     // tells it once a run); the new window's own save of "1" fails quietly.
-    const bool kept = m_services.settings.save(m_services.executableName, kSection, kKey,
-                                               m_startup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    if (!kept && isVisible())
-        emit choiceNotKept();
+    const auto failure = m_services.settings.save(m_services.executableName, kSection, kKey,
+                                                  m_startup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (failure && isVisible())
+        emit choiceNotKept(*failure);
 }
 
-void TipWindow::tellChoiceNotKept()
+void TipWindow::tellChoiceNotKept(const Failure &failure)
 {
-    const QString place = m_services.settings.location(m_services.executableName);
-    QString text = QStringLiteral("Pilihan \"Show Tips at Startup\" tidak dapat disimpan");
-    text += place.isEmpty() ? QStringLiteral(".") : QStringLiteral(" di %1.").arg(place);
-    text += QStringLiteral(" Pilihan ini hanya berkuat kuasa sehingga program ditutup.");
+    const QString text = QStringLiteral("Pilihan \"Show Tips at Startup\" %1 Pilihan ini hanya berkuat kuasa "
+                                        "sehingga program ditutup.")
+                             .arg(failure.message);
     QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("settingNotKept"));
     box.setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "failure.h"
 #include "tipbook.h"
 #include "toplevelwindow.h"
 
@@ -44,13 +45,13 @@ public:
 
     // Tells the user, in a box over the window, that the choice of the
     // start-up box lasts only until the program ends.
-    void tellChoiceNotKept();
+    void tellChoiceNotKept(const Failure &failure);
 
 signals:
     // "OK" (or Enter, or Esc): the window is done.
     void finished();
     // A click of the user's on the start-up box could not be stored.
-    void choiceNotKept();
+    void choiceNotKept(const telvora::Failure &failure);
 
 protected:
     bool closesByCloseBox() const override { return false; }

@@ -52,9 +52,10 @@ class SettingsStoreTest : public QObject {
     {
         return m_store->get(kApp, kSection, kKey, QStringLiteral("default"));
     }
+    // Whether the value was kept.
     bool save(const char *value)
     {
-        return m_store->save(kApp, kSection, kKey, QString::fromLatin1(value));
+        return !m_store->save(kApp, kSection, kKey, QString::fromLatin1(value));
     }
 
 private slots:
@@ -179,10 +180,14 @@ private slots:
     void no_folder_is_made_where_there_is_no_home()
     {
         IniFileStore nowhere(QStringLiteral("/nonexistent/nowhere/.config"));
-        QVERIFY(!nowhere.save(kApp, kSection, kKey, QStringLiteral("0")));
+        const auto notKept = nowhere.save(kApp, kSection, kKey, QStringLiteral("0"));
+        QVERIFY(notKept);
+        QCOMPARE(notKept->message, "tidak dapat disimpan di " + nowhere.location(kApp) + ".");
         QVERIFY(!QFileInfo::exists(QStringLiteral("/nonexistent")));
         IniFileStore none{QString()};
-        QVERIFY(!none.save(kApp, kSection, kKey, QStringLiteral("0")));
+        const auto nowhereAtAll = none.save(kApp, kSection, kKey, QStringLiteral("0"));
+        QVERIFY(nowhereAtAll);
+        QCOMPARE(nowhereAtAll->message, QStringLiteral("tidak dapat disimpan."));
         QCOMPARE(none.get(kApp, kSection, kKey, QStringLiteral("1")), QStringLiteral("1"));
         QCOMPARE(none.location(kApp), QString());
 
@@ -207,7 +212,7 @@ private slots:
 
         // Below an existing home the configuration folder is made.
         IniFileStore below(m_root->path() + QStringLiteral("/.config"));
-        QVERIFY(below.save(kApp, kSection, kKey, QStringLiteral("0")));
+        QVERIFY(!below.save(kApp, kSection, kKey, QStringLiteral("0")));
         QCOMPARE(below.get(kApp, kSection, kKey, QStringLiteral("1")), QStringLiteral("0"));
     }
 #else

@@ -30,11 +30,12 @@ public:
         ++gets;
         return values.value(section + '/' + key, def);
     }
-    bool save(const QString &, const QString &section, const QString &key, const QString &value) override
+    std::optional<Failure> save(const QString &, const QString &section, const QString &key,
+                                const QString &value) override
     {
         saves << value;
         values[section + '/' + key] = value;
-        return true;
+        return std::nullopt;
     }
     QHash<QString, QString> values;
     QStringList saves;
@@ -409,8 +410,8 @@ private slots:
         const auto below = storeBelowAFile(config);
         QVERIFY(below);
         IniFileStore &store = *below;
-        QVERIFY(!store.save(QStringLiteral("telvora"), QStringLiteral("Options"), QStringLiteral("x"),
-                            QStringLiteral("1")));
+        QVERIFY(
+            store.save(QStringLiteral("telvora"), QStringLiteral("Options"), QStringLiteral("x"), QStringLiteral("1")));
         TipWindow *w = loadWindow(&store);
         QVERIFY(w);
         QCOMPARE(shown(w), QStringLiteral("A"));

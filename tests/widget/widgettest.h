@@ -37,7 +37,10 @@ public:
     {
         return QString::fromLatin1(Stored);
     }
-    bool save(const QString &, const QString &, const QString &, const QString &) override { return true; }
+    std::optional<Failure> save(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
 };
 inline constexpr char kOff[] = "0";
 inline constexpr char kOn[] = "1";
