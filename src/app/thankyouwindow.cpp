@@ -31,7 +31,7 @@ ThankYouWindow::ThankYouWindow()
     menu->setNativeMenuBar(false);
     QAction *quit = menu->addAction(QStringLiteral("Keluar"));
     quit->setObjectName(QStringLiteral("quitAction"));
-    connect(quit, &QAction::triggered, this, &ThankYouWindow::endProgram);
+    connect(quit, &QAction::triggered, this, &ThankYouWindow::endRequested);
     // F10 takes the keyboard to the menu bar, as on the system's platform;
     // Enter then chooses the highlighted entry, Esc leaves.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -70,11 +70,6 @@ ThankYouWindow::ThankYouWindow()
     initials->setPalette(green);
 
     platform::hideFromTaskbar(this);
-}
-
-void ThankYouWindow::endProgram()
-{
-    emit endRequested();
 }
 
 } // namespace telvora

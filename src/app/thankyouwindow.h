@@ -17,8 +17,6 @@ public:
     ThankYouWindow();
     Q_DISABLE_COPY_MOVE(ThankYouWindow)
 
-    void endProgram();
-
 signals:
     // "Keluar" in the menu: the program ends at once.
     void endRequested();

@@ -348,10 +348,7 @@ void AmountField::setSelection(int start, int length)
 
 void AmountField::selectAll()
 {
-    m_anchor = 0;
-    m_cursor = int(m_text.size());
-    ensureCursorVisible();
-    update();
+    setSelection(0, int(m_text.size()));
 }
 
 void AmountField::deselect()
@@ -897,20 +894,19 @@ void AmountField::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    m_selecting = true;
     moveCursor(positionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
 }
 
 void AmountField::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_selecting && (event->buttons() & Qt::LeftButton))
+    // The press grabbed the mouse: a drag that began here goes on here.
+    if (event->buttons() & Qt::LeftButton)
         moveCursor(positionAt(event->position().toPoint()), true);
 }
 
 void AmountField::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        m_selecting = false;
         copyToSelectionClipboard();
     } else if (event->button() == Qt::MiddleButton && !m_readOnly
                && QGuiApplication::clipboard()->supportsSelection()) {

@@ -133,7 +133,6 @@ private:
     bool m_readOnly = false;
     bool m_keepsSelection = false;
     bool m_caretOn = false;
-    bool m_selecting = false;
     QTimer *m_blink; // a child, so that it stops with its window
     std::vector<Edit> m_undo;
     std::vector<Edit> m_redo;

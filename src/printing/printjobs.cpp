@@ -12,14 +12,10 @@
 
 namespace telvora::printing {
 
-TextDocument statementDocument(const calc::FieldTexts &texts)
-{
-    return {QString::fromLatin1(kStatementFont), kStatementPoints, statementLines(texts, kAuthorCard)};
-}
-
 std::optional<Failure> printStatement(Printer &printer, const calc::FieldTexts &texts)
 {
-    return printer.print(statementDocument(texts));
+    return printer.print(
+        TextDocument{QString::fromLatin1(kStatementFont), kStatementPoints, statementLines(texts, kAuthorCard)});
 }
 
 std::optional<Failure> printWindowImage(Printer &printer, QWidget &window)

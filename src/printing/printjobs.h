@@ -14,7 +14,6 @@ class QWidget;
 namespace telvora::printing {
 
 // "Cetak Data": the statement's 49 lines in its face and size.
-TextDocument statementDocument(const calc::FieldTexts &texts);
 std::optional<Failure> printStatement(Printer &printer, const calc::FieldTexts &texts);
 
 // "Cetak Form": one image of the window as its own job.

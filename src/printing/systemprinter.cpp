@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <utility>
 
 #if defined(TELVORA_HAVE_CUPS)
@@ -77,12 +78,9 @@ public:
         if (const auto *text = std::get_if<TextDocument>(&document)) {
             m_font.setFamily(text->fontName);
             m_font.setPointSize(text->points);
-            ok = true;
-            for (const PrintLine &line : text->lines) {
-                if (!(ok = printLine(line)))
-                    break;
-            }
-            ok = ok && endDocument();
+            ok =
+                std::all_of(text->lines.begin(), text->lines.end(), [this](const PrintLine &l) { return printLine(l); })
+                && endDocument();
         } else {
             ok = printImage(std::get<ImageDocument>(document).image);
         }
