@@ -3,6 +3,8 @@
 
 #include "amountfield.h"
 
+#include "textboundaries.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -86,49 +88,23 @@ bool typesText(const QKeyEvent *event)
            || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
-// A stretch of a field's text around an offset, for the character, word and
-// sentence a screen reader asks about at each caret move: Qt's own answer,
-// worked out on the stretch instead of the whole text.
-class TextAround final : public QAccessibleTextInterface {
-public:
-    static constexpr int kReach = 1024;
-
-    // The whole text.
-    explicit TextAround(const QString &all) : m_from(0), m_text(all) {}
-    TextAround(const QString &all, int offset)
-        : m_from(std::clamp(offset - kReach, 0, int(all.size()))),
-          m_text(all.mid(m_from, std::clamp(offset + kReach, m_from, int(all.size())) - m_from))
-    {}
-    int from() const { return m_from; }
-
-    // Only what the default boundary queries use.
-    QString text(int start, int end) const override { return m_text.mid(start, end - start); }
-    int characterCount() const override { return int(m_text.size()); }
-    int cursorPosition() const override { return 0; }
-    void selection(int, int *start, int *end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *start, int *end) const override
-    {
-        *start = *end = 0;
-        return {};
-    }
-
-private:
-    int m_from;
-    QString m_text;
-};
-
-bool answeredAround(QAccessible::TextBoundaryType type)
+// What a screen reader means by a boundary, in the field's own terms.
+TextUnit unitOf(QAccessible::TextBoundaryType type)
 {
-    return type == QAccessible::CharBoundary || type == QAccessible::WordBoundary
-           || type == QAccessible::SentenceBoundary;
+    switch (type) {
+    case QAccessible::CharBoundary:
+        return TextUnit::Character;
+    case QAccessible::WordBoundary:
+        return TextUnit::Word;
+    case QAccessible::SentenceBoundary:
+        return TextUnit::Sentence;
+    case QAccessible::ParagraphBoundary:
+    case QAccessible::LineBoundary:
+        return TextUnit::Line;
+    case QAccessible::NoBoundary:
+        break;
+    }
+    return TextUnit::Whole;
 }
 
 // What a screen reader reads and edits: the whole text, the caret and the
@@ -202,7 +178,16 @@ public:
     int characterCount() const override { return int(field()->text().size()); }
     void removeSelection(int) override { field()->deselect(); }
     void setCursorPosition(int position) override { field()->setCursorPosition(position); }
-    void setSelection(int, int start, int end) override { field()->setSelection(start, end - start); }
+    void setSelection(int index, int start, int end) override
+    {
+        // Either way round, as a line edit takes it; ends beyond the text
+        // stop at it.
+        const qint64 size = field()->text().size();
+        const int from = int(std::clamp<qint64>(start, 0, size));
+        const int to = int(std::clamp<qint64>(end, 0, size));
+        if (index == 0)
+            field()->setSelection(from, to - from);
+    }
     void scrollToSubstring(int start, int end) override
     {
         field()->setCursorPosition(end);
@@ -210,53 +195,44 @@ public:
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        return around(offset, type, start, end, &QAccessibleTextInterface::textBeforeOffset);
+        return piece(offset, type, TextSide::Before, start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        return around(offset, type, start, end, &QAccessibleTextInterface::textAfterOffset);
+        return piece(offset, type, TextSide::After, start, end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        return around(offset, type, start, end, &QAccessibleTextInterface::textAtOffset);
+        return piece(offset, type, TextSide::At, start, end);
     }
 
     // Editable text
     void deleteText(int start, int end) override { replaceText(start, end, QString()); }
-    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void insertText(int offset, const QString &text) override
+    {
+        if (offset >= 0 && offset <= field()->text().size())
+            replaceText(offset, offset, text);
+    }
     void replaceText(int start, int end, const QString &text) override
     {
-        if (field()->isReadOnly())
+        TextRange range;
+        if (field()->isReadOnly() || !clampRange(field()->text().size(), start, end, &range))
             return;
-        field()->setSelection(start, end - start);
+        field()->setSelection(range.start, range.end - range.start);
         field()->insert(text);
     }
 
 private:
     AmountField *field() const { return static_cast<AmountField *>(object()); }
 
-    // A character, word or sentence is looked for in the stretch around the
-    // offset; a line, a paragraph or no boundary is the whole text.
-    using Query = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int *, int *) const;
-    QString around(int offset, QAccessible::TextBoundaryType type, int *start, int *end, Query query) const
+    // -2 is the caret, as for a line edit.
+    QString piece(int offset, QAccessible::TextBoundaryType type, TextSide side, int *start, int *end) const
     {
-        const QString all = field()->text();
-        if (!answeredAround(type) || all.size() <= qsizetype{2} * TextAround::kReach) {
-            const TextAround whole(all);
-            return (whole.*query)(offset, type, start, end);
-        }
-        const TextAround near(all, offset);
-        QString found = (near.*query)(offset - near.from(), type, start, end);
-        // A word that reaches the stretch's edge may go on beyond it.
-        const bool cut = (*start <= 0 && near.from() > 0)
-                         || (*end >= near.characterCount() && near.from() + near.characterCount() < all.size());
-        if (cut) {
-            const TextAround whole(all);
-            return (whole.*query)(offset, type, start, end);
-        }
-        *start += near.from();
-        *end += near.from();
-        return found;
+        const TextPiece found = textPiece(field()->text(), offset == -2 ? field()->cursorPosition() : offset,
+                                          unitOf(type), side);
+        *start = found.start;
+        *end = found.end;
+        return found.text;
     }
 };
 
@@ -318,6 +294,7 @@ void AmountField::setText(const QString &text)
     update();
     QAccessibleTextUpdateEvent changed(this, 0, before, m_text);
     notifyAccessibility(&changed);
+    reportCaret();
 }
 
 void AmountField::setReadOnly(bool readOnly)
@@ -341,9 +318,7 @@ void AmountField::setSelection(int start, int length)
     m_cursor = end;
     ensureCursorVisible();
     update();
-    QAccessibleTextSelectionEvent selected(this, selectionStart(), selectionEnd());
-    selected.setCursorPosition(m_cursor);
-    notifyAccessibility(&selected);
+    reportCaret();
 }
 
 void AmountField::selectAll()
@@ -357,6 +332,7 @@ void AmountField::deselect()
         return;
     m_anchor = m_cursor;
     update();
+    reportCaret();
 }
 
 QString AmountField::selectedText() const
@@ -405,6 +381,7 @@ void AmountField::replace(int from, int to, const QString &text, bool typed, boo
         QAccessibleTextInsertEvent added(this, from, text);
         notifyAccessibility(&added);
     }
+    reportCaret();
 }
 
 void AmountField::deleteSelection()
@@ -423,6 +400,7 @@ void AmountField::undo()
     m_cursor = e.cursorBefore;
     m_anchor = e.anchorBefore;
     ensureCursorVisible();
+    reportCaret();
     m_redo.push_back(std::move(e));
 }
 
@@ -473,8 +451,29 @@ void AmountField::moveCursor(int position, bool select)
     ensureCursorVisible();
     restartBlink();
     update();
-    QAccessibleTextCursorEvent moved(this, m_cursor);
-    notifyAccessibility(&moved);
+    reportCaret();
+}
+
+void AmountField::reportCaret()
+{
+    // As a line edit tells it: a selection that changed (or went) first,
+    // then a caret that moved, unless a selection holds it.
+    const int start = hasSelectedText() ? selectionStart() : -1;
+    const int end = hasSelectedText() ? selectionEnd() : -1;
+    if (start != m_reportedSelectionStart || end != m_reportedSelectionEnd) {
+        m_reportedSelectionStart = start;
+        m_reportedSelectionEnd = end;
+        QAccessibleTextSelectionEvent selected(this, start, end);
+        selected.setCursorPosition(m_cursor);
+        notifyAccessibility(&selected);
+    }
+    if (m_cursor != m_reportedCursor) {
+        m_reportedCursor = m_cursor;
+        if (!hasSelectedText()) {
+            QAccessibleTextCursorEvent moved(this, m_cursor);
+            notifyAccessibility(&moved);
+        }
+    }
 }
 
 int AmountField::cursorStep(int position, bool forward, QTextLayout::CursorMode mode) const
@@ -853,8 +852,10 @@ void AmountField::inputMethodEvent(QInputMethodEvent *event)
         return;
     }
     if (event->replacementLength() > 0) {
-        const int from = std::clamp(m_cursor + event->replacementStart(), 0, int(m_text.size()));
-        setSelection(from, event->replacementLength());
+        // The range is the input method's to say, and may be anything.
+        const qint64 from = std::clamp<qint64>(qint64(m_cursor) + event->replacementStart(), 0, m_text.size());
+        const qint64 to = std::clamp<qint64>(from + event->replacementLength(), from, m_text.size());
+        setSelection(int(from), int(to - from));
     }
     const QString commit = visibleText(event->commitString());
     if (!commit.isEmpty() || (event->replacementLength() > 0 && hasSelectedText()))

@@ -112,6 +112,8 @@ private:
     // for undo unless it is one being undone or redone.
     void replace(int from, int to, const QString &text, bool typed, bool record = true);
     void moveCursor(int position, bool select);
+    // Tells a screen reader where the caret and the selection went.
+    void reportCaret();
     // The next or previous character (or word) boundary from position.
     int cursorStep(int position, bool forward, QTextLayout::CursorMode mode) const;
     void selectWordAt(int position);
@@ -144,6 +146,10 @@ private:
     mutable Run m_cachedRun;
     mutable quint64 m_cachedRevision = ~quint64(0);
     quint64 m_revision = 0;
+    // What a screen reader was last told.
+    int m_reportedCursor = 0;
+    int m_reportedSelectionStart = -1;
+    int m_reportedSelectionEnd = -1;
 };
 
 } // namespace telvora

@@ -8,6 +8,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTextBoundaryFinder>
 #include <QMenu>
 #include <QTestEventList>
 
@@ -24,6 +27,26 @@ QString megabyteText()
     while (text.size() < (1 << 20) - 6)
         text += QStringLiteral("1234567890");
     return text + QStringLiteral("678905");
+}
+
+// Whether a line edit's own search for the word or sentence at an offset
+// never returns (Qt 6.4 loops): when the edge it starts from is the text's
+// end, or lies before its start.
+bool lineEditNeverAnswers(const QString &text, int offset, QAccessible::TextBoundaryType type)
+{
+    if (type != QAccessible::WordBoundary && type != QAccessible::SentenceBoundary)
+        return false;
+    if (offset == -1)
+        offset = int(text.size());
+    if (text.isEmpty() || offset < 0 || offset > text.size())
+        return false;
+    QTextBoundaryFinder finder(
+        type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence, text);
+    finder.setPosition(offset);
+    while (!(finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)))
+        if (finder.toPreviousBoundary() <= 0)
+            break;
+    return finder.position() == -1 || finder.position() == text.size();
 }
 
 } // namespace
@@ -217,57 +240,142 @@ private slots:
         QVERIFY(a->state().readOnly);
     }
 
-    // Deep in a long text a screen reader gets the same characters and
-    // words, at the same places, as in a short one.
-    void a_screen_reader_reads_words_deep_in_a_long_text_data()
+    // Every question a screen reader asks of the text (a character, word,
+    // sentence, line or paragraph; before, at or after any offset) has the
+    // answer a line edit gives, at once. Where a line edit's own search
+    // never returns, the field still answers, with a piece of its text.
+    void a_screen_reader_gets_a_line_edits_answers_and_never_a_hang_data()
     {
-        QTest::addColumn<int>("boundary");
-        QTest::addColumn<int>("query"); // 0 before, 1 at, 2 after
-        for (auto [name, boundary] : {std::pair{"char", QAccessible::CharBoundary},
-                                      {"word", QAccessible::WordBoundary},
-                                      {"sentence", QAccessible::SentenceBoundary}})
-            for (int query : {0, 1, 2})
-                QTest::addRow("%s %s", name,
-                              query == 0   ? "before"
-                              : query == 1 ? "at"
-                                           : "after")
-                    << int(boundary) << query;
-    }
-    void a_screen_reader_reads_words_deep_in_a_long_text()
-    {
-        QFETCH(int, boundary);
-        QFETCH(int, query);
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an amount") << QStringLiteral("$300.00");
+        QTest::newRow("a negative amount") << QStringLiteral("-$1,200.50");
+        QTest::newRow("inner blanks") << QStringLiteral("12 34  5");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("a single blank") << QStringLiteral(" ");
+        QTest::newRow("sentences and a line feed") << QStringLiteral("Ada 1. Dua 2!\nTiga?");
+        QTest::newRow("accents and an emoji") << QStringLiteral("1\u0301 2\U0001F600 3");
         const QString padding(5000, QLatin1Char('1'));
-        const QString middle = QStringLiteral(" 42 7. ");
-        m_field->setText(padding + middle + padding);
-        m_other->setText(QStringLiteral("1") + middle + QStringLiteral("1"));
-        const auto ask = [&](AmountField *f, int offset, int *start, int *end) {
-            QAccessibleTextInterface *t = QAccessible::queryAccessibleInterface(f)->textInterface();
-            const auto type = QAccessible::TextBoundaryType(boundary);
-            return query == 0   ? t->textBeforeOffset(offset, type, start, end)
-                   : query == 1 ? t->textAtOffset(offset, type, start, end)
-                                : t->textAfterOffset(offset, type, start, end);
-        };
-        for (int inMiddle = 1; inMiddle < int(middle.size()); ++inMiddle) {
-            int longStart = -1, longEnd = -1, shortStart = -1, shortEnd = -1;
-            const QString far = ask(m_field, 4999 + inMiddle, &longStart, &longEnd);
-            const QString near = ask(m_other, inMiddle, &shortStart, &shortEnd);
-            if (near.contains(QLatin1Char('1')))
-                continue; // it reaches the padding, which differs
-            QCOMPARE(far, near);
-            if (shortStart < 0) { // none there
-                QCOMPARE(longStart, shortStart);
-                continue;
+        QTest::newRow("10,000 characters") << padding + QStringLiteral(" 42 7. ") + padding;
+        QString mixed;
+        while (mixed.size() < 10000)
+            mixed += QStringLiteral("RM 1,234.56 ada. ");
+        QTest::newRow("10,000 characters of words") << mixed;
+    }
+    void a_screen_reader_gets_a_line_edits_answers_and_never_a_hang()
+    {
+        QFETCH(QString, text);
+        QLineEdit plain;
+        plain.setMaxLength(std::numeric_limits<int>::max());
+        plain.setText(text);
+        plain.setCursorPosition(int(text.size() / 2));
+        m_field->setText(text);
+        m_field->setCursorPosition(int(text.size() / 2));
+        QAccessibleTextInterface *ours = QAccessible::queryAccessibleInterface(m_field)->textInterface();
+        QAccessibleTextInterface *theirs = QAccessible::queryAccessibleInterface(&plain)->textInterface();
+        const int n = int(text.size());
+        const int max = std::numeric_limits<int>::max();
+        const int min = std::numeric_limits<int>::min();
+        using A = QAccessible;
+        for (A::TextBoundaryType type : {A::CharBoundary, A::WordBoundary, A::SentenceBoundary, A::LineBoundary,
+                                         A::ParagraphBoundary, A::NoBoundary}) {
+            for (int offset : {min, -2, -1, 0, 1, n / 2, n / 2 + 3, n - 1, n, n + 1, max}) {
+                for (int side : {0, 1, 2}) {
+                    const auto ask = [&](QAccessibleTextInterface *t, int *start, int *end) {
+                        return side == 0   ? t->textBeforeOffset(offset, type, start, end)
+                               : side == 1 ? t->textAtOffset(offset, type, start, end)
+                                           : t->textAfterOffset(offset, type, start, end);
+                    };
+                    const QByteArray where = QStringLiteral("boundary %1, offset %2, side %3")
+                                                 .arg(int(type))
+                                                 .arg(offset)
+                                                 .arg(side)
+                                                 .toUtf8();
+                    int start = -9, end = -9;
+                    const QString piece = ask(ours, &start, &end);
+                    if (side == 1 && lineEditNeverAnswers(text, offset == -2 ? n / 2 : offset, type)) {
+                        // Some piece of the text around the offset.
+                        QVERIFY2(0 <= start && start <= end && end <= n, where);
+                        QVERIFY2(piece == text.mid(start, end - start), where);
+                        continue;
+                    }
+                    int qtStart = -9, qtEnd = -9;
+                    const QString expected = ask(theirs, &qtStart, &qtEnd);
+                    QVERIFY2(piece == expected, where);
+                    QVERIFY2(start == qtStart && end == qtEnd, where);
+                }
             }
-            QCOMPARE(longStart - 4999, shortStart);
-            QCOMPARE(longEnd - 4999, shortEnd);
         }
-        // A word longer than the stretch read around the offset comes whole.
-        int start = -1, end = -1;
-        const QString word = QAccessible::queryAccessibleInterface(m_field)->textInterface()->textAtOffset(
-            2500, QAccessible::WordBoundary, &start, &end);
-        QCOMPARE(start, 0);
-        QVERIFY(word.startsWith(padding));
+    }
+
+    // Edits from a screen reader stay inside the text: a range past the end
+    // stops at it, one that is backwards or wholly outside changes nothing,
+    // and no offset overflows.
+    void a_screen_reader_edits_only_inside_the_text_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("inserted");
+        const int max = std::numeric_limits<int>::max();
+        const int min = std::numeric_limits<int>::min();
+        QTest::newRow("the middle") << 1 << 2 << "13"
+                                    << "1x23";
+        QTest::newRow("backwards, past the end") << 5 << 2 << "123"
+                                                 << "123";
+        QTest::newRow("from before the start") << -1 << 1 << "23"
+                                               << "123";
+        QTest::newRow("everything there is") << min << max << ""
+                                             << "123";
+        QTest::newRow("at the end") << 3 << 3 << "123"
+                                    << "123x";
+        QTest::newRow("far past the end") << max << max << "123"
+                                          << "123";
+        QTest::newRow("far before the start") << min << min << "123"
+                                              << "123";
+    }
+    void a_screen_reader_edits_only_inside_the_text()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, deleted);
+        QFETCH(QString, inserted);
+        QAccessibleEditableTextInterface *edit = QAccessible::queryAccessibleInterface(m_field)->editableTextInterface();
+        m_field->setText(QStringLiteral("123"));
+        edit->deleteText(start, end);
+        QCOMPARE(m_field->text(), deleted);
+        m_field->setText(QStringLiteral("123"));
+        edit->insertText(start, QStringLiteral("x"));
+        QCOMPARE(m_field->text(), inserted);
+        m_field->setText(QStringLiteral("123"));
+        QAccessible::queryAccessibleInterface(m_field)->textInterface()->setSelection(0, start, end);
+        QVERIFY(m_field->selectionStart() >= 0 && m_field->selectionEnd() <= 3);
+    }
+
+    // An input method's replacement range may be anything; the field
+    // replaces only what it holds, and a start before its text is its start,
+    // as in a line edit.
+    void an_input_method_replaces_only_inside_the_text_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("text");
+        const int max = std::numeric_limits<int>::max();
+        const int min = std::numeric_limits<int>::min();
+        QTest::newRow("the last digit") << -1 << 1 << "129";
+        QTest::newRow("at the far end") << max << max << "1239";
+        QTest::newRow("from far before") << min << max << "9";
+        QTest::newRow("one character from far before") << min << 1 << "923";
+    }
+    void an_input_method_replaces_only_inside_the_text()
+    {
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, text);
+        m_field->setText(QStringLiteral("123"));
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("9"), from, length);
+        QApplication::sendEvent(m_field, &commit);
+        QCOMPARE(m_field->text(), text);
     }
 
     // A field shows the part of a long text that the caret is in: after End
