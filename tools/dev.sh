@@ -18,7 +18,7 @@ build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6
 test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb openbox xdotool xclip wmctrl
   x11-utils imagemagick at-spi2-core python3-pyatspi dbus python3 poppler-utils cups cups-client
   desktop-file-utils appstream dpkg-dev file lintian clang-format clang-tidy debootstrap wine64
-  ghostscript tesseract-ocr tesseract-ocr-eng weston qt6-wayland)
+  ghostscript tesseract-ocr tesseract-ocr-eng weston qt6-wayland orca speech-dispatcher)
 # The Windows build: the cross compiler, xz for Debian's Qt source, NSIS, and
 # osslsigncode for a distributor's signature.
 windows_pkgs=(g++-mingw-w64-x86-64-posix xz-utils nsis osslsigncode)

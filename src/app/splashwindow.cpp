@@ -8,6 +8,7 @@
 #include "platform.h"
 #include "programinfo.h"
 #include "qthelpers.h"
+#include "screenreader.h"
 #include "twips.h"
 
 #include <QIcon>
@@ -42,6 +43,7 @@ SplashWindow::SplashWindow()
     : TopLevelWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QString::fromLatin1(Name));
+    readAsDialog(this);
     setWindowTitle(QString());
     setFont(fonts::defaultFont());
     setBackgroundRole(QPalette::Button);
@@ -103,6 +105,9 @@ void SplashWindow::start()
 {
     m_version->setText(QString::fromStdString(versionText(kVersion)));
     m_title->setText(toQString(kTitle));
+    // The window has no caption; a screen reader names it by the title and
+    // the version, which are too short for it to read as the window's text.
+    setAccessibleName(m_title->text() + QLatin1Char(' ') + m_version->text());
     m_timer->start();
     // Both boxes fit their text. Measuring it loads the fonts, which can
     // wait until the window is on screen: on the purple frame the boxes'

@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "platform.h"
 #include "qthelpers.h"
+#include "screenreader.h"
 #include "twips.h"
 
 #include <QMenuBar>
@@ -22,6 +23,7 @@ ThankYouWindow::ThankYouWindow()
                      | Qt::WindowCloseButtonHint)
 {
     setObjectName(QString::fromLatin1(Name));
+    readAsDialog(this);
     setWindowTitle(QStringLiteral("Terima Kasih"));
     setFont(fonts::defaultFont());
     setCursor(iconCursor(QStringLiteral(":/telvora/thankyou-pointer.ico")));
@@ -69,6 +71,9 @@ ThankYouWindow::ThankYouWindow()
     green.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
     initials->setPalette(green);
 
+    // What a screen reader reads when the window comes up: its words,
+    // which are too few for it to take them as the window's text.
+    setAccessibleDescription(memory->text() + QLatin1Char(' ') + initials->text());
     platform::hideFromTaskbar(this);
 }
 

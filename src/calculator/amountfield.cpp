@@ -228,8 +228,8 @@ private:
     // -2 is the caret, as for a line edit.
     QString piece(int offset, QAccessible::TextBoundaryType type, TextSide side, int *start, int *end) const
     {
-        const TextPiece found = textPiece(field()->text(), offset == -2 ? field()->cursorPosition() : offset,
-                                          unitOf(type), side);
+        const TextPiece found =
+            textPiece(field()->text(), offset == -2 ? field()->cursorPosition() : offset, unitOf(type), side);
         *start = found.start;
         *end = found.end;
         return found.text;

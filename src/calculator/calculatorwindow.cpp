@@ -7,6 +7,7 @@
 #include "authorcard.h"
 #include "fonts.h"
 #include "qthelpers.h"
+#include "screenreader.h"
 #include "twips.h"
 
 #include <QIcon>
@@ -122,7 +123,8 @@ constexpr ButtonLayout kButtons[6] = {
 
 CalculatorWindow::CalculatorWindow()
     : TopLevelWindow(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_announcer(new Announcer(this))
 {
     setObjectName(QString::fromLatin1(Name));
     setWindowTitle(QStringLiteral("Kalkulator Telvora ::"));
@@ -265,6 +267,17 @@ void CalculatorWindow::compute()
     calc::FieldTexts t = texts();
     calc::compute(t);
     setTexts(t);
+    m_announcer->announce(resultsSpoken());
+}
+
+QString CalculatorWindow::resultsSpoken() const
+{
+    // The two figures the user asked for, each after its label.
+    const auto said = [this](calc::Field f) {
+        const AmountField *shown = field(f);
+        return shown->accessibleName() + QLatin1Char(' ') + shown->text().trimmed();
+    };
+    return said(calc::Field::NetIncome) + QStringLiteral(". ") + said(calc::Field::Zakat) + QLatin1Char('.');
 }
 
 void CalculatorWindow::clearFields()

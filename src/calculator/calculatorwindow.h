@@ -18,6 +18,7 @@ class QPushButton;
 namespace telvora {
 
 class AmountField;
+class Announcer;
 
 class CalculatorWindow final : public TopLevelWindow {
     Q_OBJECT
@@ -36,7 +37,9 @@ public:
 
     QPushButton *button(Button b) const { return m_buttons[static_cast<std::size_t>(b)]; }
 
-    void compute();     // "Kira"
+    void compute(); // "Kira"
+    // What a screen reader hears after "Kira": the net income and the zakat.
+    QString resultsSpoken() const;
     void showAuthor();  // "Pengarang"
     void clearFields(); // "Padam"
 
@@ -55,6 +58,7 @@ private:
 
     std::array<AmountField *, calc::kFieldCount> m_fields{};
     std::array<QPushButton *, 6> m_buttons{};
+    Announcer *m_announcer;
 };
 
 // The author box's text: five lines joined by line feeds.

@@ -4,7 +4,7 @@
 #include "tipwindow.h"
 
 #include "fonts.h"
-#include "platform.h"
+#include "screenreader.h"
 #include "settingsstore.h"
 #include "tipfile.h"
 #include "tiplabel.h"
@@ -42,9 +42,10 @@ QLabel *whiteLabel(QLabel *l, const char *name, const QString &text, QRect geome
 
 TipWindow::TipWindow(Services services)
     : TopLevelWindow(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_services(std::move(services))
+      m_services(std::move(services)), m_announcer(new Announcer(this))
 {
     setObjectName(QString::fromLatin1(Name));
+    readAsDialog(this);
     setWindowTitle(QStringLiteral(":: Tip Hari Ini  ::"));
     setWindowIcon(QIcon(QStringLiteral(":/telvora/tips.ico")));
     setFont(fonts::defaultFont());
@@ -89,7 +90,11 @@ TipWindow::TipWindow(Services services)
     // The choice is stored on the user's clicks and on changes made by code
     // alike (the load ticks the box).
     connect(m_startup, &QCheckBox::toggled, this, &TipWindow::storeStartupChoice);
-    connect(m_next, &QPushButton::clicked, this, &TipWindow::advanceTip);
+    connect(m_next, &QPushButton::clicked, this, [this] {
+        advanceTip();
+        // The new tip, for a screen reader: the focus stays on the button.
+        m_announcer->announce(m_tipText->text());
+    });
     connect(m_ok, &QPushButton::clicked, this, &TipWindow::finished);
 
     m_startup->setChecked(true);

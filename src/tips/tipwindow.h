@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace telvora {
 
+class Announcer;
 class SettingsStore;
 
 // The tip of the day. The screen flow asks shownAtStart() before it makes
@@ -63,6 +64,7 @@ private:
     void storeStartupChoice();
 
     Services m_services;
+    Announcer *m_announcer;
     tips::TipBook m_tips;
     QLabel *m_tipText = nullptr;
     QCheckBox *m_startup = nullptr;

@@ -442,3 +442,71 @@ def run(tests):
             print(r.stdout.decode(errors="replace"))
     print("%d passed, %d failed" % (len(tests) - failed, failed))
     sys.exit(1 if failed else 0)
+
+
+# --- a screen reader ----------------------------------------------------------
+class ScreenReader:
+    """Orca, Debian's screen reader, reading the session's desktop, with
+    speech-dispatcher handing each utterance to a synthesiser that writes it
+    to a file instead of speaking it. heard() is what reached the
+    synthesiser, one utterance a string, in order (Orca's own log, which it
+    writes late, serves only to tell what went wrong)."""
+
+    # Ends each utterance in the file; never split within one.
+    END = "\x1e"
+
+    def __init__(self, session):
+        self.s = session
+        tmp = session.tmp
+        self.log = os.path.join(tmp, "orca.log")
+        self.spoken = os.path.join(tmp, "spoken.txt")
+        config = os.path.join(session.env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(os.path.join(config, "modules"))
+        with open(os.path.join(config, "speechd.conf"), "w") as f:
+            f.write('AudioOutputMethod "libao"\nAddModule "file" "sd_generic" "file.conf"\n'
+                    'DefaultModule file\nLanguageDefaultModule "en" "file"\n')
+        with open(os.path.join(config, "modules", "file.conf"), "w") as f:
+            f.write("GenericExecuteSynth \"printf '%%s\\\\036' \\'$DATA\\' >> %s\"\n" % self.spoken)
+            # No splitting into sentences: a character that no text has.
+            f.write('GenericDelimiters "\x1f"\nGenericMaxChunkLength 1000000\n')
+            f.write('GenericCmdDependency "printf"\nAddVoice "en" "MALE1" "default"\nDefaultVoice "default"\n')
+        # libao's null driver: the speech goes to no sound card.
+        with open(os.path.join(session.env["HOME"], ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        session._spawn(["speech-dispatcher", "--run-single", "--timeout", "0"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        wait_for(lambda: os.path.exists(socket), timeout=60, what="speech-dispatcher")
+        session._spawn(["orca", "--replace", "--debug-file=" + self.log],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.mark = 0
+        self.wait("Screen reader on")
+
+    def heard(self):
+        try:
+            with open(self.spoken, errors="replace") as f:
+                text = f.read()
+        except FileNotFoundError:
+            return []
+        return [" ".join(u.split()) for u in text.split(self.END)[:-1]]
+
+    def wait(self, words, timeout=60, exact=False):
+        """Waits until Orca says something that holds `words` (or is
+        `words`, when exact), after what was waited for last; returns that
+        utterance."""
+        def found():
+            said = self.heard()
+            for i in range(self.mark, len(said)):
+                if said[i] == words if exact else words in said[i]:
+                    self.mark = i + 1
+                    return said[i]
+            return None
+
+        return wait_for(found, timeout=timeout, interval=0.1,
+                        what="Orca to say %r (it said %r)" % (words, self.heard()[self.mark:][-8:]))
+
+    def after(self, action, words, timeout=60, exact=False):
+        """Does the action, then waits until Orca says `words`."""
+        self.mark = len(self.heard())
+        action()
+        return self.wait(words, timeout=timeout, exact=exact)

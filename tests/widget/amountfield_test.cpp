@@ -10,9 +10,9 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QTextBoundaryFinder>
 #include <QMenu>
 #include <QTestEventList>
+#include <QTextBoundaryFinder>
 
 using namespace telvora;
 
@@ -285,11 +285,8 @@ private slots:
                                : side == 1 ? t->textAtOffset(offset, type, start, end)
                                            : t->textAfterOffset(offset, type, start, end);
                     };
-                    const QByteArray where = QStringLiteral("boundary %1, offset %2, side %3")
-                                                 .arg(int(type))
-                                                 .arg(offset)
-                                                 .arg(side)
-                                                 .toUtf8();
+                    const QByteArray where =
+                        QStringLiteral("boundary %1, offset %2, side %3").arg(int(type)).arg(offset).arg(side).toUtf8();
                     int start = -9, end = -9;
                     const QString piece = ask(ours, &start, &end);
                     if (side == 1 && lineEditNeverAnswers(text, offset == -2 ? n / 2 : offset, type)) {
@@ -339,7 +336,8 @@ private slots:
         QFETCH(int, end);
         QFETCH(QString, deleted);
         QFETCH(QString, inserted);
-        QAccessibleEditableTextInterface *edit = QAccessible::queryAccessibleInterface(m_field)->editableTextInterface();
+        QAccessibleEditableTextInterface *edit =
+            QAccessible::queryAccessibleInterface(m_field)->editableTextInterface();
         m_field->setText(QStringLiteral("123"));
         edit->deleteText(start, end);
         QCOMPARE(m_field->text(), deleted);

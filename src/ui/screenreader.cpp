@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#include "screenreader.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace telvora {
+namespace {
+
+constexpr const char *kReadAsDialog = "telvoraReadAsDialog";
+
+QAccessibleInterface *accessibleRole(const QString &className, QObject *object)
+{
+    if (auto *announcer = qobject_cast<Announcer *>(object);
+        announcer && className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (auto *window = qobject_cast<QWidget *>(object);
+        window && window->isWindow() && window->property(kReadAsDialog).toBool()
+        && className == QLatin1String(object->metaObject()->className()))
+        return new QAccessibleWidget(window, QAccessible::Dialog);
+    return nullptr;
+}
+
+void installRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleRole);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    installRoles();
+    setObjectName(QStringLiteral("announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcer::announce(const QString &message)
+{
+    setAccessibleName(message);
+    if (!QAccessible::isActive() || !parentWidget()->isVisible())
+        return;
+    // Each appearing is one message. The last one stays up, empty and out
+    // of the tab order, so that a screen reader that asks about it later
+    // still finds it.
+    hide();
+    show();
+}
+
+void readAsDialog(QWidget *window)
+{
+    installRoles();
+    window->setProperty(kReadAsDialog, true);
+}
+
+} // namespace telvora

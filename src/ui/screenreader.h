@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#pragma once
+
+// What a screen reader is told beyond what the controls themselves say.
+
+#include <QWidget>
+
+namespace telvora {
+
+// Tells a screen reader a message at once, as a desktop notification is
+// told, while nothing changes on screen: an empty, one-pixel child that
+// takes no focus and no clicks, whose appearing a screen reader speaks with
+// its name. Without a screen reader it only keeps the message.
+class Announcer final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget *parent);
+    Q_DISABLE_COPY_MOVE(Announcer)
+
+    void announce(const QString &message);
+    // The last message told.
+    QString message() const { return accessibleName(); }
+};
+
+// Has a screen reader read the window as it reads a dialog: when the window
+// comes up, its title and then every text in it that labels no control.
+void readAsDialog(QWidget *window);
+
+} // namespace telvora

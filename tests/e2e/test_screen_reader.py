@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
+"""A blind user's journey with Orca, Debian's screen reader: every step is
+spoken, and the program answers all along."""
+
+import harness as h
+
+# Each field as Orca names it when the focus comes to it, in the tab order.
+FIELDS = ["Gaji text", "Elaun text", "Bonus text", "Diri text", "Isteri text", "Anak-anak text",
+          "Pemberian Ibu bapa text", "Caruman KWSP text", "Caruman Tabung Haji text",
+          "Caruman kepada institusi / koperasi yang telah memberi zakat bagi pihak ahli. text",
+          "JUMLAH read only text", "JUMLAH read only text",
+          "C. Pendapatan Bersih Yang Layak Dizakat (A-B) read only text", "Zakat Yang Wajib Dibayar read only text"]
+
+
+def answers(s):
+    """The program still answers: over the accessibility bus (a question that
+    it must answer itself), and it settles."""
+    h.check(h.app_node().childCount > 0, "no window on the accessibility bus")
+    s.settle()
+    h.check(s.running(), "the program ended")
+
+
+def a_blind_user_types_moves_and_hears_the_results():
+    with h.Session(setting="0") as s:
+        orca = h.ScreenReader(s)
+        s.start()
+        orca.wait("Gaji text")
+        # Through every field and back to the first, each with its label.
+        for name in FIELDS[1:]:
+            orca.after(lambda: s.key("Tab"), name)
+        for _ in range(6):
+            s.key("Tab")
+        orca.after(lambda: s.key("Tab"), "Gaji text")
+        # Typing, then moving by character and by word to both ends: the
+        # first move after typing is spoken too.
+        orca.after(lambda: s.type("123"), "3", exact=True)
+        orca.after(lambda: s.key("Left"), "3", exact=True)
+        orca.after(lambda: s.key("Home"), "1", exact=True)
+        word = ["keydown", "ctrl", "key", "%s", "keyup", "ctrl"]
+        orca.after(lambda: s.x(["xdotool"] + [k % "Right" if "%" in k else k for k in word]), "123", exact=True)
+        orca.after(lambda: s.x(["xdotool"] + [k % "Left" if "%" in k else k for k in word]), "123", exact=True)
+        orca.after(lambda: s.key("End"), "blank", exact=True)
+        orca.after(lambda: s.key("shift+Home"), "selected", exact=True)
+        orca.after(lambda: s.key("Right"), "Text unselected.", exact=True)
+        answers(s)
+        # "Kira" by Space and by Enter: the results are read out.
+        for _ in range(13):
+            s.key("Tab")
+        orca.after(lambda: s.key("Tab"), "Kira push button")
+        said = orca.after(lambda: s.key("space"), "Zakat Yang Wajib Dibayar")
+        h.check("C. Pendapatan Bersih Yang Layak Dizakat (A-B) $123.00. Zakat Yang Wajib Dibayar $3.08." in said,
+                "results spoken as %r" % said)
+        orca.after(lambda: s.key("Return"), "Zakat Yang Wajib Dibayar $3.08.")
+        answers(s)
+
+
+def a_blind_user_hears_the_splash_the_tips_and_the_thank_you():
+    with h.Session(tips=b"Isi gaji setahun.\r\nTekan Kira bila siap.\r\n") as s:
+        orca = h.ScreenReader(s)
+        s.start()
+        orca.wait("Telvora Version 1.0.5 dialog")
+        said = orca.wait(":: Tip Hari Ini :: dialog")
+        h.check("Isi gaji setahun." in said, "the tip window read as %r" % said)
+        orca.wait("OK push button")
+        orca.after(lambda: s.key("Tab"), "Tahukah anda")
+        orca.after(lambda: s.key("Tab"), "Next Tip push button")
+        orca.after(lambda: s.key("space"), "notification Tekan Kira bila siap.")
+        orca.after(lambda: s.key("Escape"), "Kalkulator Telvora ::")
+        answers(s)
+        said = orca.after(s.leave_calculator, "Terima Kasih dialog")
+        h.check("Sweet memory IPC" in said, "the thank-you window read as %r" % said)
+        answers(s)
+
+
+h.run({f.__name__: f for f in (a_blind_user_types_moves_and_hears_the_results,
+                               a_blind_user_hears_the_splash_the_tips_and_the_thank_you)})
