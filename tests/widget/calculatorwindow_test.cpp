@@ -4,6 +4,7 @@
 #include "amountfield.h"
 #include "authorcard.h"
 #include "calculatorwindow.h"
+#include "screenreader.h"
 #include "widgettest.h"
 
 #include <QClipboard>
@@ -174,6 +175,12 @@ private slots:
         QCOMPARE(text(TotalSpending), QStringLiteral("$5.00"));
         QCOMPARE(text(NetIncome), QStringLiteral("$4.00"));
         QCOMPARE(text(Zakat), QStringLiteral("$0.10"));
+        // A screen reader is told the two results; nothing shows of it.
+        const auto *told = window().findChild<Announcer *>();
+        QVERIFY(told && told->isHidden());
+        QCOMPARE(
+            told->message(),
+            QStringLiteral("C. Pendapatan Bersih Yang Layak Dizakat (A-B) $4.00. Zakat Yang Wajib Dibayar $0.10."));
         QTest::mouseClick(window().button(Button::Compute), Qt::LeftButton);
         QCOMPARE(text(TotalIncome), QStringLiteral("$9.00"));
         QCOMPARE(text(Zakat), QStringLiteral("$0.10"));
@@ -350,6 +357,8 @@ private slots:
         QCOMPARE(text(Salary).size(), big.size());
         QCOMPARE(text(TotalIncome), QStringLiteral("Terlalu besar"));
         QCOMPARE(text(Allowances), QStringLiteral("$5.00"));
+        QCOMPARE(window().resultsSpoken(), QStringLiteral("C. Pendapatan Bersih Yang Layak Dizakat (A-B) Terlalu "
+                                                          "besar. Zakat Yang Wajib Dibayar Terlalu besar."));
     }
 };
 

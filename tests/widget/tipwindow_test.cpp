@@ -3,6 +3,7 @@
 
 #include "platform.h"
 #include "screenflow.h"
+#include "screenreader.h"
 #include "settingsstore.h"
 #include "tipfile.h"
 #include "tiptext.h"
@@ -159,11 +160,14 @@ private slots:
         QCOMPARE(w->geometry(), QRect(242, 190, 361, 219));
         QCOMPARE(shown(w), QStringLiteral("A"));
         QStringList seen;
+        QStringList told; // what a screen reader is told after each click
         for (int i = 0; i < 4; ++i) {
             QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
             seen << shown(w);
+            told << w->findChild<Announcer *>()->message();
         }
         QCOMPARE(seen.join(','), QStringLiteral("B,C,A,B"));
+        QCOMPARE(told, seen);
         QVERIFY(w->startupBox()->isChecked());
         QCOMPARE(m_store.saves, QStringList{"1"});
         QCOMPARE(m_store.gets, 1);
