@@ -27,11 +27,11 @@ using Clock = std::chrono::steady_clock;
     F(cupsCopyDestInfo)                                                                                                \
     F(cupsCreateDestJob)                                                                                               \
     F(cupsEncryption)                                                                                                  \
-    F(cupsFinishDestDocument)                                                                                          \
     F(cupsFreeDestInfo)                                                                                                \
     F(cupsFreeDests)                                                                                                   \
     F(cupsGetDestMediaDefault)                                                                                         \
     F(cupsGetNamedDest)                                                                                                \
+    F(cupsGetResponse)                                                                                                 \
     F(cupsLastError)                                                                                                   \
     F(cupsLastErrorString)                                                                                             \
     F(cupsServer)                                                                                                      \
@@ -41,6 +41,8 @@ using Clock = std::chrono::steady_clock;
     F(httpClose)                                                                                                       \
     F(httpConnect2)                                                                                                    \
     F(httpSetTimeout)                                                                                                  \
+    F(ippDelete)                                                                                                       \
+    F(ippGetStatusCode)                                                                                                \
     F(ippPort)
 
 struct Library {
@@ -218,7 +220,17 @@ std::optional<Failure> submitPdf(const Destination &destination, const QByteArra
         if (lib().cupsWriteRequestData(http.get(), pdf.constData() + at, n) != HTTP_STATUS_CONTINUE)
             return cancel(requestFailure(notSent, deadline));
     }
-    if (failed(lib().cupsFinishDestDocument(http.get(), dest, info)))
+    // The end of the document and the scheduler's answer to it, read here:
+    // libcups's cupsFinishDestDocument() takes an answer that never came
+    // (the wait timed out) for success, its last error still that of the
+    // request before.
+    const QByteArray resource = QByteArray("/printers/") + dest->name;
+    ipp_t *answer = lib().cupsGetResponse(http.get(), resource.constData());
+    if (!answer)
+        return cancel(requestFailure(notSent, deadline));
+    const ipp_status_t status = lib().ippGetStatusCode(answer);
+    lib().ippDelete(answer);
+    if (failed(status))
         return cancel(requestFailure(notSent, deadline));
     return std::nullopt;
 }

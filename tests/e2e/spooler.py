@@ -138,3 +138,83 @@ class Spooler:
     def close(self):
         self.stop()
         shutil.rmtree(self.dir, ignore_errors=True)
+
+
+class HeldLine:
+    """A socket between the program and the scheduler that passes bytes both
+    ways until the program has sent `hold_after` bytes, and then holds the
+    rest: the job is in flight, and stays so, until release(). `address` is
+    what CUPS_SERVER names."""
+
+    def __init__(self, spooler, hold_after):
+        import socket
+        import threading
+        self.upstream = spooler.env["CUPS_SERVER"]
+        self.address = os.path.join(spooler.dir, "held.sock")
+        self.hold_after = hold_after
+        self.sent = 0
+        self.lock = threading.Lock()
+        self.holding = threading.Event()
+        self.released = threading.Event()
+        self.closed = False
+        self.listener = socket.socket(socket.AF_UNIX)
+        self.listener.bind(self.address)
+        self.listener.listen(16)
+        self.threads = [threading.Thread(target=self._accept, daemon=True)]
+        self.threads[0].start()
+
+    def _accept(self):
+        import socket
+        import threading
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            server = socket.socket(socket.AF_UNIX)
+            try:
+                server.connect(self.upstream)
+            except OSError:
+                client.close()
+                continue
+            for src, dst, counted in ((client, server, True), (server, client, False)):
+                t = threading.Thread(target=self._pump, args=(src, dst, counted), daemon=True)
+                t.start()
+                self.threads.append(t)
+
+    def _pump(self, src, dst, counted):
+        try:
+            while True:
+                data = src.recv(65536)
+                if not data:
+                    break
+                if counted:
+                    with self.lock:
+                        room = max(0, self.hold_after - self.sent)
+                        self.sent += len(data)
+                    if len(data) > room:
+                        dst.sendall(data[:room])
+                        self.holding.set()
+                        self.released.wait()
+                        data = data[room:]
+                if not counted and self.holding.is_set() and not self.released.is_set():
+                    self.released.wait()
+                dst.sendall(data)
+        except OSError:
+            pass
+        finally:
+            for sock in (src, dst):
+                try:
+                    sock.shutdown(2)
+                except OSError:
+                    pass
+
+    def wait_holding(self, timeout=60):
+        h.check(self.holding.wait(timeout), "the job never reached the held line")
+
+    def release(self):
+        self.released.set()
+
+    def close(self):
+        self.released.set()
+        self.listener.close()

@@ -11,7 +11,7 @@ import subprocess
 import time
 
 import harness as h
-from spooler import Spooler
+from spooler import HeldLine, Spooler
 
 CALC = h.CALCULATOR
 
@@ -100,29 +100,44 @@ def a_stopped_scheduler_is_reported_and_freezes_nothing():
 
 
 def a_scheduler_stopped_or_killed_during_the_job_is_reported():
-    def test(s, cups):
-        # A megabyte field makes the job long; the scheduler stops while it
-        # is drawn or sent, and then either comes back or dies.
+    """The job is held in flight (part of the document sent, the rest held
+    back) while the scheduler stops; it then either comes back or dies."""
+    with h.Session(setting="0") as s:
         for ending in (signal.SIGCONT, signal.SIGKILL):
-            subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"7" * (1 << 20), env=s.env, check=True)
-            s.click_at(*h.centre(h.find("text", "Elaun")))
-            s.key("ctrl+a", "ctrl+v")
-            h.wait_for(lambda: len(fields_text(s, "Elaun")) == 1 << 20, what="pasted field", timeout=20)
-            s.click_at(*h.centre(h.find("push button", "Cetak Data")))
-            # The scenario's own timing, not a wait: the scheduler stops a
-            # moment into the job, and the one that dies stays stopped a while.
-            time.sleep(0.3)
-            cups.signal(signal.SIGSTOP)
-            if ending == signal.SIGKILL:
-                time.sleep(1)
-                cups.signal(signal.SIGKILL)
-                cups.proc.wait()
-            start = time.monotonic()
-            msg = h.expect_print_failure(s, click=False)
-            print("%s: message after %.1f s: %s" % (ending.name, time.monotonic() - start, msg))
-            if ending == signal.SIGCONT:
-                cups.signal(signal.SIGCONT)
-    with_calculator_on_queue(test)
+            run_with_a_held_job(s, ending)
+
+
+def run_with_a_held_job(s, ending):
+    cups = Spooler()
+    line = HeldLine(cups, hold_after=16 << 10)
+    try:
+        if s.app:
+            s.app.kill()
+            s.app.wait()
+        s.start(extra_env={"CUPS_SERVER": line.address})
+        s.activate(s.window(CALC))
+        # A field of a hundred kilobytes: a document well past the part the
+        # line lets through.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"7" * (100 << 10), env=s.env, check=True)
+        s.click_at(*h.centre(h.find("text", "Elaun")))
+        s.key("ctrl+a", "ctrl+v")
+        h.wait_for(lambda: len(fields_text(s, "Elaun")) == 100 << 10, what="pasted field")
+        s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+        line.wait_holding()
+        cups.signal(signal.SIGSTOP)
+        if ending == signal.SIGKILL:
+            cups.signal(signal.SIGKILL)
+            cups.proc.wait()
+        line.release()
+        start = time.monotonic()
+        msg = h.expect_print_failure(s, click=False)
+        print("%s: message after %.1f s: %s" % (ending.name, time.monotonic() - start, msg))
+        h.check(cups.documents() == [], "a document came out: %r" % cups.documents())
+        if ending == signal.SIGCONT:
+            cups.signal(signal.SIGCONT)
+    finally:
+        line.close()
+        cups.close()
 
 
 def a_queue_that_asks_for_a_password_is_refused_without_a_prompt():
