@@ -91,10 +91,15 @@ if [ "$mode" = run ]; then
   exec ./build/telvora
 fi
 if [ "$mode" = check ]; then
-  configure build -DTELVORA_REQUIRE_TESTS=ON
-  ctest --test-dir build --output-on-failure -j "$jobs" -L 'unit|widget'
-  tools/lint.sh build
-  exit 0
+  # Only what the unit and widget tests need is built; the lint (clang-tidy
+  # over the sources that changed) runs beside the tests.
+  targets=quick_checks configure build -DTELVORA_REQUIRE_TESTS=ON
+  tools/lint.sh build &
+  lint=$!
+  status=0
+  ctest --test-dir build --output-on-failure -j "$jobs" -L 'unit|widget' || status=$?
+  wait "$lint" || status=$?
+  exit "$status"
 fi
 if [ "$mode" = windows ]; then
   configure_windows -DTELVORA_REQUIRE_TESTS=OFF
@@ -103,25 +108,95 @@ if [ "$mode" = windows ]; then
   ls -l build-win/packages/telvora-*-win64.*
   exit 0
 fi
-configure build -DTELVORA_REQUIRE_TESTS=ON
+# The full run: every step runs even when one before it failed, and one
+# summary at the end says how each went (a skipped test with the reason it
+# gave), and the run fails if any step did.
+summary=()
+failed=0
+declare -A outcome
+step() { # name, [--after earlier-step-name]..., command...
+  local name=$1
+  shift
+  while [ "$1" = --after ]; do
+    if [ "${outcome[$2]:-}" != passed ]; then
+      summary+=("skipped $name: \"$2\" did not pass")
+      outcome[$name]=skipped
+      return 0
+    fi
+    shift 2
+  done
+  echo
+  echo "== $name"
+  local start=$SECONDS status=0 out
+  out=$(mktemp)
+  "$@" > >(tee "$out") 2>&1 || status=$?
+  wait
+  local last
+  last=$(tail -n 1 "$out")
+  rm -f "$out"
+  if [ "$status" -ne 0 ]; then
+    summary+=("FAILED  $name ($((SECONDS - start)) s)")
+    outcome[$name]=failed
+    failed=1
+  elif [[ $last == SKIP* ]]; then
+    summary+=("skipped $name: ${last#SKIP }")
+    outcome[$name]=skipped
+  else
+    summary+=("passed  $name ($((SECONDS - start)) s)")
+    outcome[$name]=passed
+  fi
+}
+# CTest in a build folder; afterwards the tests it skipped, with the reason
+# each printed (CTest shows a skipped test's output only with -V).
+run_ctest() { # build dir, ctest arguments...
+  local dir=$1
+  shift
+  local status=0
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" || status=$?
+  local log="$dir/Testing/Temporary/LastTest.log"
+  if [ -f "$log" ]; then
+    awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 } /^SKIP: / { print "  skipped " name ": " substr($0, 7) }' \
+      "$log" | sort -u | tee -a "$skipped"
+  fi
+  return "$status"
+}
+skipped=$(mktemp)
+trap 'rm -f "$skipped"' EXIT
+asan_tests() (
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  run_ctest build-asan -L 'unit|widget'
+)
+build_fuzzers() {
+  targets=fuzzers configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTELVORA_FUZZ=ON
+}
 
+step "build" configure build -DTELVORA_REQUIRE_TESTS=ON
 # 1. Everything on the release build: logic, widgets, end to end, package.
-ctest --test-dir build --output-on-failure -j "$jobs"
+step "unit, widget, end-to-end and package tests" --after build run_ctest build
 # 2. Formatting and static checks over the project's own sources.
-tools/lint.sh build
+step "lint" --after build tools/lint.sh build
 # 3. Logic and widget tests again under AddressSanitizer and UBSan (optimised,
 # as sanitizers are usually run: the every-cent sweep is 30x slower at -O0).
-configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVORA_SANITIZE=address,undefined
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'unit|widget'
+step "sanitizer build" configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVORA_SANITIZE=address,undefined
+step "unit and widget tests under ASan and UBSan" --after "sanitizer build" asan_tests
 # 4. The fuzzers, each for a bounded time, built with clang.
-targets=fuzzers configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTELVORA_FUZZ=ON
-ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
+step "fuzzer build" build_fuzzers
+step "fuzzers" --after "fuzzer build" run_ctest build-fuzz -L fuzz
 # 5. The README's first command on a fresh Debian 12 root: it installs what it
 # needs, builds, and the calculator comes up.
-tests/fresh/run_on_fresh_root.sh
+step "the README's run command on a fresh Debian 12 root" tests/fresh/run_on_fresh_root.sh
 # 6. The whole program for Windows: logic and widget tests under wine, then
 # the ZIP and the installer made and the real telvora.exe driven from them.
-configure_windows -DTELVORA_REQUIRE_TESTS=ON
-ctest --test-dir build-win --output-on-failure -j "$jobs"
+step "Windows build" configure_windows -DTELVORA_REQUIRE_TESTS=ON
+step "Windows tests under wine" --after "Windows build" run_ctest build-win
+
+echo
+echo "== Summary"
+printf '%s\n' "${summary[@]}"
+if [ -s "$skipped" ]; then
+  echo "Skipped tests:"
+  sort -u "$skipped"
+fi
+[ "$failed" -eq 0 ] && echo "All steps passed." || echo "Some steps FAILED (see above)."
+exit "$failed"

@@ -43,7 +43,12 @@ def peak_rss_kb(pid):
     return 0
 
 
-def wait_for(predicate, timeout=10.0, interval=0.05, what="condition"):
+# How long a wait for a tool or for the program to come up may take before
+# it counts as a hang: long, so that a loaded machine only makes it slower.
+PATIENCE = 60.0
+
+
+def wait_for(predicate, timeout=PATIENCE, interval=0.05, what="condition"):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         value = predicate()
@@ -87,10 +92,14 @@ class Session:
                 f.write(tips)
         if setting is not None:
             self.write_setting(setting)
-        # A bus of its own in any case, so that nothing autolaunches one that
-        # would outlive the session.
-        self._start_bus(accessibility)
-        self._start_display(screen)
+        try:
+            # A bus of its own in any case, so that nothing autolaunches one
+            # that would outlive the session.
+            self._start_bus(accessibility)
+            self._start_display(screen)
+        except BaseException:
+            self.close()  # what did start ends here too
+            raise
         if accessibility:
             os.environ.update({k: self.env[k] for k in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY")})
 
@@ -110,7 +119,7 @@ class Session:
         check(number, "Xvfb gave no display number")
         self.env["DISPLAY"] = ":" + number
         self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(self._wm_ready, what="openbox")
+        wait_for(self._wm_ready, what="openbox ready")
 
     def _wm_ready(self):
         out = self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
@@ -191,7 +200,7 @@ class Session:
     def terminal_output(self):
         return bytes(self._terminal).decode(errors="replace")
 
-    def exit_status(self, timeout=10):
+    def exit_status(self, timeout=PATIENCE):
         try:
             return self.app.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -200,7 +209,7 @@ class Session:
     def running(self):
         return self.app.poll() is None
 
-    def settle(self, app=None, timeout=10.0, quiet=0.2):
+    def settle(self, app=None, timeout=PATIENCE, quiet=0.2):
         """Waits until the program has dealt with all it was given: it answers
         on the accessibility bus (its event loop has run since) and then uses
         no CPU for `quiet` seconds. The wait before a check that something
@@ -249,10 +258,10 @@ class Session:
             result.setdefault(name, int(wid))
         return result
 
-    def window(self, title, timeout=10):
+    def window(self, title, timeout=PATIENCE):
         return wait_for(lambda: self.windows().get(title), timeout=timeout, what="window " + repr(title))
 
-    def gone(self, title, timeout=10):
+    def gone(self, title, timeout=PATIENCE):
         wait_for(lambda: title not in self.windows(), timeout=timeout, what="window %r to close" % title)
 
     def geometry(self, wid):
@@ -321,7 +330,7 @@ def _atspi():
     return pyatspi
 
 
-def app_node(timeout=10):
+def app_node(timeout=PATIENCE):
     pyatspi = _atspi()
 
     def find():
@@ -371,16 +380,16 @@ def showing(role=None, name=None, within=None):
     return hits
 
 
-def find_all(role=None, name=None, within=None, timeout=5):
+def find_all(role=None, name=None, within=None, timeout=PATIENCE):
     """Waits until at least one such node is on screen; returns them all."""
     return wait_for(lambda: showing(role, name, within), timeout=timeout, what="%s %r" % (role, name))
 
 
-def find(role=None, name=None, within=None, timeout=5):
+def find(role=None, name=None, within=None, timeout=PATIENCE):
     return find_all(role, name, within, timeout)[0]
 
 
-def frame(title, timeout=10):
+def frame(title, timeout=PATIENCE):
     return find("frame", title, timeout=timeout)
 
 
@@ -401,7 +410,7 @@ def extents(node):
     return e.x, e.y, e.width, e.height
 
 
-def expect_print_failure(s, words="pencetak", timeout=20, click=True):
+def expect_print_failure(s, words="pencetak", timeout=PATIENCE, click=True):
     """Clicks "Cetak Data" (unless told not to) and waits for the box that
     tells the user of the printer trouble; checks its words, dismisses it and
     checks that the program runs on. Returns the message."""

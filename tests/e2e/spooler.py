@@ -96,10 +96,14 @@ class Spooler:
         self.env = dict(os.environ, CUPS_SERVER=os.path.join(self.dir, "cups.sock"))
         self.proc = None
         self.out = os.path.join(self.dir, "out")
-        self.start()
-        # A raw queue hands the document over unchanged: Qt sends PDF.
-        self.run(["lpadmin", "-p", "telvora-test", "-E", "-v", "telvora-file:" + self.out, "-m", "raw"])
-        self.run(["lpadmin", "-d", "telvora-test"])
+        try:
+            self.start()
+            # A raw queue hands the document over unchanged: Qt sends PDF.
+            self.run(["lpadmin", "-p", "telvora-test", "-E", "-v", "telvora-file:" + self.out, "-m", "raw"])
+            self.run(["lpadmin", "-d", "telvora-test"])
+        except BaseException:
+            self.close()  # a scheduler that started ends here too
+            raise
 
     def run(self, args):
         r = subprocess.run(args, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)

@@ -37,7 +37,7 @@ def kira_padam_and_the_author_box():
         want = {"salary": "$4.00", "allowances": "$3.00", "bonus": "$2.00", "oneself": "$2.00", "spouse": "$1.00",
                 "children": "$2.00", "giftsToParents": " ", "epf": " ", "tabungHaji": " ", "paidByInstitution": " ",
                 "totalIncome": "$9.00", "totalSpending": "$5.00", "netIncome": "$4.00", "zakat": "$0.10"}
-        h.wait_for(lambda: texts() == want, what="computed texts", timeout=5)
+        h.wait_for(lambda: texts() == want, what="computed texts")
         s.click_at(*h.centre(h.find("push button", "Kira")))
         s.settle()
         h.check(texts() == want, "a second Kira changed the texts: %r" % texts())
@@ -51,7 +51,7 @@ def kira_padam_and_the_author_box():
         h.check(texts()["zakat"] == "$0.10", "read-only field edited")
 
         s.click_at(*h.centre(h.find("push button", "Pengarang")))
-        box = h.find(None, "Pengarang", timeout=5)
+        box = h.find(None, "Pengarang")
         lines = [n.name for n in h.find_all("label", within=box)]
         body = [l for l in lines if "\n" in l]
         h.check(body and len(body[0].split("\n")) == 5, "author box lines %r" % lines)
@@ -60,7 +60,7 @@ def kira_padam_and_the_author_box():
                    what="the author box closed")
 
         s.click_at(*h.centre(h.find("push button", "Padam")))
-        h.wait_for(lambda: all(v == "" for v in texts().values()), what="all fields empty", timeout=5)
+        h.wait_for(lambda: all(v == "" for v in texts().values()), what="all fields empty")
 
 
 def a_total_too_large_says_so_and_feeds_no_zakat():
@@ -71,14 +71,14 @@ def a_total_too_large_says_so_and_feeds_no_zakat():
         s.type_into("Gaji", "60000")
         s.type_into("Diri", "10000")
         s.click_at(*kira)
-        h.wait_for(lambda: texts()["zakat"] == "$1,250.00", what="first zakat", timeout=5)
+        h.wait_for(lambda: texts()["zakat"] == "$1,250.00", what="first zakat")
         for name in ("Gaji", "Elaun"):
             s.click_at(*h.centre(h.find("text", name)))
             s.key("ctrl+a")
             s.type("1E308")
         s.click_at(*kira)
         want = {"totalIncome": "Terlalu besar", "totalSpending": "$10,000.00", "netIncome": "Terlalu besar", "zakat": "Terlalu besar"}
-        h.wait_for(lambda: {n: texts()[n] for n in want} == want, what="failed steps shown", timeout=5)
+        h.wait_for(lambda: {n: texts()[n] for n in want} == want, what="failed steps shown")
         s.click_at(*kira)
         s.settle()
         h.check({n: texts()[n] for n in want} == want, "a second Kira changed the texts: %r" % texts())

@@ -182,7 +182,7 @@ def the_figures_never_touch_the_disk_and_sigterm_ends_a_print():
                             held.append(f)
             h.check(held == [], "files holding the figures: %r" % held)
             s.app.send_signal(signal.SIGTERM)
-            status = s.exit_status(timeout=15)
+            status = s.exit_status()
             h.check(status == 0, "exit status %r after SIGTERM" % status)
             cups.signal(signal.SIGCONT)
     finally:
@@ -197,7 +197,7 @@ def termination_signals_end_the_program_cleanly():
             s.window(CALC)
             h.wait_for(lambda: any("Tip" in t for t in s.windows()), what="tip window")
             s.app.send_signal(sig)
-            status = s.exit_status(timeout=10)
+            status = s.exit_status()
             h.check(status == 0, "%s: exit status %r" % (sig.name, status))
 
 

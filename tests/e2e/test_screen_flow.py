@@ -21,7 +21,7 @@ def splash_window(s):
                 return wid
         return None
 
-    return h.wait_for(find, timeout=5, what="splash")
+    return h.wait_for(find, what="splash")
 
 
 def splash_then_calculator_on_timer():
@@ -32,7 +32,7 @@ def splash_then_calculator_on_timer():
         h.check(s.geometry(wid) == SPLASH, "splash geometry %r" % (s.geometry(wid),))
         labels = {n.name for n in h.find_all("label")}
         h.check("Version 1.0.5" in labels and "Telvora" in labels, "splash labels %r" % labels)
-        calc = s.window(h.CALCULATOR, timeout=6)
+        calc = s.window(h.CALCULATOR)
         elapsed = time.monotonic() - t0
         h.check(1.2 < elapsed < 4.0, "calculator after %.2f s" % elapsed)
         h.check(s.geometry(calc) == CALCULATOR, "calculator geometry %r" % (s.geometry(calc),))
@@ -65,7 +65,7 @@ def splash_keys():
             s.activate(wid)
             s.key(key)
             if closes:
-                s.window(h.CALCULATOR, timeout=5)
+                s.window(h.CALCULATOR)
                 h.check(time.monotonic() - seen < 1.0, "%s did not close the splash (%.2f s)" % (key, time.monotonic() - seen))
             else:
                 s.settle()
@@ -86,7 +86,7 @@ def splash_has_a_border_no_caption_and_ignores_the_close_request():
         s.activate(wid)
         s.key("alt+F4")
         s.close_box(wid)
-        calc = s.window(h.CALCULATOR, timeout=5)
+        calc = s.window(h.CALCULATOR)
         h.check(s.running() and calc, "the close request ended the program")
 
 
@@ -103,7 +103,7 @@ def splash_click_on_frame_only():
         h.check(h.CALCULATOR not in s.windows() or time.monotonic() - seen > 1.0,
                 "a click off the frame's surface dismissed the splash")
         s.click_at(x + 30, y + 200)       # the frame's own purple surface
-        s.window(h.CALCULATOR, timeout=5)
+        s.window(h.CALCULATOR)
         # Well before the timer: measured from when the splash was seen.
         h.check(time.monotonic() - seen < 1.2, "the click on the frame did not close the splash")
 
@@ -168,7 +168,7 @@ def windows_are_moved_into_a_small_screen_just_enough():
             s.start()
             wid = splash_window(s)
             h.check(s.geometry(wid) == SPLASH, "%s: splash geometry %r" % (screen, s.geometry(wid)))
-            calc = s.window(h.CALCULATOR, timeout=6)
+            calc = s.window(h.CALCULATOR)
             tips = h.wait_for(lambda: next((w for t, w in s.windows().items() if "Tip" in t), None), what="tips")
             h.wait_for(lambda: s.frame(calc)[1] + s.frame(calc)[3] <= height or s.frame(calc)[1] == 0,
                        what="calculator moved into the screen")

@@ -38,9 +38,12 @@ def a_blind_user_types_moves_and_hears_the_results():
         orca.after(lambda: s.type("123"), "3", exact=True)
         orca.after(lambda: s.key("Left"), "3", exact=True)
         orca.after(lambda: s.key("Home"), "1", exact=True)
-        word = ["keydown", "ctrl", "key", "%s", "keyup", "ctrl"]
-        orca.after(lambda: s.x(["xdotool"] + [k % "Right" if "%" in k else k for k in word]), "123", exact=True)
-        orca.after(lambda: s.x(["xdotool"] + [k % "Left" if "%" in k else k for k in word]), "123", exact=True)
+        # Control stays down until Orca has spoken: it tells a word move from
+        # a character move by the keys held when it reads the move.
+        s.x(["xdotool", "keydown", "ctrl"])
+        orca.after(lambda: s.key("Right"), "123", exact=True)
+        orca.after(lambda: s.key("Left"), "123", exact=True)
+        s.x(["xdotool", "keyup", "ctrl"])
         orca.after(lambda: s.key("End"), "blank", exact=True)
         orca.after(lambda: s.key("shift+Home"), "selected", exact=True)
         orca.after(lambda: s.key("Right"), "Text unselected.", exact=True)

@@ -75,7 +75,7 @@ def a_fifo_or_a_stale_lock_in_the_settings_place_delays_nothing():
                 s.write_setting("1")
                 open(s.setting_path() + ".lock", "w").close()
             s.start()
-            s.window(CALC, timeout=5)
+            s.window(CALC)
             tip_window(s)
             if kind == "fifo":
                 h.check(stat.S_ISFIFO(os.lstat(s.setting_path()).st_mode), "the FIFO was replaced")

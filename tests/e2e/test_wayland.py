@@ -46,7 +46,7 @@ def with_an_x_display_the_windows_keep_their_places():
             env = weston.env()
             s.env.pop("QT_QPA_PLATFORM", None)
             s.start(extra_env=env)
-            calc = s.window(h.CALCULATOR, timeout=10)
+            calc = s.window(h.CALCULATOR)
             h.check(s.geometry(calc) == (278, 58, 285, 501), "calculator geometry %r" % (s.geometry(calc),))
     finally:
         weston.close()

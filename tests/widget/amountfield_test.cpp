@@ -192,10 +192,12 @@ private slots:
 
     void the_context_menu_speaks_malay()
     {
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
         m_field->setText(QStringLiteral("12"));
         m_field->selectAll();
         QStringList captions;
-        QTimer::singleShot(100, [&] {
+        // Runs in the menu's own event loop, once it is up.
+        QTimer::singleShot(0, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu)
                 return;
