@@ -88,6 +88,13 @@ configure_windows() {
 
 if [ "$mode" = run ]; then
   configure build -DTELVORA_REQUIRE_TESTS=OFF
+  # Outside a desktop session (a fresh root, a remote shell) no runtime
+  # folder is set; one of the user's own, as a session would give, keeps Qt
+  # from making one itself and saying so.
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=/tmp/runtime-$(id -u)
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  fi
   exec ./build/telvora
 fi
 if [ "$mode" = check ]; then
@@ -103,7 +110,7 @@ if [ "$mode" = check ]; then
 fi
 if [ "$mode" = windows ]; then
   configure_windows -DTELVORA_REQUIRE_TESTS=OFF
-  echo "Packing the ZIP and the installer (the installer's compression takes a minute or two)"
+  echo "Packing the ZIP and the installer"
   (cd build-win && cpack --config CPackConfig.cmake)
   ls -l build-win/packages/telvora-*-win64.*
   exit 0
