@@ -125,6 +125,12 @@ private slots:
         undoTyping.addKeyClicks(QStringLiteral("456"));
         undoTyping.addKeyClick(Qt::Key_Z, ctrl);
         QTest::newRow("typing undoes at once") << "1" << undoTyping << "1" << 1;
+        QTestEventList typedApart;
+        typedApart.addKeyClicks(QStringLiteral("12"));
+        typedApart.addKeyClick(Qt::Key_Home);
+        typedApart.addKeyClicks(QStringLiteral("3"));
+        typedApart.addKeyClick(Qt::Key_Z, ctrl);
+        QTest::newRow("typing elsewhere undoes apart") << "" << typedApart << "12" << 0;
         QTestEventList redo;
         redo.addKeyClicks(QStringLiteral("45"));
         redo.addKeyClick(Qt::Key_Z, ctrl);
@@ -165,6 +171,9 @@ private slots:
         QTest::keyClick(m_field, Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClick(m_field, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("$"));
+        m_field->setSelection(1, 2); // in the middle
+        QTest::keyClick(m_field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("9."));
     }
 
     void the_mouse_places_the_caret_and_selects_words()
@@ -403,6 +412,35 @@ private slots:
             QTest::keyClick(field, Qt::Key(key));
         }
         QCOMPARE(m_field->grab().toImage(), m_other->grab().toImage());
+    }
+
+    // After a jump far into a long text the caret is in view, and the view
+    // has moved no further than a line edit's: the caret at the edge it came
+    // in by, the text it jumped over beside it.
+    void a_far_jump_shows_the_caret_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const int n = int(megabyteText().size());
+        QTest::newRow("from the end to the middle") << n << n / 2;
+        QTest::newRow("from the start to the middle") << 0 << n / 2;
+        QTest::newRow("from the middle to near the end") << n / 2 << n - 100;
+        QTest::newRow("from the middle to near the start") << n / 2 << 100;
+    }
+    void a_far_jump_shows_the_caret()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        m_field->setText(megabyteText());
+        m_field->setCursorPosition(from);
+        m_field->setCursorPosition(to);
+        const QRect caret = m_field->cursorRect();
+        QVERIFY2(!caret.isEmpty() && m_field->contentsRect().contains(caret.center()),
+                 qPrintable(QStringLiteral("caret at %1,%2").arg(caret.x()).arg(caret.y())));
+        const bool forward = to > from;
+        const int middle = m_field->contentsRect().center().x();
+        QVERIFY2(forward ? caret.center().x() > middle : caret.center().x() < middle,
+                 forward ? "not at the right edge after a jump forward" : "not at the left edge after a jump back");
     }
 
     void edits_deep_in_a_megabyte_land_where_the_caret_is()

@@ -84,6 +84,28 @@ QString run(const QString &program, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Where each word stands on the first page, in points, as poppler reads it;
+// and the page's width.
+struct WordBox {
+    QString word;
+    QRectF box;
+};
+QList<WordBox> wordBoxes(const QString &pdf, double *pageWidth)
+{
+    const QString xml = run(QStringLiteral("pdftotext"), {"-bbox", "-l", "1", pdf, "-"});
+    static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+    *pageWidth = page.match(xml).captured(1).toDouble();
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<WordBox> out;
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        out.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return out;
+}
+
 } // namespace
 
 // The PDF tests read the document back with poppler's tools.
@@ -263,6 +285,37 @@ private slots:
         QCOMPARE(lines[1].trimmed(), QStringLiteral("NEXT"));
         QVERIFY(lines[1].indexOf(QStringLiteral("NEXT")) > 0);
         QCOMPARE(lines[2].trimmed(), QStringLiteral("after"));
+        // Nothing is printed over anything else: each word below the last.
+        double width = 0;
+        const QList<WordBox> boxes = wordBoxes(pdf, &width);
+        QCOMPARE(boxes.size(), 3);
+        for (qsizetype i = 1; i < boxes.size(); ++i)
+            QVERIFY2(boxes[i].box.top() >= boxes[i - 1].box.bottom() - 0.5, qPrintable(boxes[i].word));
+    }
+
+    // A column move near or past the right edge, then a word: the word goes
+    // on whole at the start of the next line, never partly off the page.
+    void a_word_after_a_column_at_the_edge_starts_the_next_line_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("where no letter fits") << 97;
+        QTest::newRow("past the edge") << 300;
+    }
+    void a_word_after_a_column_at_the_edge_starts_the_next_line()
+    {
+        REQUIRE_POPPLER();
+        QFETCH(int, column);
+        const QString pdf = m_dir.filePath(QStringLiteral("edge.pdf"));
+        const auto printer = makeSystemPrinter(pdf);
+        QVERIFY(
+            !printer->print(lines({{PrintItem::print("first"), PrintItem::moveTo(column), PrintItem::print("WORD")}})));
+        double width = 0;
+        const QList<WordBox> boxes = wordBoxes(pdf, &width);
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[1].word, QStringLiteral("WORD"));
+        QVERIFY2(boxes[1].box.right() <= width, qPrintable(QString::number(boxes[1].box.right())));
+        QVERIFY(boxes[1].box.top() >= boxes[0].box.bottom() - 0.5);
+        QCOMPARE(boxes[1].box.left(), boxes[0].box.left());
     }
 
     void a_full_page_goes_on_on_the_next()
