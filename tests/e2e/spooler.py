@@ -63,9 +63,11 @@ if [ -n "$6" ]; then cat "$6"; else cat; fi > "$dir/job-$1.pdf.part" && mv "$dir
 
 
 class Spooler:
-    def __init__(self, password=False):
+    def __init__(self, password=False, request_limit=None):
         """password: jobs need a password, and the scheduler also listens on
-        a loopback port (self.address), as a remote one would."""
+        a loopback port (self.address), as a remote one would.
+        request_limit: the largest request the scheduler takes, in bytes (a
+        larger document is refused once its job exists)."""
         self.dir = tempfile.mkdtemp(prefix="telvora-cups-")
         self.address = None
         listen = ""
@@ -91,6 +93,8 @@ class Spooler:
         os.chmod(backend, 0o755)
         with open(os.path.join(self.dir, "root", "cupsd.conf"), "w") as f:
             f.write(CUPSD_CONF.format(dir=self.dir, listen=listen, jobs=PASSWORD_POLICY if password else ""))
+            if request_limit is not None:
+                f.write("LimitRequestBody %d\n" % request_limit)
         with open(os.path.join(self.dir, "root", "cups-files.conf"), "w") as f:
             f.write(FILES_CONF.format(dir=self.dir))
         self.env = dict(os.environ, CUPS_SERVER=os.path.join(self.dir, "cups.sock"))

@@ -89,6 +89,23 @@ def a_refused_job_is_reported():
     with_calculator_on_queue(test)
 
 
+def a_document_refused_after_its_job_began_is_reported_and_the_job_cancelled():
+    """The scheduler takes the job but refuses its document (too large for
+    it): the user is told, and the job does not stay behind in the queue."""
+    cups = Spooler(request_limit=4096)
+    try:
+        with h.Session(setting="0") as s:
+            s.start(extra_env={"CUPS_SERVER": cups.env["CUPS_SERVER"]})
+            s.activate(s.window(CALC))
+            s.type_into("Gaji", "4")
+            h.expect_print_failure(s)
+            h.wait_for(lambda: cups.run(["lpstat", "-o"]).strip() == "", what="no job left in the queue")
+            h.check(len(cups.completed_jobs()) == 1, "jobs: %r" % cups.completed_jobs())
+            h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
+    finally:
+        cups.close()
+
+
 def a_stopped_scheduler_is_reported_and_freezes_nothing():
     def test(s, cups):
         cups.signal(signal.SIGSTOP)
@@ -206,4 +223,5 @@ h.run({f.__name__: f for f in (statement_and_window_print_on_a_real_queue, a_ref
                                the_figures_never_touch_the_disk_and_sigterm_ends_a_print,
                                termination_signals_end_the_program_cleanly,
                                a_stopped_scheduler_is_reported_and_freezes_nothing,
+                               a_document_refused_after_its_job_began_is_reported_and_the_job_cancelled,
                                a_scheduler_stopped_or_killed_during_the_job_is_reported)})

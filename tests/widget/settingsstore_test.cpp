@@ -12,6 +12,7 @@
 #include <QSettings>
 
 #if !defined(Q_OS_WIN)
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -87,6 +88,8 @@ private slots:
                                   "Show%20Tips%20at%20Startup = 1\r\nx=y\r\n";
         QVERIFY(writeFile(m_file, before));
         QVERIFY(::chmod(QFile::encodeName(m_file).constData(), 0640) == 0);
+        struct stat old {};
+        QVERIFY(::stat(QFile::encodeName(m_file).constData(), &old) == 0);
         QVERIFY(save("0"));
         QByteArray expected = before;
         expected.replace("Startup = 1", "Startup = 0");
@@ -94,6 +97,9 @@ private slots:
         struct stat info {};
         QVERIFY(::stat(QFile::encodeName(m_file).constData(), &info) == 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        // Replaced whole, never rewritten in place: a reader of the old file
+        // never sees half of the new one.
+        QVERIFY(info.st_ino != old.st_ino);
         // The same value again writes nothing.
         const QDateTime written = QFileInfo(m_file).lastModified();
         QTest::qWait(20);
@@ -135,8 +141,17 @@ private slots:
             QVERIFY(QFile::link(m_root->filePath(QStringLiteral("gone.ini")), m_file));
         struct stat before {};
         QVERIFY(::lstat(path.constData(), &before) == 0);
+        // Not even opened: an open is what could wait, or start a device.
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        const bool watched = kind == "fifo" && ::inotify_add_watch(watch, path.constData(), IN_OPEN) >= 0;
         QCOMPARE(get(), QStringLiteral("default"));
         QVERIFY(!save("0"));
+        if (watched) {
+            char events[4096];
+            QCOMPARE(::read(watch, events, sizeof events), ssize_t(-1)); // none: the FIFO was never opened
+        }
         struct stat after {};
         QVERIFY(::lstat(path.constData(), &after) == 0);
         QCOMPARE(after.st_mode, before.st_mode);
@@ -145,6 +160,16 @@ private slots:
         QCOMPARE(QDir(m_root->filePath(kApp))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("telvora.ini")});
+    }
+
+    void a_file_of_a_mebibyte_is_read()
+    {
+        const QByteArray tail = "\n[Options]\nShow%20Tips%20at%20Startup=0\n";
+        QByteArray file(IniFileStore::kMaxBytes - tail.size(), ';');
+        file += tail;
+        QCOMPARE(file.size(), qsizetype(IniFileStore::kMaxBytes));
+        QVERIFY(writeFile(m_file, file));
+        QCOMPARE(get(), QStringLiteral("0"));
     }
 
     void a_file_beyond_a_mebibyte_counts_as_none_and_is_left_alone()

@@ -256,6 +256,8 @@ private slots:
         QTest::newRow("utf-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF"
                                                                     "Caf\xC3\xA9\rB")
                                                       << QStringLiteral("Café") << QStringLiteral("B");
+        QTest::newRow("1252 at either end of its own table")
+            << QByteArray("\x9F\xA0\xE9\rB") << QStringLiteral("\u0178\u00A0\u00E9") << QStringLiteral("B");
         QTest::newRow("1252 with a byte-order mark")
             << QByteArray("\xEF\xBB\xBF\xE9t\xE9\rB") << QStringLiteral("été") << QStringLiteral("B");
     }
@@ -302,6 +304,10 @@ private slots:
         // /proc/self/pagemap is a regular file of size 0 that reads on for
         // as long as the address space goes.
         QVERIFY(!tips::readTipFile(QStringLiteral("/proc/self/pagemap"), 1 << 20));
+        // Its environment, too, has the size 0 and reads on past it, but
+        // ends: beyond the limit it is refused all the same.
+        QVERIFY(tips::readTipFile(QStringLiteral("/proc/self/environ"), 1 << 20));
+        QVERIFY(!tips::readTipFile(QStringLiteral("/proc/self/environ"), 8));
 #endif
         QFile f(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")));
         QVERIFY(f.open(QIODevice::WriteOnly));
