@@ -197,6 +197,17 @@ class Session:
         threading.Thread(target=read, daemon=True).start()
         return self.app
 
+    def restart(self, extra_env=None):
+        """Ends the program and starts it again, once the one that ended has
+        left the accessibility bus (until then a question about "telvora"
+        could reach the old one)."""
+        if self.app and self.app.poll() is None:
+            self.app.kill()
+            self.app.wait()
+        if self.accessibility:
+            wait_for(lambda: not _apps_named("telvora"), what="the ended program to leave the accessibility bus")
+        return self.start(extra_env)
+
     def terminal_output(self):
         return bytes(self._terminal).decode(errors="replace")
 
@@ -330,18 +341,22 @@ def _atspi():
     return pyatspi
 
 
-def app_node(timeout=PATIENCE):
-    pyatspi = _atspi()
-
-    def find():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
+def _apps_named(name):
+    desktop = _atspi().Registry.getDesktop(0)
+    found = []
+    for i in range(desktop.childCount):
+        try:
             child = desktop.getChildAtIndex(i)
-            if child is not None and child.name == "telvora":
-                return child
-        return None
+            if child is not None and child.name == name:
+                found.append(child)
+        except Exception:
+            continue  # an application that is going away
+    return found
 
-    return wait_for(find, timeout=timeout, what="telvora on the accessibility bus")
+
+def app_node(timeout=PATIENCE):
+    return wait_for(lambda: next(iter(_apps_named("telvora")), None), timeout=timeout,
+                    what="telvora on the accessibility bus")
 
 
 def descendants(node):

@@ -128,10 +128,7 @@ def run_with_a_held_job(s, ending):
     cups = Spooler()
     line = HeldLine(cups, hold_after=16 << 10)
     try:
-        if s.app:
-            s.app.kill()
-            s.app.wait()
-        s.start(extra_env={"CUPS_SERVER": line.address})
+        s.restart(extra_env={"CUPS_SERVER": line.address})
         s.activate(s.window(CALC))
         # A field of a hundred kilobytes: a document well past the part the
         # line lets through.
