@@ -13,6 +13,9 @@
 
 int main(int argc, char *argv[])
 {
+    // First of all: every line written to standard error, Qt's own warnings
+    // included, may meet a pipe that nobody reads.
+    telvora::platform::ignoreBrokenPipes();
     // Qt would abort with advice to reinstall; one plain line says why.
     if (const auto missing = telvora::platform::missingDisplay(argc, argv)) {
         std::fprintf(stderr, "telvora: %s\n", qPrintable(missing->message));

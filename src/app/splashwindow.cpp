@@ -96,6 +96,8 @@ SplashWindow::SplashWindow()
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("closeTimer"));
     m_timer->setInterval(kTimerInterval);
+    // Exactly 1.5 s: a coarse timer may end the splash up to 5 % early.
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &SplashWindow::dismiss);
     platform::hideFromTaskbar(this);
     platform::sendEmptyTitle(this);

@@ -3,6 +3,7 @@
 
 #include "amountfield.h"
 
+#include "invisibles.h"
 #include "textboundaries.h"
 
 #include <QAccessible>
@@ -34,52 +35,17 @@ constexpr int kHorizontalMargin = 2;
 // How much text an input method is shown on either side of the caret.
 constexpr int kSurroundingReach = 512;
 
-// Drops the characters that draw nothing (Unicode's format characters: zero
-// width spaces and joiners, the byte-order mark, the soft hyphen, the
-// bidirectional embeddings, overrides and isolates), so that a field holds
-// what it shows, however the text came in.
-QString visibleText(const QString &text)
-{
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    const auto isFormat = [&](qsizetype at, qsizetype &width) {
-        const QChar c = text.at(at);
-        width = 1;
-        if (c.unicode() < 0xAD)
-            return false;
-        char32_t code = c.unicode();
-        if (c.isHighSurrogate() && at + 1 < n && text.at(at + 1).isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(c, text.at(at + 1));
-            width = 2;
-        }
-        return QChar::category(code) == QChar::Other_Format;
-    };
-    qsizetype width = 1;
-    while (i < n && !isFormat(i, width))
-        i += width;
-    if (i == n)
-        return text; // the common case: shared, not copied
-    QString kept;
-    kept.reserve(n);
-    kept.append(QStringView(text).first(i));
-    while (i < n) {
-        if (!isFormat(i, width))
-            kept.append(QStringView(text).sliced(i, width));
-        i += width;
-    }
-    return kept;
-}
-
-// Whether a key press types its text, as a line edit decides it: format
-// characters come in with Ctrl+Shift on some layouts; otherwise Ctrl alone
-// (not AltGr, which is Ctrl+Alt) types nothing.
+// Whether a key press types its text, as a line edit decides it: a
+// character that draws nothing (some layouts give one for Ctrl+Shift) is
+// typed, to be dropped; otherwise Ctrl alone (not AltGr, which is Ctrl+Alt)
+// types nothing.
 bool typesText(const QKeyEvent *event)
 {
     const QString text = event->text();
     if (text.isEmpty())
         return false;
     const QChar c = text.at(0);
-    if (c.category() == QChar::Other_Format)
+    if (drawsNothing(text.toUcs4().value(0)))
         return true;
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier))
@@ -283,7 +249,7 @@ AmountField::~AmountField() = default;
 void AmountField::setText(const QString &text)
 {
     const QString before = m_text;
-    m_text = visibleText(text);
+    m_text = withoutInvisibles(text);
     ++m_revision;
     m_undo.clear();
     m_redo.clear();
@@ -344,7 +310,7 @@ void AmountField::insert(const QString &text)
 {
     if (m_readOnly)
         return;
-    const QString clean = visibleText(text);
+    const QString clean = withoutInvisibles(text);
     if (clean.isEmpty() && !hasSelectedText())
         return;
     replace(selectionStart(), selectionEnd(), clean, false);
@@ -833,7 +799,7 @@ void AmountField::keyPressEvent(QKeyEvent *event)
             return;
         }
         // A key that yields only an invisible character leaves all as it was.
-        if (const QString typed = visibleText(event->text()); !typed.isEmpty())
+        if (const QString typed = withoutInvisibles(event->text()); !typed.isEmpty())
             replace(selectionStart(), selectionEnd(), typed, !hasSelectedText());
     } else {
         QWidget::keyPressEvent(event);
@@ -857,7 +823,7 @@ void AmountField::inputMethodEvent(QInputMethodEvent *event)
         const qint64 to = std::clamp<qint64>(from + event->replacementLength(), from, m_text.size());
         setSelection(int(from), int(to - from));
     }
-    const QString commit = visibleText(event->commitString());
+    const QString commit = withoutInvisibles(event->commitString());
     if (!commit.isEmpty() || (event->replacementLength() > 0 && hasSelectedText()))
         replace(selectionStart(), selectionEnd(), commit, false);
     event->accept();
@@ -961,7 +927,7 @@ void AmountField::contextMenuEvent(QContextMenuEvent *event)
     add(QStringLiteral("&Buat Asal"), QKeySequence::Undo, editable && isUndoAvailable(), &AmountField::undo);
     add(QStringLiteral("Buat S&emula"), QKeySequence::Redo, editable && isRedoAvailable(), &AmountField::redo);
     menu.addSeparator();
-    add(QStringLiteral("Po&tong"), QKeySequence::Cut, editable && hasSelectedText(), &AmountField::cut);
+    add(QStringLiteral("&Potong"), QKeySequence::Cut, editable && hasSelectedText(), &AmountField::cut);
     add(QStringLiteral("&Salin"), QKeySequence::Copy, hasSelectedText(), &AmountField::copy);
     add(QStringLiteral("&Tampal"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
         &AmountField::paste);

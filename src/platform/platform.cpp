@@ -217,6 +217,13 @@ void endOnTerminationSignals()
 #endif
 }
 
+void ignoreBrokenPipes()
+{
+#if !defined(Q_OS_WIN)
+    ::signal(SIGPIPE, SIG_IGN);
+#endif
+}
+
 QString joinPath(const QString &directory, const QString &fileName)
 {
     return directory + QDir::separator() + fileName;

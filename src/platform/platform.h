@@ -43,6 +43,9 @@ std::optional<Failure> missingDisplay(int argc, char **argv);
 // returns and everything is released) on SIGTERM, SIGINT and SIGHUP. Call
 // once the application object exists.
 void endOnTerminationSignals();
+// A write to a closed pipe (standard error read by nobody any more) fails
+// quietly instead of ending the program.
+void ignoreBrokenPipes();
 
 // Before the application object exists: where an X display is at hand and
 // the user chose no platform (QT_QPA_PLATFORM, -platform), the program runs

@@ -184,7 +184,27 @@ def windows_are_moved_into_a_small_screen_just_enough():
             h.check(s.geometry(tips) == (242, 190, 361, 219), "%s: tip window moved %r" % (screen, s.geometry(tips)))
 
 
-h.run({f.__name__: f for f in (without_a_display_one_line_says_so, windows_are_moved_into_a_small_screen_just_enough, splash_then_calculator_on_timer,
+def a_closed_output_pipe_or_sigpipe_ends_nothing():
+    """Started as `telvora 2>&1 | true` (its output a pipe nobody reads),
+    and sent SIGPIPE: the program runs on, and ends as usual."""
+    import signal
+    with h.Session(setting="0", accessibility=False) as s:
+        r, w = os.pipe()
+        os.close(r)  # nobody reads: every write fails
+        s.app = subprocess.Popen([s.command], env=dict(s.env, QT_LOGGING_RULES="*.debug=true"), cwd=s.tmp,
+                                 stdin=subprocess.DEVNULL, stdout=w, stderr=w)
+        os.close(w)
+        s.window(h.CALCULATOR)
+        s.app.send_signal(signal.SIGPIPE)
+        s.settle()
+        h.check(s.running(), "ended with status %r" % s.app.poll())
+        s.app.send_signal(signal.SIGTERM)
+        status = s.exit_status()
+        h.check(status == 0, "exit status %r after SIGTERM" % status)
+
+
+h.run({f.__name__: f for f in (a_closed_output_pipe_or_sigpipe_ends_nothing,
+                               without_a_display_one_line_says_so, windows_are_moved_into_a_small_screen_just_enough, splash_then_calculator_on_timer,
                                splash_has_a_border_no_caption_and_ignores_the_close_request, splash_keys, splash_click_on_frame_only,
                                leave_through_thank_you_window, f10_takes_the_keyboard_to_the_thank_you_menu,
                                calculator_close_box_ends_program_without_thank_you, thank_you_close_box_ends_program)})

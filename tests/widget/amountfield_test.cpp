@@ -217,8 +217,53 @@ private slots:
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), m_field->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(m_field, &event);
-        QCOMPARE(captions.join(", "), QStringLiteral("&Buat Asal (off), Buat S&emula (off), Po&tong, &Salin, "
+        QCOMPARE(captions.join(", "), QStringLiteral("&Buat Asal (off), Buat S&emula (off), &Potong, &Salin, "
                                                      "&Tampal, &Hapus, Pilih Se&mua"));
+    }
+
+    // Each entry of the menu has a key of its own, which chooses it.
+    void each_context_menu_key_chooses_its_entry_data()
+    {
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        // Before each: "12", then "3" typed and selected; "7" on the clipboard.
+        QTest::newRow("B undoes") << QChar('B') << "12"
+                                  << "7";
+        QTest::newRow("P cuts") << QChar('P') << "12"
+                                << "3";
+        QTest::newRow("S copies") << QChar('S') << "123"
+                                  << "3";
+        QTest::newRow("T pastes") << QChar('T') << "127"
+                                  << "7";
+        QTest::newRow("H deletes") << QChar('H') << "12"
+                                   << "7";
+        QTest::newRow("M selects all, then typing replaces it") << QChar('M') << "9"
+                                                                << "7";
+    }
+    void each_context_menu_key_chooses_its_entry()
+    {
+        QFETCH(QChar, key);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+        m_field->setText(QStringLiteral("12"));
+        QTest::keyClicks(m_field, QStringLiteral("3"));
+        m_field->setSelection(2, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> menu = QApplication::activePopupWidget();
+            if (!menu)
+                return;
+            QTest::keyClick(menu, key.toLatin1());
+            if (menu && menu->isVisible())
+                menu->close(); // the key chose nothing
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), m_field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(m_field, &event);
+        if (key == QLatin1Char('M'))
+            QTest::keyClicks(m_field, QStringLiteral("9"));
+        QCOMPARE(m_field->text(), text);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
     }
 
     // A screen reader reads the whole text and the caret, and edits an

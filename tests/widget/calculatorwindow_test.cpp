@@ -8,6 +8,7 @@
 #include "widgettest.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -256,7 +257,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("total");
         const auto u = [](char16_t c) { return QString(QChar(c)); };
-        for (char16_t c : {u'\u200B', u'\u200D', u'\uFEFF', u'\u00AD'})
+        // Zero-width space and joiner, byte-order mark, soft hyphen, combining
+        // grapheme joiner, variation selector, Mongolian free variation
+        // selector, Hangul filler.
+        for (char16_t c : {u'\u200B', u'\u200D', u'\uFEFF', u'\u00AD', u'\u034F', u'\uFE0F', u'\u180B', u'\u3164'})
             QTest::addRow("U+%04X", unsigned(c)) << "1" + u(c) + "000"
                                                  << "$1,000.00"
                                                  << "$1,000.00";
@@ -295,13 +299,19 @@ private slots:
     {
         AmountField *salary = window().field(Salary);
         salary->setFocus();
-        QTest::keyClicks(salary, QStringLiteral("12"));
-        QTest::keyClick(salary, Qt::Key_Left);
-        // A key that yields a zero-width space, as some keyboard layouts do.
-        QKeyEvent zeroWidth(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x200B)));
-        QApplication::sendEvent(salary, &zeroWidth);
-        QTest::keyClicks(salary, QStringLiteral("3"));
-        QCOMPARE(salary->text(), QStringLiteral("132"));
+        for (char16_t c : {u'\u200B', u'\u034F', u'\uFE0F', u'\u180B'}) {
+            salary->setText(QStringLiteral("12"));
+            QTest::keyClick(salary, Qt::Key_Left);
+            // A key that yields it, as some keyboard layouts do, and an input
+            // method that commits it beside a digit.
+            QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(c)));
+            QApplication::sendEvent(salary, &typed);
+            QTest::keyClicks(salary, QStringLiteral("3"));
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("4") + QChar(c));
+            QApplication::sendEvent(salary, &commit);
+            QCOMPARE(salary->text(), QStringLiteral("1342"));
+        }
     }
 
     void padam_empties_all_fields_and_keeps_focus()

@@ -246,9 +246,13 @@ private slots:
     {
         TipsOff settings;
         const auto program = testing::makeProgram(settings);
+        QElapsedTimer shown;
+        shown.start();
         program->start();
-        QTRY_VERIFY_WITH_TIMEOUT(program->calculator(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(program->calculator(), 30000);
         QVERIFY(!program->splash());
+        // Never before its time (later only as late as the machine is busy).
+        QVERIFY2(shown.elapsed() >= SplashWindow::kTimerInterval, qPrintable(QString::number(shown.elapsed())));
     }
 
     void a_key_closes_the_splash_when_it_yields_a_character_data()
