@@ -165,6 +165,7 @@ class HeldLine:
         self.holding = threading.Event()
         self.released = threading.Event()
         self.closed = False
+        self.events = []
         self.listener = socket.socket(socket.AF_UNIX)
         self.listener.bind(self.address)
         self.listener.listen(16)
@@ -182,9 +183,11 @@ class HeldLine:
             server = socket.socket(socket.AF_UNIX)
             try:
                 server.connect(self.upstream)
-            except OSError:
+            except OSError as e:
+                self.events.append("connect failed: %s" % e)
                 client.close()
                 continue
+            self.events.append("connected")
             for src, dst, counted in ((client, server, True), (server, client, False)):
                 t = threading.Thread(target=self._pump, args=(src, dst, counted), daemon=True)
                 t.start()
@@ -208,9 +211,10 @@ class HeldLine:
                 if not counted and self.holding.is_set() and not self.released.is_set():
                     self.released.wait()
                 dst.sendall(data)
-        except OSError:
-            pass
+        except OSError as e:
+            self.events.append("%s: %s" % ("up" if counted else "down", e))
         finally:
+            self.events.append("%s ended after %d bytes sent" % ("up" if counted else "down", self.sent))
             for sock in (src, dst):
                 try:
                     sock.shutdown(2)

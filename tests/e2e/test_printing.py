@@ -137,7 +137,12 @@ def run_with_a_held_job(s, ending):
         s.key("ctrl+a", "ctrl+v")
         h.wait_for(lambda: len(fields_text(s, "Elaun")) == 100 << 10, what="pasted field")
         s.click_at(*h.centre(h.find("push button", "Cetak Data")))
-        line.wait_holding()
+        # The job is in flight once part of its document has passed; a box
+        # before that would be the program telling of some other trouble.
+        h.wait_for(lambda: line.holding.is_set() or h.showing(None, "Cetak"), what="the job on the held line")
+        if not line.holding.is_set():
+            told = [n.name for n in h.find_all("label", within=h.find(None, "Cetak"))]
+            h.check(False, "a message before the job was under way: %r; the line saw %r" % (told, line.events))
         cups.signal(signal.SIGSTOP)
         if ending == signal.SIGKILL:
             cups.signal(signal.SIGKILL)
