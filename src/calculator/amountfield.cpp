@@ -780,8 +780,12 @@ void AmountField::keyPressEvent(QKeyEvent *event)
     } else if (event->key() == Qt::Key_Delete && !(event->modifiers() & ~Qt::KeypadModifier)) {
         if (editable && hasSelectedText())
             deleteSelection();
-        else if (editable && m_cursor < m_text.size())
-            replace(m_cursor, cursorStep(m_cursor, true, QTextLayout::SkipCharacters), QString(), false);
+        else if (editable && m_cursor < m_text.size()) {
+            // The whole character after the caret, however many code points
+            // it has (a letter with thousands of marks is one).
+            const TextPiece next = textPiece(m_text, m_cursor, TextUnit::Character, TextSide::At);
+            replace(m_cursor, std::max(next.end, m_cursor + 1), QString(), false);
+        }
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & Qt::ControlModifier)) {
         if (editable && hasSelectedText()) {
             deleteSelection();

@@ -11,9 +11,13 @@
 #else
 #include "inifile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <string>
@@ -117,6 +121,33 @@ bool writeAll(int fd, const std::string &bytes)
     return true;
 }
 
+// The temporaries that saves killed half-way left beside `target`: the
+// save's own name pattern (".NAME.XXXXXX"), regular files of the user's,
+// untouched for a minute (a save under way is never as old).
+void removeStaleTemporaries(const std::string &target)
+{
+    const std::size_t slash = target.find_last_of('/');
+    const std::string folder = target.substr(0, slash == 0 ? 1 : slash);
+    const std::string prefix = "." + target.substr(slash + 1) + ".";
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const time_t now = ::time(nullptr);
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const bool random = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        struct stat info {};
+        if (!random || ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && now - info.st_mtime > 60)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // Replaces `target` with `bytes` at once: a new file beside it, written
 // whole, then renamed over it. `mode` is kept from the file replaced; a new
 // file is the user's alone.
@@ -200,6 +231,11 @@ bool IniFileStore::write(const QString &app, const QString &section, const QStri
         ini::withValue(old.bytes, section.toStdString(), key.toStdString(), value.toStdString());
     if (old.status == Content::Read && updated == old.bytes)
         return true;
+    // A file the next start would not read is not written: the setting
+    // would be lost with it.
+    if (static_cast<long long>(updated.size()) > kMaxBytes)
+        return false;
+    removeStaleTemporaries(target);
     return replaceFile(target, updated, old.status == Content::Read ? std::optional<mode_t>(old.mode) : std::nullopt);
 }
 

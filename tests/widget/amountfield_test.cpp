@@ -112,6 +112,9 @@ private slots:
         QTestEventList wordLeft = keys({{Qt::Key_Left, ctrl}});
         wordLeft.addKeyClicks(QStringLiteral("x"));
         QTest::newRow("ctrl+left goes back a word") << "12 34" << wordLeft << "12 x34" << 4;
+        QTest::newRow("delete takes a letter with all its marks")
+            << QStringLiteral("1") + QString(5000, QChar(0x0301)) + QStringLiteral("2")
+            << keys({{Qt::Key_Home, none}, {Qt::Key_Delete, none}}) << "2" << 0;
         QTest::newRow("an emoji goes whole")
             << QStringLiteral("1\U0001F600") << keys({{Qt::Key_Backspace, none}}) << "1" << 1;
         QTest::newRow("cut and paste") << "1234"

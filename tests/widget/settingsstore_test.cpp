@@ -172,6 +172,45 @@ private slots:
         QCOMPARE(get(), QStringLiteral("0"));
     }
 
+    // A save whose file would pass the cap is refused, and the file stays
+    // as it was, readable.
+    void a_save_that_would_pass_the_cap_is_refused()
+    {
+        const QByteArray tail = "\n[Options]\nShow%20Tips%20at%20Startup=0\n";
+        QByteArray file(IniFileStore::kMaxBytes - tail.size() - 1, ';');
+        file += tail;
+        QVERIFY(writeFile(m_file, file));
+        QVERIFY(save("1"));    // the same size: kept
+        QVERIFY(save("10"));   // the cap itself: kept
+        QVERIFY(!save("100")); // a byte over
+        QCOMPARE(get(), QStringLiteral("10"));
+        QCOMPARE(readAll(m_file).size(), qsizetype(IniFileStore::kMaxBytes));
+    }
+
+    // A save removes what saves killed half-way left: files of its own
+    // pattern, regular, the user's, older than a minute; nothing else.
+    void a_save_clears_the_temporaries_of_killed_saves()
+    {
+        const QDir folder(m_root->filePath(kApp));
+        const QStringList stale = {".telvora.ini.a1B2c3", ".telvora.ini.zzzzzz"};
+        const QStringList kept = {".telvora.ini.fresh1", ".telvora.ini.toolong1", ".other.ini.a1B2c3",
+                                  "telvora.ini.a1B2c3"};
+        for (const QString &name : stale + kept)
+            QVERIFY(writeFile(folder.filePath(name), "x"));
+        QVERIFY(folder.mkdir(QStringLiteral(".telvora.ini.dir123")));
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-600);
+        for (const QString &name :
+             stale + QStringList{".telvora.ini.toolong1", ".other.ini.a1B2c3", "telvora.ini.a1B2c3"}) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(save("0"));
+        for (const QString &name : stale)
+            QVERIFY2(!folder.exists(name), qPrintable(name));
+        for (const QString &name : kept + QStringList{".telvora.ini.dir123"})
+            QVERIFY2(folder.exists(name), qPrintable(name));
+    }
+
     void a_file_beyond_a_mebibyte_counts_as_none_and_is_left_alone()
     {
         QByteArray big(IniFileStore::kMaxBytes, ';');
