@@ -217,8 +217,23 @@ std::optional<double> toDouble(std::string_view s, const DecimalSpan &p)
     return p.negative ? -value : value;
 }
 
-// The money pattern's reading of a text (a number, which may carry "$" after
-// its sign, and nothing else but blanks); nullopt when it holds no number.
+// Past the currency a number may carry after its sign: "$", or the
+// ringgit's "RM" (or "rm") with or without a blank after it.
+std::size_t skipCurrency(std::string_view t, std::size_t i, std::size_t end)
+{
+    if (i < end && t[i] == '$')
+        return i + 1;
+    if (end - i >= 2 && ((t[i] == 'R' && t[i + 1] == 'M') || (t[i] == 'r' && t[i + 1] == 'm'))) {
+        i += 2;
+        if (i < end && t[i] == ' ')
+            ++i;
+    }
+    return i;
+}
+
+// The money pattern's reading of a text (a number, which may carry a
+// currency after its sign, and nothing else but blanks); nullopt when it
+// holds no number.
 std::optional<DecimalSpan> parsePatternNumber(std::string_view t)
 {
     // The spans index the whole text.
@@ -231,8 +246,7 @@ std::optional<DecimalSpan> parsePatternNumber(std::string_view t)
         p.negative = t[i] == '-';
         ++i;
     }
-    if (i < e && t[i] == '$')
-        ++i;
+    i = skipCurrency(t, i, e);
     if (!readUnsigned(t.substr(0, e), i, p) || p.end != e)
         return std::nullopt;
     return p;
@@ -288,7 +302,7 @@ std::optional<double> quickNumber(std::string_view s, std::size_t i, bool negati
 }
 
 // Where the number a text begins with starts: past leading blanks, a sign
-// and "$"; the sign is noted in `p`.
+// and a currency; the sign is noted in `p`.
 std::size_t leadingNumberStart(std::string_view text, DecimalSpan &p)
 {
     std::size_t i = skipBlanks(text, 0);
@@ -296,9 +310,7 @@ std::size_t leadingNumberStart(std::string_view text, DecimalSpan &p)
         p.negative = text[i] == '-';
         ++i;
     }
-    if (i < text.size() && text[i] == '$')
-        ++i;
-    return i;
+    return skipCurrency(text, i, text.size());
 }
 
 // Whether the number lies beyond the range of a double. Below 10^300 every

@@ -58,11 +58,12 @@ inline std::string blankPattern()
     return p + ")";
 }
 
-// The money pattern's reading of a whole text.
+// The money pattern's reading of a whole text (a sign, then "$" or the
+// ringgit's "RM", with or without a blank, may stand before the number).
 inline std::optional<Decimal> patternNumber(const std::string &text)
 {
     static const std::regex re("^" + blankPattern()
-                               + R"(*([+-]?)\$?((?:[0-9](?:,?[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)"
+                               + R"(*([+-]?)(?:\$|RM ?|rm ?)?((?:[0-9](?:,?[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)"
                                + blankPattern() + "*$");
     std::smatch m;
     if (!std::regex_match(text, m, re))
@@ -77,7 +78,7 @@ inline std::optional<Decimal> leadingNumber(const std::string &text)
 {
     static const std::regex re(
         "^" + blankPattern()
-        + R"(*([+-]?)\$?((?:[0-9](?:,(?=[0-9])[0-9]|[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)");
+        + R"(*([+-]?)(?:\$|RM ?|rm ?)?((?:[0-9](?:,(?=[0-9])[0-9]|[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)");
     std::smatch m;
     if (!std::regex_search(text, m, re) || (m[2].str().empty() && m[3].str().empty()))
         return std::nullopt;

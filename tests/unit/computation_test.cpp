@@ -84,6 +84,18 @@ TEST(Compute, negative_net_income_gives_negative_zakat)
     EXPECT_EQ(field(t, Zakat), "-$0.05");
 }
 
+// Amounts in ringgit as a Malaysian user writes them count as they show.
+TEST(Compute, amounts_written_in_ringgit_count_and_are_rewritten_in_the_pattern)
+{
+    FieldTexts t = with({{Salary, "RM300"}, {Allowances, "RM 1,200.50"}, {Oneself, "rm100"}});
+    compute(t);
+    EXPECT_EQ(field(t, Salary), "$300.00");
+    EXPECT_EQ(field(t, Allowances), "$1,200.50");
+    EXPECT_EQ(field(t, TotalIncome), "$1,500.50");
+    EXPECT_EQ(field(t, NetIncome), "$1,400.50");
+    EXPECT_EQ(field(t, Zakat), "$35.01");
+}
+
 TEST(Compute, texts_without_a_number_count_as_read_and_keep_their_text)
 {
     FieldTexts t = with({{Salary, "abc"}, {Allowances, "12abc"}, {Bonus, "1,5"}, {Oneself, "1,,5"}});

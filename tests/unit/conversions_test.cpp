@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(Table, TextToNumber, testing::Values(
     ReadCase{"$4.00", 4}, ReadCase{"-$2.00", -2}, ReadCase{"+$3", 3}, ReadCase{"$1,234,567.89", 1234567.89},
     ReadCase{"1,500", 1500}, ReadCase{"1,5", 15}, ReadCase{"1,,5", 1}, ReadCase{",5", 0}, ReadCase{"1,", 1},
     ReadCase{"1.5,000", 1.5}, ReadCase{"$-2", 0}, ReadCase{"- 5", 0},
+    // The ringgit's "RM" is read as "$" is, with or without a blank.
+    ReadCase{"RM300", 300}, ReadCase{"RM 1,200.50", 1200.5}, ReadCase{"rm5", 5}, ReadCase{"-RM2", -2},
+    ReadCase{"RM", 0}, ReadCase{"RMabc", 0}, ReadCase{"RM  5", 0}, ReadCase{"Rm5", 0}, ReadCase{"RM$5", 0},
     // No hex, no inf or nan, no other scripts' digits.
     ReadCase{"0x10", 0}, ReadCase{"inf", 0}, ReadCase{"nan", 0}, ReadCase{"\xd9\xa3", 0},
     ReadCase{"1E-400", 0}, ReadCase{"4.9406564584124654E-324", 4.9406564584124654E-324},
@@ -143,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MoneyPattern, testing::Values(
     FormatCase{"$2.675", "$2.68"}, FormatCase{"-$3", "-$3.00"}, FormatCase{"$1234.5", "$1,234.50"},
     FormatCase{"+$3", "$3.00"}, FormatCase{" $1e3 ", "$1,000.00"}, FormatCase{"-$0.004", "$0.00"},
     FormatCase{"$4.00", "$4.00"}, FormatCase{"-$2.00", "-$2.00"}, FormatCase{"$1,234,567.89", "$1,234,567.89"},
+    FormatCase{"RM300", "$300.00"}, FormatCase{"RM 1,200.50", "$1,200.50"}, FormatCase{" -rm 2.675 ", "-$2.68"},
+    FormatCase{"RM", "RM"}, FormatCase{"RM 12abc", "RM 12abc"}, FormatCase{"Rm5", "Rm5"},
     // Unicode spaces around a number are blanks.
     FormatCase{"\xc2\xa0" "1000", "$1,000.00"}, FormatCase{"7\xe2\x80\x8a\xc2\xa0", "$7.00"},
     // Texts that hold no number come back unchanged.
