@@ -100,10 +100,25 @@ struct Line {
     std::size_t valueBegin = 0, valueEnd = 0; // an entry's value, trimmed
 };
 
+// Where an entry's value ends, as Qt reads it: at a ';' outside quotes,
+// which starts a comment.
+std::size_t valueEnd(std::string_view raw, std::size_t from)
+{
+    bool quoted = false;
+    for (std::size_t k = from; k < raw.size(); ++k) {
+        if (raw[k] == '"')
+            quoted = !quoted;
+        else if (raw[k] == ';' && !quoted)
+            return k;
+    }
+    return raw.size();
+}
+
 std::vector<Line> linesOf(std::string_view file)
 {
     std::vector<Line> lines;
-    std::size_t i = 0;
+    // A byte-order mark before the first line is no part of it (and stays).
+    std::size_t i = file.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     while (i < file.size()) {
         Line line;
         line.begin = i;
@@ -116,16 +131,17 @@ std::vector<Line> linesOf(std::string_view file)
             ++i;
         line.next = i;
         const std::string_view text = trimmed(file.substr(line.begin, line.end - line.begin));
-        if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
+        if (const std::size_t close = text.find(']'); !text.empty() && text.front() == '[' && close != text.npos) {
+            // What follows the name's ']' on its line (a comment) is not read.
             line.kind = Line::Kind::Section;
-            line.name = decodeName(text.substr(1, text.size() - 2));
+            line.name = decodeName(text.substr(1, close - 1));
         } else if (const std::size_t eq = text.find('=');
                    !text.empty() && text.front() != ';' && text.front() != '#' && eq != std::string_view::npos) {
             line.kind = Line::Kind::Entry;
             line.name = decodeName(trimmed(text.substr(0, eq)));
             const std::string_view raw = file.substr(line.begin, line.end - line.begin);
             std::size_t v = raw.find('=') + 1;
-            std::size_t e = raw.size();
+            std::size_t e = valueEnd(raw, v);
             while (v < e && isBlank(raw[v]))
                 ++v;
             while (e > v && isBlank(raw[e - 1]))

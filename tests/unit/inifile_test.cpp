@@ -30,6 +30,12 @@ TEST(IniValue, finds_the_key_in_its_section_as_qt_writes_it)
         {"[Options]\rShow%20Tips%20at%20Startup=0\r", "0"},
         {"[Options]\nShow%20Tips%20at%20Startup=\n", ""},
         {"[Opt\xff]\n[Options]\nShow%20Tips%20at%20Startup=abc,d\n", "abc,d"},
+        // As Qt reads them: a byte-order mark, a comment after a value or a
+        // section's name, a ';' inside quotes.
+        {"\xEF\xBB\xBF[Options]\nShow%20Tips%20at%20Startup=0\n", "0"},
+        {"[Options]\nShow%20Tips%20at%20Startup=0 ; off\n", "0"},
+        {"[Options] ; x\nShow%20Tips%20at%20Startup=0\n", "0"},
+        {"[Options]\nShow%20Tips%20at%20Startup=\"0;1\"\n", "0;1"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(value(c.file, "Options", kKey), c.expected) << c.file;
@@ -50,6 +56,10 @@ TEST(IniWithValue, changes_the_value_and_nothing_else)
         {"[A]\nz=1", "[A]\nz=1\n\n[Options]\nShow%20Tips%20at%20Startup=0\n"},
         {"[Options]\nShow%20Tips%20at%20Startup=1\n[B]\n[Options]\nShow%20Tips%20at%20Startup=1\n",
          "[Options]\nShow%20Tips%20at%20Startup=1\n[B]\n[Options]\nShow%20Tips%20at%20Startup=0\n"},
+        {"\xEF\xBB\xBF[Options]\nShow%20Tips%20at%20Startup=1\n",
+         "\xEF\xBB\xBF[Options]\nShow%20Tips%20at%20Startup=0\n"},
+        {"[Options]\nShow%20Tips%20at%20Startup=1 ; off\n", "[Options]\nShow%20Tips%20at%20Startup=0 ; off\n"},
+        {"[Options] ; x\nShow%20Tips%20at%20Startup=1\n", "[Options] ; x\nShow%20Tips%20at%20Startup=0\n"},
     };
     for (const auto &c : cases) {
         const std::string after = withValue(c.before, "Options", kKey, "0");

@@ -82,6 +82,26 @@ private slots:
         QCOMPARE(get(), QStringLiteral("1"));
     }
 
+    // The store reads what Qt's own INI reading (earlier versions of the
+    // program) reads from the same file.
+    void reads_what_qt_reads_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF[Options]\nShow%20Tips%20at%20Startup=0\n");
+        QTest::newRow("a comment after the value") << QByteArray("[Options]\nShow%20Tips%20at%20Startup=0 ; off\n");
+        QTest::newRow("a comment after the section") << QByteArray("[Options] ; x\nShow%20Tips%20at%20Startup=0\n");
+        QTest::newRow("a quoted value") << QByteArray("[Options]\nShow%20Tips%20at%20Startup=\"0\"\n");
+        QTest::newRow("line ends of Windows") << QByteArray("[Options]\r\nShow%20Tips%20at%20Startup = 0\r\n");
+    }
+    void reads_what_qt_reads()
+    {
+        QFETCH(QByteArray, file);
+        QVERIFY(writeFile(m_file, file));
+        const QString qt = QSettings(m_file, QSettings::IniFormat).value("Options/Show Tips at Startup").toString();
+        QCOMPARE(qt, QStringLiteral("0"));
+        QCOMPARE(get(), qt);
+    }
+
     void a_save_keeps_every_other_byte_and_the_mode()
     {
         const QByteArray before = "; kept\r\n[Other]\r\nname=caf\xe9 \xff\xfe\r\n\r\n[Options]\r\n"
