@@ -62,9 +62,10 @@ inline std::string blankPattern()
 // ringgit's "RM", with or without a blank, may stand before the number).
 inline std::optional<Decimal> patternNumber(const std::string &text)
 {
-    static const std::regex re("^" + blankPattern()
-                               + R"(*([+-]?)(?:\$|RM ?|rm ?)?((?:[0-9](?:,?[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)"
-                               + blankPattern() + "*$");
+    static const std::regex re(
+        "^" + blankPattern()
+        + R"(*([+-]?)(?:\$|RM ?|rm ?)?((?:[0-9](?:,?[0-9])*)?)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)" + blankPattern()
+        + "*$");
     std::smatch m;
     if (!std::regex_match(text, m, re))
         return std::nullopt;
