@@ -252,6 +252,7 @@ void AmountField::setText(const QString &text)
     m_text = withoutInvisibles(text);
     ++m_revision;
     m_undo.clear();
+    m_undoCharacters = 0;
     m_redo.clear();
     m_cursor = m_anchor = int(m_text.size());
     m_viewAnchor = m_cursor;
@@ -323,9 +324,12 @@ void AmountField::replace(int from, int to, const QString &text, bool typed, boo
         Edit *last = m_undo.empty() ? nullptr : &m_undo.back();
         if (typed && from == to && last && last->typed && last->position + last->inserted.size() == from) {
             last->inserted += text;
+            m_undoCharacters += text.size();
         } else {
             m_undo.push_back({from, m_text.mid(from, to - from), text, m_cursor, m_anchor, typed});
+            m_undoCharacters += charactersOf(m_undo.back());
         }
+        keepUndoBounded();
     }
     const QString removed = QAccessible::isActive() ? m_text.mid(from, to - from) : QString();
     m_text.replace(from, to - from, text);
@@ -350,6 +354,14 @@ void AmountField::replace(int from, int to, const QString &text, bool typed, boo
     reportCaret();
 }
 
+void AmountField::keepUndoBounded()
+{
+    while (m_undo.size() > 1 && (m_undo.size() > kMaxUndoSteps || m_undoCharacters > kMaxUndoCharacters)) {
+        m_undoCharacters -= charactersOf(m_undo.front());
+        m_undo.pop_front();
+    }
+}
+
 void AmountField::deleteSelection()
 {
     if (hasSelectedText())
@@ -362,6 +374,7 @@ void AmountField::undo()
         return;
     Edit e = std::move(m_undo.back());
     m_undo.pop_back();
+    m_undoCharacters -= charactersOf(e);
     replace(e.position, e.position + int(e.inserted.size()), e.removed, false, false);
     m_cursor = e.cursorBefore;
     m_anchor = e.anchorBefore;
@@ -378,7 +391,9 @@ void AmountField::redo()
     m_redo.pop_back();
     replace(e.position, e.position + int(e.removed.size()), e.inserted, false, false);
     e.typed = false; // a redone edit takes no more typing into it
+    m_undoCharacters += charactersOf(e);
     m_undo.push_back(std::move(e));
+    keepUndoBounded();
 }
 
 void AmountField::cut()

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -136,7 +137,15 @@ private:
     bool m_keepsSelection = false;
     bool m_caretOn = false;
     QTimer *m_blink; // a child, so that it stops with its window
-    std::vector<Edit> m_undo;
+    // The undo history keeps at most this many steps and this many
+    // characters (removed and inserted together), dropping the oldest first;
+    // the newest step stays, however large.
+    static constexpr std::size_t kMaxUndoSteps = 1000;
+    static constexpr qsizetype kMaxUndoCharacters = qsizetype(8) << 20;
+    void keepUndoBounded();
+    static qsizetype charactersOf(const Edit &e) { return e.removed.size() + e.inserted.size(); }
+    std::deque<Edit> m_undo;
+    qsizetype m_undoCharacters = 0;
     std::vector<Edit> m_redo;
     // The view's right edge stands m_viewOffset pixels right of the
     // boundary before character m_viewAnchor.

@@ -491,6 +491,47 @@ private slots:
                  forward ? "not at the right edge after a jump forward" : "not at the left edge after a jump back");
     }
 
+    // Pasting a megabyte over a megabyte again and again keeps memory
+    // bounded: the oldest undo steps go, the last ones still undo.
+    void undo_keeps_a_bounded_history_of_big_pastes()
+    {
+        const auto residentKib = [] {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:"))
+                    return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+            return qint64(-1);
+        };
+        const QString a(1 << 20, QLatin1Char('1'));
+        const QString b(1 << 20, QLatin1Char('2'));
+        m_field->setText(a);
+        const qint64 before = residentKib();
+        for (int i = 0; i < 100; ++i) {
+            m_field->selectAll();
+            m_field->insert(i % 2 ? a : b);
+        }
+        const qint64 after = residentKib();
+        // Without a bound the history would hold 400 MiB here. (Under
+        // AddressSanitizer freed memory is held back a while, so only the
+        // plain build can tell.)
+#if !defined(__SANITIZE_ADDRESS__)
+        if (before > 0 && after > 0)
+            QVERIFY2(after - before < 100 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(after - before)));
+#endif
+        m_field->undo();
+        QCOMPARE(m_field->text(), b);
+        m_field->undo();
+        QCOMPARE(m_field->text(), a);
+        // Typing is undone as ever.
+        m_field->setText(QStringLiteral("1"));
+        m_field->setCursorPosition(1);
+        QTest::keyClicks(m_field, QStringLiteral("23"));
+        m_field->undo();
+        QCOMPARE(m_field->text(), QStringLiteral("1"));
+    }
+
     void edits_deep_in_a_megabyte_land_where_the_caret_is()
     {
         const QString big = megabyteText();
