@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -37,6 +38,10 @@ int main(int argc, char *argv[])
         {*settings, {}, telvora::platform::programDirectory(), telvora::platform::executableName()});
     flow.start();
     const int status = QApplication::exec();
+    // A print still waiting on the printer when a signal ended the program
+    // is left to the process's end.
+    if (telvora::platform::workLeftRunning())
+        std::_Exit(status);
     // Windows retired by the last handler are deleted later; the event loop
     // has stopped, so they are deleted here, while the application object
     // they need still exists.

@@ -22,6 +22,7 @@
 #if !defined(Q_OS_WIN)
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -180,6 +181,26 @@ std::optional<Failure> missingDisplay(int argc, char **argv)
 #endif
 }
 
+namespace {
+std::atomic<bool> g_ending{false};
+std::atomic<bool> g_workLeftRunning{false};
+} // namespace
+
+bool ending()
+{
+    return g_ending;
+}
+
+void leaveWorkRunning()
+{
+    g_workLeftRunning = true;
+}
+
+bool workLeftRunning()
+{
+    return g_workLeftRunning;
+}
+
 #if !defined(Q_OS_WIN)
 namespace {
 // The handler only writes a byte; the event loop reads it and ends.
@@ -204,6 +225,7 @@ void endOnTerminationSignals()
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(g_signalPipe[0], &byte, 1);
         notifier->setEnabled(false);
+        g_ending = true;
         // exit(), not quit(): quit() first asks every window to close, and a
         // window that refuses (the tip window) would keep the program on.
         QCoreApplication::exit(0);

@@ -43,6 +43,14 @@ std::optional<Failure> missingDisplay(int argc, char **argv);
 // returns and everything is released) on SIGTERM, SIGINT and SIGHUP. Call
 // once the application object exists.
 void endOnTerminationSignals();
+// Whether such a signal has come: the program is ending, and starts no
+// new work (no print job).
+bool ending();
+// Work that a thread of the program's still does as it ends is left to end
+// with the process; main() then ends at once, without taking down what that
+// thread may still use.
+void leaveWorkRunning();
+bool workLeftRunning();
 // A write to a closed pipe (standard error read by nobody any more) fails
 // quietly instead of ending the program.
 void ignoreBrokenPipes();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
+#include "platform.h"
 #include "printer.h"
 #include "printmessages.h"
 
@@ -12,6 +13,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #if defined(TELVORA_HAVE_CUPS)
@@ -35,19 +37,26 @@ constexpr double kSubmitSeconds = 10;
 
 // Runs `work` on a thread of its own while the windows go on painting under
 // a busy pointer; the user's input waits until it is done, so no second job
-// starts meanwhile.
-template <typename R, typename Work> R whileBusy(Work work)
+// starts meanwhile. When the program ends meanwhile (a termination signal)
+// the wait ends at once and gives nothing; the thread is left to end with
+// the process, so `work` holds copies of what it uses.
+template <typename R, typename Work> std::optional<R> whileBusy(Work work)
 {
-    std::optional<R> result;
+    auto result = std::make_shared<std::optional<R>>();
     QEventLoop loop;
-    QThread *thread = QThread::create([&] { result.emplace(work()); });
+    QThread *thread = QThread::create([result, work = std::move(work)] { result->emplace(work()); });
     QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     thread->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!platform::ending())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QGuiApplication::restoreOverrideCursor();
+    if (platform::ending() && !thread->isFinished()) {
+        platform::leaveWorkRunning();
+        return std::nullopt;
+    }
     thread->wait();
     delete thread;
-    QGuiApplication::restoreOverrideCursor();
     return std::move(*result);
 }
 #endif
@@ -87,6 +96,9 @@ public:
         if (ok)
             return std::nullopt;
         abortDocument();
+        // A print cut short by the program's end is told to no one.
+        if (platform::ending())
+            return std::nullopt;
         return Failure{m_error};
     }
 
@@ -154,8 +166,11 @@ bool SystemPrinter::begin()
         openPdf(std::make_unique<QPdfWriter>(m_pdfFile), std::nullopt);
     } else {
 #if defined(TELVORA_HAVE_CUPS)
-        const auto lookup =
+        const auto answer =
             whileBusy<Result<cups::Destination>>([] { return cups::findDefaultDestination(kLookupSeconds); });
+        if (!answer)
+            return false; // the program ends: nothing is printed, nothing told
+        const Result<cups::Destination> &lookup = *answer;
         if (!lookup)
             return fail(lookup.failure().message);
         m_queue = *lookup;
@@ -280,10 +295,17 @@ bool SystemPrinter::endDocument()
         m_pdf.reset(); // the document is complete
         const QByteArray document = std::exchange(m_document, QByteArray());
         const cups::Destination queue = *m_queue;
-        const auto failure = whileBusy<std::optional<Failure>>(
-            [&] { return cups::submitPdf(queue, document, QStringLiteral("Telvora"), kSubmitSeconds); });
+        // No new job once the program is ending.
+        if (platform::ending()) {
+            release();
+            return false;
+        }
+        const auto sent = whileBusy<std::optional<Failure>>(
+            [queue, document] { return cups::submitPdf(queue, document, QStringLiteral("Telvora"), kSubmitSeconds); });
         release(); // the document has gone to the queue, or is dropped
-        if (failure) {
+        if (!sent)
+            return false; // the program ends
+        if (const std::optional<Failure> &failure = *sent) {
             m_error = failure->message;
             return false;
         }

@@ -197,17 +197,6 @@ class Session:
         threading.Thread(target=read, daemon=True).start()
         return self.app
 
-    def restart(self, extra_env=None):
-        """Ends the program and starts it again, once the one that ended has
-        left the accessibility bus (until then a question about "telvora"
-        could reach the old one)."""
-        if self.app and self.app.poll() is None:
-            self.app.kill()
-            self.app.wait()
-        if self.accessibility:
-            wait_for(lambda: not _apps_named("telvora"), what="the ended program to leave the accessibility bus")
-        return self.start(extra_env)
-
     def terminal_output(self):
         return bytes(self._terminal).decode(errors="replace")
 

@@ -221,6 +221,10 @@ class HeldLine:
                 except OSError:
                     pass
 
+    def open_connections(self):
+        """How many connections still pass bytes (two pumps each)."""
+        return sum(1 for t in self.threads[1:] if t.is_alive()) // 2
+
     def wait_holding(self, timeout=60):
         h.check(self.holding.wait(timeout), "the job never reached the held line")
 

@@ -116,19 +116,24 @@ def a_stopped_scheduler_is_reported_and_freezes_nothing():
     with_calculator_on_queue(test)
 
 
-def a_scheduler_stopped_or_killed_during_the_job_is_reported():
+def a_scheduler_stopped_during_the_job_is_reported():
     """The job is held in flight (part of the document sent, the rest held
-    back) while the scheduler stops; it then either comes back or dies."""
+    back) while the scheduler stops, and comes back later."""
     with h.Session(setting="0") as s:
-        for ending in (signal.SIGCONT, signal.SIGKILL):
-            run_with_a_held_job(s, ending)
+        run_with_a_held_job(s, signal.SIGCONT)
+
+
+def a_scheduler_killed_during_the_job_is_reported():
+    """The same, and the stopped scheduler dies."""
+    with h.Session(setting="0") as s:
+        run_with_a_held_job(s, signal.SIGKILL)
 
 
 def run_with_a_held_job(s, ending):
     cups = Spooler()
     line = HeldLine(cups, hold_after=16 << 10)
     try:
-        s.restart(extra_env={"CUPS_SERVER": line.address})
+        s.start(extra_env={"CUPS_SERVER": line.address})
         s.activate(s.window(CALC))
         # A field of a hundred kilobytes: a document well past the part the
         # line lets through.
@@ -208,6 +213,34 @@ def the_figures_never_touch_the_disk_and_sigterm_ends_a_print():
         cups.close()
 
 
+def sigterm_while_the_printer_is_looked_up_sends_no_job_and_ends_at_once():
+    """The look-up is held in flight on a line the test controls; SIGTERM
+    comes, and the line lets the look-up through at once: the program ends
+    without waiting for it, and sends no job."""
+    cups = Spooler()
+    line = HeldLine(cups, hold_after=0)
+    try:
+        with h.Session(setting="0") as s:
+            s.start(extra_env={"CUPS_SERVER": line.address})
+            s.activate(s.window(CALC))
+            s.type_into("Gaji", "4")
+            s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+            line.wait_holding()
+            start = time.monotonic()
+            s.app.send_signal(signal.SIGTERM)
+            line.release()
+            status = s.exit_status()
+            print("ended %.2f s after SIGTERM" % (time.monotonic() - start))
+            h.check(status == 0, "exit status %r after SIGTERM" % status)
+            h.wait_for(lambda: not line.open_connections(), what="the program's connections to close")
+            h.check(cups.completed_jobs() == [] and cups.run(["lpstat", "-o"]).strip() == "",
+                    "a job was sent: %r" % cups.completed_jobs())
+            h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
+    finally:
+        line.close()
+        cups.close()
+
+
 def termination_signals_end_the_program_cleanly():
     """Also with the tip window open, which refuses its close box."""
     for sig in (signal.SIGINT, signal.SIGHUP, signal.SIGTERM):
@@ -224,6 +257,8 @@ h.run({f.__name__: f for f in (statement_and_window_print_on_a_real_queue, a_ref
                                a_queue_that_asks_for_a_password_is_refused_without_a_prompt,
                                the_figures_never_touch_the_disk_and_sigterm_ends_a_print,
                                termination_signals_end_the_program_cleanly,
+                               sigterm_while_the_printer_is_looked_up_sends_no_job_and_ends_at_once,
                                a_stopped_scheduler_is_reported_and_freezes_nothing,
                                a_document_refused_after_its_job_began_is_reported_and_the_job_cancelled,
-                               a_scheduler_stopped_or_killed_during_the_job_is_reported)})
+                               a_scheduler_stopped_during_the_job_is_reported,
+                               a_scheduler_killed_during_the_job_is_reported)})
