@@ -490,7 +490,9 @@ class ScreenReader:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
         wait_for(lambda: os.path.exists(socket), timeout=60, what="speech-dispatcher")
-        session._spawn(["orca", "--replace", "--debug-file=" + self.log],
+        # Not --replace: that would end every other Orca of the user, the
+        # desktop's own among them.
+        session._spawn(["orca", "--debug-file=" + self.log],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.mark = 0
         self.wait("Screen reader on")
