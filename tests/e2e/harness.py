@@ -489,13 +489,24 @@ class ScreenReader:
         session._spawn(["speech-dispatcher", "--run-single", "--timeout", "0"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-        wait_for(lambda: os.path.exists(socket), timeout=60, what="speech-dispatcher")
+        wait_for(lambda: os.path.exists(socket), what="speech-dispatcher")
+        # The accessibility bus, up before Orca asks for it: Orca gives up at
+        # once when the bus's launcher is not yet answering.
+        wait_for(self._accessibility_bus, what="the accessibility bus")
         # Not --replace: that would end every other Orca of the user, the
         # desktop's own among them.
         session._spawn(["orca", "--debug-file=" + self.log],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.mark = 0
-        self.wait("Screen reader on")
+        # Orca's start (Python, GTK, the accessibility registry) is slow on a
+        # busy machine: it has three times the usual patience.
+        self.wait("Screen reader on", timeout=3 * PATIENCE)
+
+    def _accessibility_bus(self):
+        r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                            "org.a11y.Bus.GetAddress"], env=self.s.env, stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL)
+        return r.returncode == 0 and b"unix:" in r.stdout
 
     def heard(self):
         try:
