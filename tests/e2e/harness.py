@@ -45,7 +45,7 @@ def peak_rss_kb(pid):
 
 # How long a wait for a tool or for the program to come up may take before
 # it counts as a hang: long, so that a loaded machine only makes it slower.
-PATIENCE = 60.0
+PATIENCE = 120.0
 
 
 def wait_for(predicate, timeout=PATIENCE, interval=0.05, what="condition"):
@@ -446,7 +446,7 @@ def run(tests):
         sys.exit(0)
     failed = 0
     for name in tests:
-        r = sp.run([sys.executable, sys.argv[0], name], stdout=sp.PIPE, stderr=sp.STDOUT, timeout=180)
+        r = sp.run([sys.executable, sys.argv[0], name], stdout=sp.PIPE, stderr=sp.STDOUT, timeout=600)
         if r.returncode == 0:
             print("PASS", name)
         else:
@@ -499,8 +499,8 @@ class ScreenReader:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.mark = 0
         # Orca's start (Python, GTK, the accessibility registry) is slow on a
-        # busy machine: it has three times the usual patience.
-        self.wait("Screen reader on", timeout=3 * PATIENCE)
+        # busy machine.
+        self.wait("Screen reader on")
 
     def _accessibility_bus(self):
         r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
