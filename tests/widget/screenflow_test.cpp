@@ -11,6 +11,7 @@
 #include "tipwindow.h"
 #include "widgettest.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QRubberBand>
 
@@ -224,6 +225,13 @@ private slots:
         QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("versionLabel"))->text(), QStringLiteral("Version 1.0.5"));
         QCOMPARE(splash->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), QStringLiteral("Telvora"));
         QVERIFY(QTest::qWaitForWindowExposed(splash));
+        // A screen reader reads it as a dialog named by the title and the
+        // version (its caption stays empty).
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(splash);
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::Dialog);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Telvora Version 1.0.5"));
+        QVERIFY(splash->windowTitle().isEmpty());
 
         // A click on a label on the frame does nothing; on the frame it closes.
         auto *frame = splash->findChild<QWidget *>(QStringLiteral("splashFrame"));
