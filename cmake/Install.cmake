@@ -7,6 +7,9 @@ include(GNUInstallDirs)
 
 set(TELVORA_APP_ID org.example.Telvora)
 set(_appdir ${CMAKE_INSTALL_LIBDIR}/telvora)
+# Folders made by the install are 0755 whatever the umask of the build.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS telvora RUNTIME DESTINATION ${_appdir})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/TIPOFDAY.TXT DESTINATION ${_appdir})
@@ -30,8 +33,19 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# The licence in the machine-readable form Debian reads.
+# The licence in the machine-readable form Debian reads, the changelog and
+# the manual page, compressed as Debian keeps them (gzip -n: no name or time
+# inside, so the package stays the same from one build to the next).
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+configure_file(${PROJECT_SOURCE_DIR}/packaging/telvora.1.in ${PROJECT_BINARY_DIR}/telvora.1 @ONLY)
+find_program(TELVORA_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_BINARY_DIR}/telvora.1.gz
+  COMMAND ${TELVORA_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${PROJECT_BINARY_DIR}/changelog.gz
+  COMMAND ${TELVORA_GZIP} -9n -c ${PROJECT_BINARY_DIR}/telvora.1 > ${PROJECT_BINARY_DIR}/telvora.1.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/telvora.1 VERBATIM)
+add_custom_target(telvora_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_BINARY_DIR}/telvora.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_BINARY_DIR}/telvora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME telvora)
@@ -51,4 +65,7 @@ set(CPACK_STRIP_FILES ON)
 # program opens when it prints (so dpkg-shlibdeps cannot see it).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation, fonts-urw-base35, fonts-dejavu-core, fonts-wine")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Every time in the package is the last commit's (see PackTime.cmake).
+set(CPACK_TELVORA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackTime.cmake)
 include(CPack)

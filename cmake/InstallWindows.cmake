@@ -5,6 +5,8 @@
 # wherever it is unpacked. CPack makes a ZIP of it and an NSIS installer
 # with a Start-menu entry and an uninstaller.
 
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
 install(TARGETS telvora RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/TIPOFDAY.TXT DESTINATION .)
 
@@ -77,13 +79,17 @@ set(CPACK_PACKAGE_VENDOR "The Telvora developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kalkulator zakat pendapatan setahun")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Telvora)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+# The files a Windows user downloads carry the version as Windows shows it.
+set(CPACK_PACKAGE_FILE_NAME telvora-${TELVORA_WINDOWS_VERSION_TEXT}-win64)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
 # The Start-menu entry.
 set(CPACK_PACKAGE_EXECUTABLES telvora Telvora)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME Telvora)
-set(CPACK_NSIS_DISPLAY_NAME "Telvora ${PROJECT_VERSION}")
+# Apps and Features shows the name and, beside it, DisplayVersion: the
+# version is written once, as the version resource writes it.
+set(CPACK_NSIS_DISPLAY_NAME "Telvora")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_INSTALLED_ICON_NAME telvora.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/org.example.Telvora.ico)
@@ -103,5 +109,8 @@ set(CPACK_TELVORA_ARTWORK ${PROJECT_SOURCE_DIR}/packaging/windows)
 # program before it is packed, the installer and its uninstaller as NSIS
 # writes them.
 set(CPACK_TELVORA_SIGN ${PROJECT_SOURCE_DIR}/packaging/windows/sign.sh)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/SignStaged.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/SignStaged.cmake ${PROJECT_SOURCE_DIR}/cmake/StampStaged.cmake)
+# Every time in the ZIP is the last commit's (see PackTime.cmake).
+set(CPACK_TELVORA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackTime.cmake)
 include(CPack)

@@ -197,6 +197,9 @@ step "the README's run command on a fresh Debian 12 root" tests/fresh/run_on_fre
 # the ZIP and the installer made and the real telvora.exe driven from them.
 step "Windows build" configure_windows -DTELVORA_REQUIRE_TESTS=ON
 step "Windows tests under wine" --after "Windows build" run_ctest build-win
+# 7. The release artifacts, Linux and Windows, built twice in two folders at
+# two times: the same bytes.
+step "reproducible builds" --after "Windows build" tests/release/reproducible.sh "$(tools/build-qt-mingw.sh --print-prefix)"
 
 echo
 echo "== Summary"

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
+# Builds the committed tree twice, in two folders of different names and
+# depths, with the files' times, the time zone and the umask changed between
+# the two, and checks that every release artifact is the same bytes: the
+# Linux program and its .deb, and (given the Windows Qt's prefix) telvora.exe,
+# the ZIP and the installer. Prints each artifact's SHA-256.
+# usage: reproducible.sh [WINDOWS_QT_PREFIX]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+windows_qt=${1:-}
+work=$(mktemp -d /tmp/telvora-reproducible.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+[ -z "$(git status --porcelain --untracked-files=no)" ] || echo "note: the working tree has changes; this builds the last commit"
+
+one=$work/one/telvora two=$work/second/build/of/telvora-src
+git clone -q . "$one"
+git clone -q . "$two"
+# Another checkout time for every file of the second.
+git -C "$two" ls-files -z | (cd "$two" && xargs -0 touch -d '2001-02-03 04:05:06')
+
+build() { # source, build folder name, time zone, umask
+  local src=$1 dir=$1/$2
+  (
+    umask "$4"
+    export TZ=$3
+    cmake -S "$src" -B "$dir" -G Ninja -DTELVORA_TESTS=OFF
+    cmake --build "$dir"
+    cd "$dir" && cpack -G DEB
+    if [ -n "$windows_qt" ]; then
+      cmake -S "$src" -B "$dir-win" -G Ninja -DTELVORA_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$windows_qt" -DQT_HOST_PATH=/usr
+      cmake --build "$dir-win"
+      cd "$dir-win" && cpack --config CPackConfig.cmake
+    fi
+  ) >"$dir.log" 2>&1 || { echo "the build in $dir failed:" >&2; tail -n 40 "$dir.log" >&2; return 1; }
+}
+build "$one" build UTC 022 &
+first=$!
+build "$two" out/release Asia/Kuala_Lumpur 002 &
+second=$!
+status=0
+wait "$first" || status=1
+wait "$second" || status=1
+[ "$status" -eq 0 ] || exit 1
+
+artifacts=(telvora packages/telvora_*_amd64.deb)
+[ -n "$windows_qt" ] && artifacts+=(-win/telvora.exe -win/packages/telvora-*-win64.zip -win/packages/telvora-*-win64.exe)
+differ=0
+for artifact in "${artifacts[@]}"; do
+  case $artifact in -win/*) sub=-win/ rel=${artifact#-win/} ;; *) sub=/ rel=$artifact ;; esac
+  a=$(compgen -G "$one/build${sub}$rel" || true)
+  b=$(compgen -G "$two/out/release${sub}$rel" || true)
+  if [ -z "$a" ] || [ -z "$b" ]; then
+    echo "missing: ${sub#/}$rel" >&2
+    differ=1
+    continue
+  fi
+  ha=$(sha256sum <"$a" | cut -d' ' -f1)
+  hb=$(sha256sum <"$b" | cut -d' ' -f1)
+  if [ "$ha" = "$hb" ]; then
+    echo "same     $ha  $(basename "$a")"
+  else
+    echo "DIFFERS  $ha  $hb  $(basename "$a"): first difference $(cmp "$a" "$b" | sed 's/.*: //')" >&2
+    differ=1
+  fi
+done
+exit "$differ"
