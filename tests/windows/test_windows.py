@@ -7,6 +7,7 @@ or installed by the installer and started from its installed place."""
 import glob
 import os
 import re
+import shutil
 import subprocess
 import time
 
@@ -23,6 +24,8 @@ STYLES = os.environ.get("TELVORA_WIN_STYLES", "")
 # Where the pictures to look at stand, in the client areas' own pixels.
 TIP_TEXT = (w.px(120) + w.px(180), w.px(120) + w.px(600), w.px(4755), w.px(1935))
 LONG_CAPTION = (120, 4080, 2535, 255)  # "Caruman kepada institusi / koperasi"
+
+UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Telvora"
 
 WS_EX_TOOLWINDOW = 0x80
 WS_EX_APPWINDOW = 0x40000
@@ -246,31 +249,64 @@ def long_caption_whole_at_120_dpi():
 
 
 def installer_speaks_malay_first_and_names_itself():
-    """The installer's properties name it and its version; started, it asks
-    for the language with Malay chosen, and its pages are then in Malay."""
+    """The installer's properties name it and its version, and it asks for no
+    administrator's rights; started, it asks for the language in Malay with
+    Malay chosen, and its pages are then in Malay."""
     r = subprocess.run([os.environ.get("TELVORA_WINDRES", "x86_64-w64-mingw32-windres"), "-i", INSTALLER, "-O", "rc"],
                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     rc = r.stdout.decode(errors="replace")
     for want in ("FILEVERSION 1, 0, 0, 5", '"FileVersion", "1.00.0005"', '"ProductVersion", "1.00.0005"',
                  '"CompanyName", "The Telvora developers"', '"ProductName", "Telvora"'):
         h.check(want in rc, "the installer's version resource has no %s" % want)
+    # Its manifest (which windres does not list) asks for the user's rights.
+    with open(INSTALLER, "rb") as f:
+        head = f.read(1 << 20)
+    h.check(b'<requestedExecutionLevel level="asInvoker"' in head, "the installer asks for more than the user's rights")
+    h.check("1.0.5" not in os.path.basename(INSTALLER), "the installer's name: %s" % os.path.basename(INSTALLER))
     with w.WineSession() as s:
         setup = subprocess.Popen([w.WINE, INSTALLER], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            chooser = s.window("Installer Language", timeout=60)
+            chooser = s.window("Bahasa Pemasang", timeout=60)
             s.activate(chooser)
             s.key("Return")  # the language offered first
-            welcome = s.window("Setup Telvora", timeout=30)
+            welcome = s.window("Pemasangan Telvora", timeout=30)
             s.stable_pixels(welcome, (0, 0) + tuple(s.geometry(welcome)[2:]))
             shot = os.path.join(s.tmp, "welcome.png")
             s.screenshot(shot, welcome)
             r = subprocess.run(["tesseract", shot, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
             words = r.stdout.decode(errors="replace")
             h.check("Selamat datang" in words, "the welcome page is not in Malay; read: %r" % words)
+            for english in ("Setup", "Next", "Cancel", "Install"):
+                h.check(english not in words, "English %r on the welcome page; read: %r" % (english, words))
         finally:
             setup.kill()
             setup.wait()
+        # The uninstaller of a silent install (in Malay) speaks Malay too:
+        # its title, its text and its button say the same word.
+        status, _ = s.wine(INSTALLER, "/S", timeout=180)
+        h.check(status == 0, "installer exit status %r" % status)
+        place = s.registry_value("HKCU\\" + UNINSTALL_KEY, "InstallLocation", "/reg:64")
+        h.check(place, "no uninstall entry")
+        remover = subprocess.Popen([w.WINE, place + "\\Uninstall.exe"], env=s.wine_env, cwd=s.tmp,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            confirm = s.window("Nyahpasang Telvora", timeout=60)
+            s.stable_pixels(confirm, (0, 0) + tuple(s.geometry(confirm)[2:]))
+            shot = os.path.join(s.tmp, "uninstall.png")
+            s.screenshot(shot, confirm)
+            if os.environ.get("TELVORA_KEEP_SHOTS"):
+                shutil.copy(shot, os.environ["TELVORA_KEEP_SHOTS"])
+            r = subprocess.run(["tesseract", shot, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            words = r.stdout.decode(errors="replace")
+            h.check("dinyahpasang" in words and "Batal" in words, "the uninstaller is not in Malay; read: %r" % words)
+            for english in ("Uninstall", "Click", "Cancel", "Remove"):
+                h.check(english not in words, "English %r in the uninstaller; read: %r" % (english, words))
+        finally:
+            # The uninstaller runs on as a copy of itself; the session's
+            # wine server ends with the session.
+            remover.kill()
+            remover.wait()
 
 
 def read_printed(path):
@@ -322,65 +358,99 @@ def statement_printed_through_wine_to_cups():
         sp.close()
 
 
-def installer_installs_starts_and_uninstalls():
-    """The installer, silent, puts the program under Program Files with a
-    Start-menu entry; it starts from there and finds its tip file; the
-    uninstaller takes it all away."""
-    with w.WineSession() as s:
-        step("installing")
-        status, _ = s.wine(INSTALLER, "/S", timeout=180)
-        h.check(status == 0, "installer exit status %r" % status)
+def start_menu_entries(s, machine):
+    """The Telvora entries of the machine's Start menu, or of the user's."""
+    if machine:
+        menus = [os.path.join(s.prefix, "drive_c", "ProgramData")]
+    else:
+        # The user folders link to the home folder, so no search goes
+        # through them.
+        menus = glob.glob(os.path.join(s.prefix, "drive_c", "users", "*", "AppData", "Roaming"))
+    return [lnk for m in menus
+            for lnk in glob.glob(os.path.join(m, "Microsoft", "Windows", "Start Menu", "Programs", "Telvora", "*.lnk"))]
+
+
+def install_start_and_uninstall(s, machine):
+    """Installs silently, for the user or (machine) for every user; checks
+    the folder, the Start-menu entry and the uninstall entry in the user's
+    or the machine's registry; starts the installed program, which finds its
+    tip file; uninstalls, and nothing is left."""
+    step("installing" + (" for every user" if machine else " for the user"))
+    status, _ = s.wine(INSTALLER, "/S", *(["/ALLUSERS"] if machine else []), timeout=180)
+    h.check(status == 0, "installer exit status %r" % status)
+    if machine:
         home = os.path.join(s.prefix, "drive_c", "Program Files", "Telvora")
-        for name in ("telvora.exe", "TIPOFDAY.TXT", "Qt6Widgets.dll", "platforms/qwindows.dll", "qt.conf",
-                     "LICENSE.txt", "Uninstall.exe"):
-            h.check(os.path.isfile(os.path.join(home, name)), "installed folder has no " + name)
+        place = "C:\\Program Files\\Telvora"
+    else:
+        homes = glob.glob(os.path.join(s.prefix, "drive_c", "users", "*", "AppData", "Local", "Programs", "Telvora"))
+        h.check(len(homes) == 1, "the user's programs folder has no Telvora: %r" % homes)
+        home = homes[0]
+        place = None
+    for name in ("telvora.exe", "TIPOFDAY.TXT", "Qt6Widgets.dll", "platforms/qwindows.dll", "qt.conf",
+                 "LICENSE.txt", "Uninstall.exe"):
+        h.check(os.path.isfile(os.path.join(home, name)), "installed folder has no " + name)
+    h.check(any(os.path.basename(p) == "Telvora.lnk" for p in start_menu_entries(s, machine)),
+            "Start menu %r" % start_menu_entries(s, machine))
+    h.check(not start_menu_entries(s, not machine), "an entry in the other Start menu too")
 
-        def shortcuts():
-            # The menu of all users, or of this one (the user folders link to
-            # the home folder, so no search goes through them).
-            menus = [os.path.join(s.prefix, "drive_c", "ProgramData")]
-            menus += glob.glob(os.path.join(s.prefix, "drive_c", "users", "*", "AppData", "Roaming"))
-            return [lnk for m in menus
-                    for lnk in glob.glob(os.path.join(m, "Microsoft", "Windows", "Start Menu", "Programs", "Telvora",
-                                                      "*.lnk"))]
+    # The entry of Apps and Features: where it is, how large, whose, in the
+    # registry of the install's kind only.
+    root, other = ("HKLM", "HKCU") if machine else ("HKCU", "HKLM")
+    entry = {name: s.registry_value(root + "\\" + UNINSTALL_KEY, name, "/reg:64")
+             for name in ("DisplayName", "InstallLocation", "EstimatedSize", "DisplayVersion", "Publisher",
+                          "UninstallString")}
+    h.check(s.registry_value(other + "\\" + UNINSTALL_KEY, "DisplayName", "/reg:64") is None,
+            "an uninstall entry under %s too" % other)
+    h.check(entry["InstallLocation"] and (place is None or entry["InstallLocation"] == place),
+            "uninstall entry %r" % entry)
+    h.check(entry["DisplayName"] == "Telvora" and entry["DisplayVersion"] == "1.00.0005"
+            and entry["Publisher"] == "The Telvora developers", "uninstall entry %r" % entry)
+    h.check(entry["EstimatedSize"] and int(entry["EstimatedSize"], 16) > 10000, "uninstall entry %r" % entry)
+    exe = entry["InstallLocation"] + "\\telvora.exe"
+    step("starting the installed program")
+    s.start(exe)
+    tipwid = tip_window(s, timeout=30)
+    found = s.stable_pixels(tipwid, TIP_TEXT)
+    s.app.kill()
+    s.app.wait()
+    # Without its file the window says so: a different text.
+    tips = os.path.join(home, "TIPOFDAY.TXT")
+    os.rename(tips, tips + ".away")
+    step("starting it without its tip file")
+    s.start(exe)
+    tipwid = tip_window(s, timeout=30)
+    h.check(s.stable_pixels(tipwid, TIP_TEXT) != found, "the installed program did not read its tip file")
+    s.app.kill()
+    s.app.wait()
+    os.rename(tips + ".away", tips)
 
-        h.check(any(os.path.basename(p) == "Telvora.lnk" for p in shortcuts()), "Start menu %r" % shortcuts())
+    step("uninstalling")
+    # The uninstaller copies itself away and runs from there.
+    status, _ = s.wine(entry["InstallLocation"] + "\\Uninstall.exe", "/S", timeout=120)
+    h.check(status == 0, "uninstaller exit status %r" % status)
+    h.wait_for(lambda: not os.path.exists(home), timeout=60, what="the installed folder to go")
+    h.wait_for(lambda: not start_menu_entries(s, machine), timeout=30, what="the Start-menu entry to go")
+    h.check(s.registry_value(root + "\\" + UNINSTALL_KEY, "DisplayName", "/reg:64") is None,
+            "the uninstall entry is left")
 
-        # The entry of Apps and Features: where it is, how large, whose.
-        uninstall = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Telvora"
-        entry = {name: s.registry_value(uninstall, name, "/reg:64")
-                 for name in ("InstallLocation", "EstimatedSize", "DisplayVersion", "Publisher", "UninstallString")}
-        h.check(entry["InstallLocation"] == "C:\\Program Files\\Telvora", "uninstall entry %r" % entry)
-        h.check(entry["DisplayVersion"] == "1.00.0005" and entry["Publisher"] == "The Telvora developers",
-                "uninstall entry %r" % entry)
-        h.check(entry["EstimatedSize"] and int(entry["EstimatedSize"], 16) > 10000, "uninstall entry %r" % entry)
-        exe = "C:\\Program Files\\Telvora\\telvora.exe"
-        step("starting the installed program")
-        s.start(exe)
-        tipwid = tip_window(s, timeout=30)
-        found = s.stable_pixels(tipwid, TIP_TEXT)
-        s.app.kill()
-        s.app.wait()
-        # Without its file the window says so: a different text.
-        tips = os.path.join(home, "TIPOFDAY.TXT")
-        os.rename(tips, tips + ".away")
-        step("starting it without its tip file")
-        s.start(exe)
-        tipwid = tip_window(s, timeout=30)
-        h.check(s.stable_pixels(tipwid, TIP_TEXT) != found, "the installed program did not read its tip file")
-        s.app.kill()
-        s.app.wait()
-        os.rename(tips + ".away", tips)
 
-        step("uninstalling")
-        # The uninstaller copies itself away and runs from there.
-        status, _ = s.wine("C:\\Program Files\\Telvora\\Uninstall.exe", "/S", timeout=120)
-        h.check(status == 0, "uninstaller exit status %r" % status)
-        h.wait_for(lambda: not os.path.exists(home), timeout=60, what="the installed folder to go")
-        h.wait_for(lambda: not shortcuts(), timeout=30, what="the Start-menu entry to go")
+def installer_installs_starts_and_uninstalls():
+    """By default the installer puts the program in the user's own programs
+    folder, with the user's Start-menu and uninstall entries (no
+    administrator's rights needed); it starts from there and the uninstaller
+    takes it all away."""
+    with w.WineSession() as s:
+        install_start_and_uninstall(s, machine=False)
+
+
+def installer_for_every_user():
+    """With /ALLUSERS (an administrator: wine's user is one) the installer
+    puts the program under Program Files, with the machine's entries."""
+    with w.WineSession() as s:
+        install_start_and_uninstall(s, machine=True)
 
 
 if __name__ == "__main__":
     h.run({f.__name__: f for f in (unpacked_program_end_to_end, long_caption_whole_at_120_dpi,
                                    statement_printed_through_wine_to_cups, installer_installs_starts_and_uninstalls,
-                                   installer_speaks_malay_first_and_names_itself)})
+                                   installer_for_every_user, installer_speaks_malay_first_and_names_itself)})
