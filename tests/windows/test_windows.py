@@ -434,6 +434,56 @@ def install_start_and_uninstall(s, machine):
             "the uninstall entry is left")
 
 
+def read_window(s, wid):
+    """The words on a window, as a person reads them (tesseract)."""
+    s.stable_pixels(wid, (0, 0) + tuple(s.geometry(wid)[2:]))
+    shot = os.path.join(s.tmp, "page.png")
+    s.screenshot(shot, wid)
+    if os.environ.get("TELVORA_KEEP_SHOTS"):
+        shutil.copy(shot, os.environ["TELVORA_KEEP_SHOTS"])
+    r = subprocess.run(["tesseract", shot, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return r.stdout.decode(errors="replace")
+
+
+def installer_pages_through_to_jalankan_telvora():
+    """A user clicks through the installer with Enter, page by page (each
+    read before the next key), and leaves "Jalankan Telvora" ticked on the
+    last: the installed program starts. Wine's user holds an administrator's
+    rights, so this is the path where the installer hands the program to the
+    desktop's shell instead of starting it itself."""
+    with w.WineSession() as s:
+        setup = subprocess.Popen([w.WINE, INSTALLER], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            s.activate(s.window("Bahasa Pemasang", timeout=60))
+            s.key("Return")
+            wizard = s.window("Pemasangan Telvora", timeout=30)
+            for page, then in (("Selamat datang", "Return"), ("Lesen", "Return"),
+                               ("Folder Destinasi", "Return"), ("telah dipasang", "Return")):
+                step("the page with " + repr(page))
+                seen = [""]
+
+                def showing(page=page, seen=seen):
+                    seen[0] = read_window(s, wizard)
+                    return seen[0] if page in seen[0] else None
+
+                try:
+                    words = h.wait_for(showing, timeout=120, what="the page with %r" % page)
+                except h.Failure:
+                    raise h.Failure("no page with %r; the last read: %r" % (page, seen[0]))
+                h.check("Setup" not in words, "English on the page: %r" % words)
+                s.activate(wizard)
+                s.key(then)
+            step("the program started from the last page")
+            tip_window(s, timeout=60)
+            h.check(s.window(h.CALCULATOR, timeout=30), "no calculator")
+            setup.wait(timeout=60)
+        finally:
+            if setup.poll() is None:
+                setup.kill()
+                setup.wait()
+
+
 def installer_installs_starts_and_uninstalls():
     """By default the installer puts the program in the user's own programs
     folder, with the user's Start-menu and uninstall entries (no
@@ -453,4 +503,5 @@ def installer_for_every_user():
 if __name__ == "__main__":
     h.run({f.__name__: f for f in (unpacked_program_end_to_end, long_caption_whole_at_120_dpi,
                                    statement_printed_through_wine_to_cups, installer_installs_starts_and_uninstalls,
-                                   installer_for_every_user, installer_speaks_malay_first_and_names_itself)})
+                                   installer_for_every_user, installer_speaks_malay_first_and_names_itself,
+                                   installer_pages_through_to_jalankan_telvora)})
