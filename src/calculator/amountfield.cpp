@@ -3,6 +3,7 @@
 
 #include "amountfield.h"
 
+#include "devicepixels.h"
 #include "invisibles.h"
 #include "textboundaries.h"
 
@@ -641,7 +642,8 @@ void AmountField::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QStyleOptionFrame panel;
     panel.initFrom(this);
-    panel.rect = contentsRect();
+    // The frame whole on every side at a fractional scale too.
+    panel.rect = fitToDevicePixels(contentsRect(), painter.deviceTransform());
     panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
     panel.state |= QStyle::State_Sunken;
     if (m_readOnly)

@@ -248,6 +248,75 @@ def long_caption_whole_at_120_dpi():
         h.check(ink and ink[-1] >= 0.9 * box[2], "the long caption's ink ends at x %r of %d" % (ink[-1:], box[2]))
 
 
+# Every field of the calculator (left, top, width in twips; all 285 high).
+FIELDS = {"salary": (2400, 240, 1575), "allowances": (2400, 600, 1575), "bonus": (2400, 960, 1575),
+          "oneself": (2400, 1920, 1575), "spouse": (2400, 2280, 1575), "children": (2400, 2640, 1575),
+          "giftsToParents": (2400, 3000, 1575), "epf": (2400, 3360, 1575), "tabungHaji": (2400, 3720, 1575),
+          "paidByInstitution": (2760, 4080, 1220), "totalIncome": (2400, 1320, 1575),
+          "totalSpending": (2400, 4753, 1575), "netIncome": (2400, 5760, 1575), "zakat": (2640, 6210, 1350)}
+
+
+def frame_sides(s, wid, scale, left, top, width):
+    """Which of a field's four frame lines are missing: along the middle
+    column and the middle row through the field, the first pixel that is not
+    the window's background, from each side, must be the frame's line, not
+    the field's inside (a line cut off by the field's edge)."""
+    x, y = w.px(left) * scale, w.px(top) * scale
+    fw, fh = w.px(width) * scale, w.px(285) * scale
+    margin = 4
+    box = (int(x) - margin, int(y) - margin, int(fw) + 2 * margin + 2, int(fh) + 2 * margin + 2)
+    raw = s.pixels(wid, box)
+
+    def at(cx, cy):
+        i = (cy * box[2] + cx) * 3
+        return tuple(raw[i:i + 3])
+
+    background = at(0, 0)
+    inside = at(box[2] // 2, margin + 3)  # the field's own colour, in from its top
+
+    def frame(p):
+        # (The frame is grey, or the focus colour on the field with the focus.)
+        return p not in (background, inside, (255, 255, 255))
+
+    def first(points):
+        for p in points:
+            if at(*p) != background:
+                return at(*p)
+        return None
+
+    mid_x, mid_y = box[2] // 2, box[3] // 2
+    sides = {"top": first((mid_x, cy) for cy in range(box[3])),
+             "bottom": first((mid_x, cy) for cy in reversed(range(box[3]))),
+             "left": first((cx, mid_y) for cx in range(box[2])),
+             "right": first((cx, mid_y) for cx in reversed(range(box[2])))}
+    return [side for side, p in sides.items() if p is None or not frame(p)]
+
+
+def fields_framed_at_96_120_and_144_dpi():
+    """At 100 %, 125 % and 150 % every field's frame is whole on all four
+    sides (a field whose edge falls between two screen pixels at 125 % lost
+    its last line)."""
+    missing = []
+    for dpi in (96, 120, 144):
+        with w.WineSession(ZIP) as s:
+            set_startup_value(s, "0")
+            status, _ = s.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                               "/d", str(dpi), "/f")
+            h.check(status == 0, "reg add failed")
+            s.start()
+            calc = s.window(h.CALCULATOR, timeout=30)
+            scale = dpi / 96
+            # Drawn once the last field is (the window may be taller than
+            # the screen at 150 %: only the fields are read).
+            left, top, width = FIELDS["zakat"]
+            s.stable_pixels(calc, tuple(int(v * scale) for v in w.twips_rect(left, top, width, 285)))
+            for name, (left, top, width) in FIELDS.items():
+                cut = frame_sides(s, calc, scale, left, top, width)
+                if cut:
+                    missing.append("%s at %d dpi: %s" % (name, dpi, ", ".join(cut)))
+    h.check(not missing, "frame lines missing: " + "; ".join(missing))
+
+
 def installer_speaks_malay_first_and_names_itself():
     """The installer's properties name it and its version, and it asks for no
     administrator's rights; started, it asks for the language in Malay with
@@ -504,4 +573,4 @@ if __name__ == "__main__":
     h.run({f.__name__: f for f in (unpacked_program_end_to_end, long_caption_whole_at_120_dpi,
                                    statement_printed_through_wine_to_cups, installer_installs_starts_and_uninstalls,
                                    installer_for_every_user, installer_speaks_malay_first_and_names_itself,
-                                   installer_pages_through_to_jalankan_telvora)})
+                                   installer_pages_through_to_jalankan_telvora, fields_framed_at_96_120_and_144_dpi)})
