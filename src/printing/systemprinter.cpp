@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -28,6 +29,40 @@
 
 namespace telvora {
 namespace {
+
+#if defined(Q_OS_WIN)
+// Qt's Windows printing ends a document with EndPage and EndDoc and, when
+// the spooler refuses the job there (a printer that rejects jobs, a
+// spooler that cannot take it), only writes a warning and reports success.
+// While a document is ended, that warning is caught and counted as the
+// failure it is; every other message goes on to the handler before.
+std::atomic<bool> g_documentRefused{false};
+QtMessageHandler g_previousHandler = nullptr;
+
+void catchEndFailure(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // (qErrnoWarning writes a critical message.)
+    if ((type == QtWarningMsg || type == QtCriticalMsg)
+        && (message.startsWith(QLatin1String("QWin32PrintEngine::end: EndDoc failed"))
+            || message.startsWith(QLatin1String("QWin32PrintEngine::end: EndPage failed")))) {
+        g_documentRefused = true;
+        return;
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+// Ends the painter's document; false when Windows refused it at its end.
+bool endWindowsDocument(QPainter &painter)
+{
+    g_documentRefused = false;
+    g_previousHandler = qInstallMessageHandler(catchEndFailure);
+    const bool ended = painter.end();
+    qInstallMessageHandler(g_previousHandler);
+    g_previousHandler = nullptr;
+    return ended && !g_documentRefused.exchange(false);
+}
+#endif
 
 #if defined(TELVORA_HAVE_CUPS)
 // How long the scheduler may take to name the default queue, and to take a
@@ -284,7 +319,11 @@ bool SystemPrinter::endDocument()
     if (!begin())
         return false;
     const QString name = m_name;
+#if defined(Q_OS_WIN)
+    const bool ok = (m_printer ? endWindowsDocument(m_painter) : m_painter.end()) && !deviceFailed();
+#else
     const bool ok = m_painter.end() && !deviceFailed();
+#endif
     if (!ok) {
         release();
         m_error = printing::messages::notSent(name);

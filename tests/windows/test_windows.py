@@ -514,6 +514,34 @@ def read_window(s, wid):
     return r.stdout.decode(errors="replace")
 
 
+def statement_refused_by_the_printer_is_told():
+    """A printer that refuses jobs (cupsreject behind wine's spooler, which
+    then fails the document's end): "Cetak Data" tells it in Malay, nothing
+    reaches the queue, and the program goes on."""
+    sp = spooler.Spooler()
+    try:
+        with w.WineSession(ZIP, wine_env={"CUPS_SERVER": sp.env["CUPS_SERVER"]}) as s:
+            set_startup_value(s, "0")
+            s.start()
+            calc = s.window(h.CALCULATOR, timeout=30)
+            s.activate(calc)
+            keys = Keyboard(s)
+            keys.type_into("salary", "60000")
+            sp.run(["cupsreject", "telvora-test"])
+            step("printing the statement to a printer that refuses it")
+            keys.press("Cetak Data")
+            box = s.window("Cetak", timeout=60)
+            words = re.sub(r"\s+", " ", read_window(s, box))
+            h.check("Dokumen tidak dapat" in words and "pencetak" in words, "the message box says: %r" % words)
+            h.check(not sp.documents(), "a document reached the queue")
+            s.activate(box)
+            s.key("Return")
+            h.wait_for(lambda: "Cetak" not in s.windows(), timeout=30, what="the message box to close")
+            h.check(s.running(), "the program ended after the message")
+    finally:
+        sp.close()
+
+
 def installer_pages_through_to_jalankan_telvora():
     """A user clicks through the installer with Enter, page by page (each
     read before the next key), and leaves "Jalankan Telvora" ticked on the
@@ -573,4 +601,5 @@ if __name__ == "__main__":
     h.run({f.__name__: f for f in (unpacked_program_end_to_end, long_caption_whole_at_120_dpi,
                                    statement_printed_through_wine_to_cups, installer_installs_starts_and_uninstalls,
                                    installer_for_every_user, installer_speaks_malay_first_and_names_itself,
-                                   installer_pages_through_to_jalankan_telvora, fields_framed_at_96_120_and_144_dpi)})
+                                   installer_pages_through_to_jalankan_telvora, fields_framed_at_96_120_and_144_dpi,
+                                   statement_refused_by_the_printer_is_told)})
