@@ -22,6 +22,7 @@ git -C "$two" ls-files -z | (cd "$two" && xargs -0 touch -d '2001-02-03 04:05:06
 
 build() { # source, build folder name, time zone, umask
   local src=$1 dir=$1/$2
+  mkdir -p "$(dirname "$dir")"
   (
     umask "$4"
     export TZ=$3
