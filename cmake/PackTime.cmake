@@ -20,3 +20,6 @@ if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
   endif()
   set(ENV{SOURCE_DATE_EPOCH} ${_epoch})
 endif()
+# A ZIP keeps local times: packed in UTC, the same time is the same bytes in
+# every time zone.
+set(ENV{TZ} UTC)

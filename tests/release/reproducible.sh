@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Telvora developers
 # Builds the committed tree twice, in two folders of different names and
-# depths, with the files' times, the time zone and the umask changed between
-# the two, and checks that every release artifact is the same bytes: the
+# depths, with the files' times, the time zone and the build's umask changed
+# between the two, and checks that every release artifact is the same bytes: the
 # Linux program and its .deb, and (given the Windows Qt's prefix) telvora.exe,
-# the ZIP and the installer. Prints each artifact's SHA-256.
+# the ZIP and the installer. Prints each artifact's SHA-256. The packing runs
+# under umask 022 in both, as dpkg-buildpackage packs: the .deb's own
+# members are files cpack makes, with the umask's modes.
 # usage: reproducible.sh [WINDOWS_QT_PREFIX]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -28,12 +30,12 @@ build() { # source, build folder name, time zone, umask
     export TZ=$3
     cmake -S "$src" -B "$dir" -G Ninja -DTELVORA_TESTS=OFF
     cmake --build "$dir"
-    cd "$dir" && cpack -G DEB
+    (cd "$dir" && umask 022 && cpack -G DEB)
     if [ -n "$windows_qt" ]; then
       cmake -S "$src" -B "$dir-win" -G Ninja -DTELVORA_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$windows_qt" -DQT_HOST_PATH=/usr
       cmake --build "$dir-win"
-      cd "$dir-win" && cpack --config CPackConfig.cmake
+      (cd "$dir-win" && umask 022 && cpack --config CPackConfig.cmake)
     fi
   ) >"$dir.log" 2>&1 || { echo "the build in $dir failed:" >&2; tail -n 40 "$dir.log" >&2; return 1; }
 }
