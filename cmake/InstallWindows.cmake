@@ -109,7 +109,7 @@ set(CPACK_TELVORA_ARTWORK ${PROJECT_SOURCE_DIR}/packaging/windows)
 # program before it is packed, the installer and its uninstaller as NSIS
 # writes them.
 set(CPACK_TELVORA_SIGN ${PROJECT_SOURCE_DIR}/packaging/windows/sign.sh)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/SignStaged.cmake ${PROJECT_SOURCE_DIR}/cmake/StampStaged.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/SignStaged.cmake)
 # Every time in the ZIP is the last commit's (see PackTime.cmake).
 set(CPACK_TELVORA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackTime.cmake)
