@@ -7,9 +7,6 @@ include(GNUInstallDirs)
 
 set(TELVORA_APP_ID org.example.Telvora)
 set(_appdir ${CMAKE_INSTALL_LIBDIR}/telvora)
-# Folders made by the install are 0755 whatever the umask of the build.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS telvora RUNTIME DESTINATION ${_appdir})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/TIPOFDAY.TXT DESTINATION ${_appdir})
@@ -65,7 +62,4 @@ set(CPACK_STRIP_FILES ON)
 # program opens when it prints (so dpkg-shlibdeps cannot see it).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation, fonts-urw-base35, fonts-dejavu-core, fonts-wine")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Every time in the package is the last commit's (see PackTime.cmake).
-set(CPACK_TELVORA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackTime.cmake)
 include(CPack)

@@ -5,8 +5,6 @@
 # wherever it is unpacked. CPack makes a ZIP of it and an NSIS installer
 # with a Start-menu entry and an uninstaller.
 
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
 install(TARGETS telvora RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/TIPOFDAY.TXT DESTINATION .)
 
@@ -110,7 +108,4 @@ set(CPACK_TELVORA_ARTWORK ${PROJECT_SOURCE_DIR}/packaging/windows)
 # writes them.
 set(CPACK_TELVORA_SIGN ${PROJECT_SOURCE_DIR}/packaging/windows/sign.sh)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/SignStaged.cmake)
-# Every time in the ZIP is the last commit's (see PackTime.cmake).
-set(CPACK_TELVORA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackTime.cmake)
 include(CPack)

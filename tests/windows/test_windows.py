@@ -7,7 +7,6 @@ or installed by the installer and started from its installed place."""
 import glob
 import os
 import re
-import shutil
 import subprocess
 import time
 
@@ -37,6 +36,33 @@ T0 = time.monotonic()
 def step(what):
     """Says how far a test got, for the log of one that fails."""
     print("%6.1f s  %s" % (time.monotonic() - T0, what), flush=True)
+
+
+def read_window(s, wid):
+    """The words on a window, as a person reads them (tesseract)."""
+    s.stable_pixels(wid, (0, 0) + tuple(s.geometry(wid)[2:]))
+    shot = os.path.join(s.tmp, "page.png")
+    s.screenshot(shot, wid)
+    r = subprocess.run(["tesseract", shot, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return r.stdout.decode(errors="replace")
+
+
+def open_calculator(s):
+    """Starts the program with the tip window off; the calculator, active,
+    and a keyboard on it."""
+    set_startup_value(s, "0")
+    s.start()
+    calc = s.window(h.CALCULATOR, timeout=30)
+    s.activate(calc)
+    return calc, Keyboard(s)
+
+
+def set_dpi(s, dpi):
+    """The screen's dots per inch as Windows' display setting gives them
+    (120 for 125 %)."""
+    status, _ = s.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+                       str(dpi), "/f")
+    h.check(status == 0, "reg add failed")
 
 
 def tip_window(s, timeout=10):
@@ -236,9 +262,7 @@ def long_caption_whole_at_120_dpi():
     whole line in its box."""
     with w.WineSession(ZIP) as s:
         set_startup_value(s, "0")
-        status, _ = s.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
-                           "120", "/f")
-        h.check(status == 0, "reg add failed")
+        set_dpi(s, 120)
         s.start()
         calc = s.window(h.CALCULATOR, timeout=30)
         h.check(s.geometry(calc)[2:] == (356, 626), "not drawn at 125 %%: %r" % (s.geometry(calc),))
@@ -300,9 +324,7 @@ def fields_framed_at_96_120_and_144_dpi():
     for dpi in (96, 120, 144):
         with w.WineSession(ZIP) as s:
             set_startup_value(s, "0")
-            status, _ = s.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                               "/d", str(dpi), "/f")
-            h.check(status == 0, "reg add failed")
+            set_dpi(s, dpi)
             s.start()
             calc = s.window(h.CALCULATOR, timeout=30)
             scale = dpi / 96
@@ -340,11 +362,7 @@ def installer_speaks_malay_first_and_names_itself():
             s.activate(chooser)
             s.key("Return")  # the language offered first
             welcome = s.window("Pemasangan Telvora", timeout=30)
-            s.stable_pixels(welcome, (0, 0) + tuple(s.geometry(welcome)[2:]))
-            shot = os.path.join(s.tmp, "welcome.png")
-            s.screenshot(shot, welcome)
-            r = subprocess.run(["tesseract", shot, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-            words = r.stdout.decode(errors="replace")
+            words = read_window(s, welcome)
             h.check("Selamat datang" in words, "the welcome page is not in Malay; read: %r" % words)
             for english in ("Setup", "Next", "Cancel", "Install"):
                 h.check(english not in words, "English %r on the welcome page; read: %r" % (english, words))
@@ -361,13 +379,7 @@ def installer_speaks_malay_first_and_names_itself():
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             confirm = s.window("Nyahpasang Telvora", timeout=60)
-            s.stable_pixels(confirm, (0, 0) + tuple(s.geometry(confirm)[2:]))
-            shot = os.path.join(s.tmp, "uninstall.png")
-            s.screenshot(shot, confirm)
-            if os.environ.get("TELVORA_KEEP_SHOTS"):
-                shutil.copy(shot, os.environ["TELVORA_KEEP_SHOTS"])
-            r = subprocess.run(["tesseract", shot, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-            words = r.stdout.decode(errors="replace")
+            words = read_window(s, confirm)
             h.check("dinyahpasang" in words and "Batal" in words, "the uninstaller is not in Malay; read: %r" % words)
             for english in ("Uninstall", "Click", "Cancel", "Remove"):
                 h.check(english not in words, "English %r in the uninstaller; read: %r" % (english, words))
@@ -401,11 +413,7 @@ def statement_printed_through_wine_to_cups():
     sp = spooler.Spooler()
     try:
         with w.WineSession(ZIP, wine_env={"CUPS_SERVER": sp.env["CUPS_SERVER"]}) as s:
-            set_startup_value(s, "0")
-            s.start()
-            calc = s.window(h.CALCULATOR, timeout=30)
-            s.activate(calc)
-            keys = Keyboard(s)
+            _, keys = open_calculator(s)
             for name, amount in (("salary", "60000"), ("oneself", "10000")):
                 keys.type_into(name, amount)
             keys.press("Kira")
@@ -503,17 +511,6 @@ def install_start_and_uninstall(s, machine):
             "the uninstall entry is left")
 
 
-def read_window(s, wid):
-    """The words on a window, as a person reads them (tesseract)."""
-    s.stable_pixels(wid, (0, 0) + tuple(s.geometry(wid)[2:]))
-    shot = os.path.join(s.tmp, "page.png")
-    s.screenshot(shot, wid)
-    if os.environ.get("TELVORA_KEEP_SHOTS"):
-        shutil.copy(shot, os.environ["TELVORA_KEEP_SHOTS"])
-    r = subprocess.run(["tesseract", shot, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    return r.stdout.decode(errors="replace")
-
-
 def statement_refused_by_the_printer_is_told():
     """A printer that refuses jobs (cupsreject behind wine's spooler, which
     then fails the document's end): "Cetak Data" tells it in Malay, nothing
@@ -521,11 +518,7 @@ def statement_refused_by_the_printer_is_told():
     sp = spooler.Spooler()
     try:
         with w.WineSession(ZIP, wine_env={"CUPS_SERVER": sp.env["CUPS_SERVER"]}) as s:
-            set_startup_value(s, "0")
-            s.start()
-            calc = s.window(h.CALCULATOR, timeout=30)
-            s.activate(calc)
-            keys = Keyboard(s)
+            _, keys = open_calculator(s)
             keys.type_into("salary", "60000")
             sp.run(["cupsreject", "telvora-test"])
             step("printing the statement to a printer that refuses it")
