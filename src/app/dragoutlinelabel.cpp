@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "dragoutlinelabel.h"
+#include "app/dragoutlinelabel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 
-namespace telvora {
+namespace telvora::app {
 
 OutlineFrame::OutlineFrame()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput
@@ -69,4 +69,4 @@ void DragOutlineLabel::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-} // namespace telvora
+} // namespace telvora::app

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace telvora {
+namespace telvora::app {
 
 // The outline dragged: a window that is only its 1-pixel dotted frame (the
 // rest is cut away by its mask, so whatever lies under it shows through on
@@ -42,4 +42,4 @@ private:
     QPoint m_grab;
 };
 
-} // namespace telvora
+} // namespace telvora::app

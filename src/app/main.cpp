@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "fonts.h"
-#include "platform.h"
-#include "screenflow.h"
-#include "settingsstore.h"
+#include "app/screenflow.h"
+#include "platform/platform.h"
+#include "settings/settingsstore.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -31,10 +31,10 @@ int main(int argc, char *argv[])
     // Registering the faces loads the font database, a cost at start-up; it
     // waits until the splash has been asked for, and still runs before its
     // first paint and before anything measures text.
-    QTimer::singleShot(0, [] { telvora::fonts::registerSubstitutes(); });
+    QTimer::singleShot(0, [] { telvora::ui::fonts::registerSubstitutes(); });
 
-    const auto settings = telvora::makeUserSettingsStore();
-    telvora::ScreenFlow flow(
+    const auto settings = telvora::settings::makeUserSettingsStore();
+    telvora::app::ScreenFlow flow(
         {*settings, {}, telvora::platform::programDirectory(), telvora::platform::executableName()});
     flow.start();
     const int status = QApplication::exec();

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "picturearea.h"
+#include "app/picturearea.h"
 
 #include <QPainter>
 
-namespace telvora {
+namespace telvora::app {
 
 PictureArea::PictureArea(QWidget *parent) : QWidget(parent), m_picture(QStringLiteral(":/telvora/thankyou.jpg")) {}
 
@@ -17,4 +17,4 @@ void PictureArea::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_picture);
 }
 
-} // namespace telvora
+} // namespace telvora::app

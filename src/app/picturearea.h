@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace telvora {
+namespace telvora::app {
 
 // The picture area below the menu bar.
 class PictureArea final : public QWidget {
@@ -22,4 +22,4 @@ private:
     QPixmap m_picture;
 };
 
-} // namespace telvora
+} // namespace telvora::app

@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "screenflow.h"
+#include "app/screenflow.h"
 
-#include "calculatorwindow.h"
-#include "printer.h"
-#include "printjobs.h"
-#include "splashwindow.h"
-#include "thankyouwindow.h"
-#include "tipwindow.h"
+#include "app/splashwindow.h"
+#include "app/thankyouwindow.h"
+#include "calculator/calculatorwindow.h"
+#include "printing/printer.h"
+#include "printing/printjobs.h"
+#include "tips/tipwindow.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <utility>
 
-namespace telvora {
+namespace telvora::app {
 
 ScreenFlow::ScreenFlow(Services services) : m_services(std::move(services))
 {
     if (!m_services.printer)
-        m_services.printer = [] { return makeSystemPrinter(); };
+        m_services.printer = [] { return printing::makeSystemPrinter(); };
 }
 
 ScreenFlow::~ScreenFlow()
@@ -35,11 +35,11 @@ SplashWindow *ScreenFlow::splash() const
 {
     return m_splash;
 }
-CalculatorWindow *ScreenFlow::calculator() const
+calculator::CalculatorWindow *ScreenFlow::calculator() const
 {
     return m_calculator;
 }
-TipWindow *ScreenFlow::tips() const
+tips::TipWindow *ScreenFlow::tips() const
 {
     return m_tips;
 }
@@ -69,7 +69,7 @@ void ScreenFlow::closeSplash()
     // Both windows are made before either shows, so the tip window (shown
     // last) comes up in front of the calculator.
     openCalculator();
-    if (TipWindow::shownAtStart({m_services.settings, m_services.programDirectory, m_services.executableName}))
+    if (tips::TipWindow::shownAtStart({m_services.settings, m_services.programDirectory, m_services.executableName}))
         openTips();
     m_calculator->showInFront();
     if (m_tips)
@@ -80,16 +80,16 @@ void ScreenFlow::openCalculator()
 {
     if (m_calculator)
         return;
-    m_calculator = new CalculatorWindow;
-    CalculatorWindow *window = m_calculator;
-    connect(window, &CalculatorWindow::leaveRequested, this, &ScreenFlow::leaveCalculator);
-    connect(window, &TopLevelWindow::closedByUser, this, [this] { close(m_calculator); });
-    connect(window, &CalculatorWindow::printStatementRequested, this, [this, window] {
+    m_calculator = new calculator::CalculatorWindow;
+    calculator::CalculatorWindow *window = m_calculator;
+    connect(window, &calculator::CalculatorWindow::leaveRequested, this, &ScreenFlow::leaveCalculator);
+    connect(window, &ui::TopLevelWindow::closedByUser, this, [this] { close(m_calculator); });
+    connect(window, &calculator::CalculatorWindow::printStatementRequested, this, [this, window] {
         const auto printer = m_services.printer();
         if (auto failure = printing::printStatement(*printer, window->texts()))
             printing::showPrintFailure(window, *failure);
     });
-    connect(window, &CalculatorWindow::printWindowRequested, this, [this, window] {
+    connect(window, &calculator::CalculatorWindow::printWindowRequested, this, [this, window] {
         const auto printer = m_services.printer();
         if (auto failure = printing::printWindowImage(*printer, *window))
             printing::showPrintFailure(window, *failure);
@@ -100,10 +100,10 @@ void ScreenFlow::openTips()
 {
     if (m_tips)
         return;
-    m_tips = new TipWindow({m_services.settings, m_services.programDirectory, m_services.executableName});
-    TipWindow *window = m_tips;
-    connect(window, &TipWindow::finished, this, [this] { close(m_tips); });
-    connect(window, &TipWindow::choiceNotKept, this, [this, window](const Failure &failure) {
+    m_tips = new tips::TipWindow({m_services.settings, m_services.programDirectory, m_services.executableName});
+    tips::TipWindow *window = m_tips;
+    connect(window, &tips::TipWindow::finished, this, [this] { close(m_tips); });
+    connect(window, &tips::TipWindow::choiceNotKept, this, [this, window](const base::Failure &failure) {
         if (std::exchange(m_toldChoiceNotKept, true))
             return;
         window->tellChoiceNotKept(failure);
@@ -116,14 +116,15 @@ void ScreenFlow::leaveCalculator()
     if (!m_thankYou) {
         m_thankYou = new ThankYouWindow;
         connect(m_thankYou, &ThankYouWindow::endRequested, this, &ScreenFlow::end);
-        connect(m_thankYou, &TopLevelWindow::closedByUser, this, [this] { close(m_thankYou); });
+        connect(m_thankYou, &ui::TopLevelWindow::closedByUser, this, [this] { close(m_thankYou); });
     }
     m_thankYou->showInFront();
 }
 
 void ScreenFlow::end()
 {
-    for (TopLevelWindow *window : std::initializer_list<TopLevelWindow *>{m_splash, m_calculator, m_tips, m_thankYou}) {
+    for (ui::TopLevelWindow *window :
+         std::initializer_list<ui::TopLevelWindow *>{m_splash, m_calculator, m_tips, m_thankYou}) {
         if (window)
             window->retire(false);
     }
@@ -162,4 +163,4 @@ void ScreenFlow::scheduleEndCheck()
     });
 }
 
-} // namespace telvora
+} // namespace telvora::app

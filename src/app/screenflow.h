@@ -10,15 +10,25 @@
 #include <functional>
 #include <memory>
 
-namespace telvora {
-
+namespace telvora::calculator {
 class CalculatorWindow;
+}
+namespace telvora::printing {
 class Printer;
+}
+namespace telvora::settings {
 class SettingsStore;
+}
+namespace telvora::tips {
+class TipWindow;
+}
+namespace telvora::ui {
+class TopLevelWindow;
+}
+namespace telvora::app {
+
 class SplashWindow;
 class ThankYouWindow;
-class TipWindow;
-class TopLevelWindow;
 
 // The program's windows and how they follow one another: the splash, then
 // the calculator with the tip window in front of it (when the tips are on),
@@ -30,9 +40,9 @@ class ScreenFlow final : public QObject {
     Q_OBJECT
 public:
     struct Services {
-        SettingsStore &settings;
+        settings::SettingsStore &settings;
         // Makes the printer for one job; the system's default printer if unset.
-        std::function<std::unique_ptr<Printer>()> printer;
+        std::function<std::unique_ptr<printing::Printer>()> printer;
         QString programDirectory;
         QString executableName;
     };
@@ -52,8 +62,8 @@ public:
 
     // The windows now open; null once closed or before they open.
     SplashWindow *splash() const;
-    CalculatorWindow *calculator() const;
-    TipWindow *tips() const;
+    calculator::CalculatorWindow *calculator() const;
+    tips::TipWindow *tips() const;
     ThankYouWindow *thankYou() const;
     int openCount() const;
 
@@ -69,8 +79,8 @@ private:
 
     Services m_services;
     QPointer<SplashWindow> m_splash;
-    QPointer<CalculatorWindow> m_calculator;
-    QPointer<TipWindow> m_tips;
+    QPointer<calculator::CalculatorWindow> m_calculator;
+    QPointer<tips::TipWindow> m_tips;
     QPointer<ThankYouWindow> m_thankYou;
     bool m_toldChoiceNotKept = false; // once a run
     bool m_endCheckPending = false;
@@ -78,4 +88,4 @@ private:
     std::function<void()> m_onLastGone;
 };
 
-} // namespace telvora
+} // namespace telvora::app

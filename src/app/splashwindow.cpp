@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "splashwindow.h"
+#include "app/splashwindow.h"
 
-#include "authorcard.h"
-#include "fonts.h"
-#include "platform.h"
-#include "programinfo.h"
-#include "qthelpers.h"
-#include "screenreader.h"
-#include "twips.h"
+#include "base/authorcard.h"
+#include "base/programinfo.h"
+#include "platform/platform.h"
+#include "ui/fonts.h"
+#include "ui/qthelpers.h"
+#include "ui/screenreader.h"
+#include "ui/twips.h"
 
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 
-namespace telvora {
+namespace telvora::app {
 namespace {
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geometry, QColor fg, QColor bg,
@@ -40,24 +40,24 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
 
 SplashWindow::SplashWindow()
     // A thin border and no caption bar, like a fixed dialog without one.
-    : TopLevelWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
+    : ui::TopLevelWindow(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QString::fromLatin1(Name));
-    readAsDialog(this);
+    ui::readAsDialog(this);
     setWindowTitle(QString());
-    setFont(fonts::defaultFont());
+    setFont(ui::fonts::defaultFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setGeometry(twipsRect(3090, 2565, 6300, 3525));
+    setGeometry(ui::twipsRect(3090, 2565, 6300, 3525));
     setFixedSize(size());
 
     auto *frame = new SurfaceFrame(this);
     frame->setObjectName(QStringLiteral("splashFrame"));
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
-    frame->setGeometry(twipsRect(120, 120, 6075, 3330));
+    frame->setGeometry(ui::twipsRect(120, 120, 6075, 3330));
     frame->setAutoFillBackground(true);
     frame->setBackgroundRole(QPalette::Window);
     QPalette purple = frame->palette();
@@ -69,25 +69,26 @@ SplashWindow::SplashWindow()
     const QColor violet(0x80, 0x00, 0x80);
     const QColor yellow(0xFF, 0xFF, 0x00);
     const QColor buttonText = palette().color(QPalette::ButtonText);
-    m_handle = label(frame, "authorHandleLabel", toQString(kAuthorCard.handle), twipsRect(600, 240, 1485, 555),
-                     QColor(0x00, 0x00, 0xFF), violet, fonts::face(QStringLiteral("Arial"), 18, true));
-    m_title = label(frame, "titleLabel", QString(), twipsRect(600, 720, 5175, 855), Qt::white, violet,
-                    fonts::face(QStringLiteral("Arial Narrow"), 26.25, true));
-    m_version = label(frame, "versionLabel", QString(), twipsRect(4080, 1680, 1620, 285), Qt::white, violet,
-                      fonts::face(QStringLiteral("Arial"), 12, true));
+    m_handle =
+        label(frame, "authorHandleLabel", ui::toQString(base::kAuthorCard.handle), ui::twipsRect(600, 240, 1485, 555),
+              QColor(0x00, 0x00, 0xFF), violet, ui::fonts::face(QStringLiteral("Arial"), 18, true));
+    m_title = label(frame, "titleLabel", QString(), ui::twipsRect(600, 720, 5175, 855), Qt::white, violet,
+                    ui::fonts::face(QStringLiteral("Arial Narrow"), 26.25, true));
+    m_version = label(frame, "versionLabel", QString(), ui::twipsRect(4080, 1680, 1620, 285), Qt::white, violet,
+                      ui::fonts::face(QStringLiteral("Arial"), 12, true));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label(frame, "authorNameLabel", toQString(kAuthorCard.name), twipsRect(4080, 2160, 1935, 255), buttonText, yellow,
-          fonts::face(QStringLiteral("Arial"), 8.25));
-    label(frame, "institutionLabel", toQString(kAuthorCard.institutionShort), twipsRect(4080, 2400, 1935, 255),
-          buttonText, yellow, fonts::face(QStringLiteral("Arial"), 8.25));
-    label(frame, "postalLineLabel", toQString(kAuthorCard.postalLine), twipsRect(4080, 2640, 1935, 255), buttonText,
-          yellow, fonts::defaultFont());
+    label(frame, "authorNameLabel", ui::toQString(base::kAuthorCard.name), ui::twipsRect(4080, 2160, 1935, 255),
+          buttonText, yellow, ui::fonts::face(QStringLiteral("Arial"), 8.25));
+    label(frame, "institutionLabel", ui::toQString(base::kAuthorCard.institutionShort),
+          ui::twipsRect(4080, 2400, 1935, 255), buttonText, yellow, ui::fonts::face(QStringLiteral("Arial"), 8.25));
+    label(frame, "postalLineLabel", ui::toQString(base::kAuthorCard.postalLine), ui::twipsRect(4080, 2640, 1935, 255),
+          buttonText, yellow, ui::fonts::defaultFont());
 
     const QIcon logo(QStringLiteral(":/telvora/logo.ico"));
     for (const auto &[name, left] : {std::pair{"leftLogo", 960}, std::pair{"rightLogo", 2400}}) {
         auto *image = new QLabel(frame);
         image->setObjectName(QString::fromLatin1(name));
-        image->setGeometry(twipsRect(left, 1560, 1215, 1275));
+        image->setGeometry(ui::twipsRect(left, 1560, 1215, 1275));
         image->setScaledContents(true);
         image->setPixmap(logo.pixmap(32, 32));
     }
@@ -105,8 +106,8 @@ SplashWindow::SplashWindow()
 
 void SplashWindow::start()
 {
-    m_version->setText(QString::fromStdString(versionText(kVersion)));
-    m_title->setText(toQString(kTitle));
+    m_version->setText(QString::fromStdString(base::versionText(base::kVersion)));
+    m_title->setText(ui::toQString(base::kTitle));
     // The window has no caption; a screen reader names it by the title and
     // the version, which are too short for it to read as the window's text.
     setAccessibleName(m_title->text() + QLatin1Char(' ') + m_version->text());
@@ -123,7 +124,7 @@ void SplashWindow::start()
 void SplashWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!yieldsCharacter(*event)) {
-        TopLevelWindow::keyPressEvent(event);
+        ui::TopLevelWindow::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -132,7 +133,7 @@ void SplashWindow::keyPressEvent(QKeyEvent *event)
 
 void SplashWindow::showEvent(QShowEvent *event)
 {
-    TopLevelWindow::showEvent(event);
+    ui::TopLevelWindow::showEvent(event);
     platform::decorateWithBorderOnly(this);
 }
 
@@ -167,4 +168,4 @@ void SplashWindow::dismiss()
     emit dismissed();
 }
 
-} // namespace telvora
+} // namespace telvora::app

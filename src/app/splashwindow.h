@@ -3,19 +3,19 @@
 
 #pragma once
 
-#include "surfaceframe.h"
-#include "toplevelwindow.h"
+#include "app/surfaceframe.h"
+#include "ui/toplevelwindow.h"
 
 #include <QKeyEvent>
 #include <QTimer>
 
 class QLabel;
 
-namespace telvora {
+namespace telvora::app {
 
 // The splash. Its timer, any key that yields a character and a click on
 // the frame's surface each run the closing sequence, which happens once.
-class SplashWindow final : public TopLevelWindow {
+class SplashWindow final : public ui::TopLevelWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "splash";
@@ -52,4 +52,4 @@ private:
 // Ctrl or Alt alone, arrows, function keys, Delete, or Alt with a key.
 bool yieldsCharacter(const QKeyEvent &event);
 
-} // namespace telvora
+} // namespace telvora::app

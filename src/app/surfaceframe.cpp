@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "surfaceframe.h"
+#include "app/surfaceframe.h"
 
 #include <QMouseEvent>
 
-namespace telvora {
+namespace telvora::app {
 
 bool SurfaceFrame::onSurface(QPointF pos) const
 {
@@ -29,4 +29,4 @@ void SurfaceFrame::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-} // namespace telvora
+} // namespace telvora::app

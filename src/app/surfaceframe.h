@@ -5,7 +5,7 @@
 
 #include <QFrame>
 
-namespace telvora {
+namespace telvora::app {
 
 // The splash's frame: a click counts only on its own surface, not on the
 // labels and pictures that lie on it.
@@ -26,4 +26,4 @@ private:
     bool m_pressed = false;
 };
 
-} // namespace telvora
+} // namespace telvora::app

@@ -1,32 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "thankyouwindow.h"
+#include "app/thankyouwindow.h"
 
-#include "dragoutlinelabel.h"
-#include "picturearea.h"
+#include "app/dragoutlinelabel.h"
+#include "app/picturearea.h"
 
-#include "authorcard.h"
-#include "fonts.h"
-#include "platform.h"
-#include "qthelpers.h"
-#include "screenreader.h"
-#include "twips.h"
+#include "base/authorcard.h"
+#include "platform/platform.h"
+#include "ui/fonts.h"
+#include "ui/qthelpers.h"
+#include "ui/screenreader.h"
+#include "ui/twips.h"
 
 #include <QMenuBar>
 #include <QShortcut>
 
-namespace telvora {
+namespace telvora::app {
 
 ThankYouWindow::ThankYouWindow()
-    : TopLevelWindow(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                     | Qt::WindowCloseButtonHint)
+    : ui::TopLevelWindow(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint)
 {
     setObjectName(QString::fromLatin1(Name));
-    readAsDialog(this);
+    ui::readAsDialog(this);
     setWindowTitle(QStringLiteral("Terima Kasih"));
-    setFont(fonts::defaultFont());
-    setCursor(iconCursor(QStringLiteral(":/telvora/thankyou-pointer.ico")));
+    setFont(ui::fonts::defaultFont());
+    setCursor(ui::iconCursor(QStringLiteral(":/telvora/thankyou-pointer.ico")));
 
     auto *menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("menuBar"));
@@ -44,7 +44,7 @@ ThankYouWindow::ThankYouWindow()
 
     auto *area = new PictureArea(this);
     area->setObjectName(QStringLiteral("pictureArea"));
-    const QRect client = twipsRect(4350, 3630, 3510, 2295);
+    const QRect client = ui::twipsRect(4350, 3630, 3510, 2295);
     const int menuHeight = menu->sizeHint().height();
     menu->setGeometry(0, 0, client.width(), menuHeight);
     area->setGeometry(0, menuHeight, client.width(), client.height());
@@ -54,8 +54,8 @@ ThankYouWindow::ThankYouWindow()
     auto *memory = new QLabel(QStringLiteral("Sweet memory"), area);
     memory->setObjectName(QStringLiteral("memoryLabel"));
     memory->setTextFormat(Qt::PlainText);
-    memory->setGeometry(twipsRect(1080, 1440, 2295, 375));
-    memory->setFont(fonts::face(QStringLiteral("Lucida Handwriting"), 12, true, true));
+    memory->setGeometry(ui::twipsRect(1080, 1440, 2295, 375));
+    memory->setFont(ui::fonts::face(QStringLiteral("Lucida Handwriting"), 12, true, true));
     QPalette red = memory->palette();
     red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     memory->setPalette(red);
@@ -63,10 +63,10 @@ ThankYouWindow::ThankYouWindow()
     auto *initials = new DragOutlineLabel(area);
     initials->setObjectName(QStringLiteral("initialsLabel"));
     initials->setTextFormat(Qt::PlainText);
-    initials->setText(toQString(kAuthorCard.institutionInitials));
-    initials->setGeometry(twipsRect(1680, 1800, 1815, 375));
+    initials->setText(ui::toQString(base::kAuthorCard.institutionInitials));
+    initials->setGeometry(ui::twipsRect(1680, 1800, 1815, 375));
     initials->setAlignment(Qt::AlignCenter);
-    initials->setFont(fonts::face(QStringLiteral("MS Sans Serif"), 13.5, true));
+    initials->setFont(ui::fonts::face(QStringLiteral("MS Sans Serif"), 13.5, true));
     QPalette green = initials->palette();
     green.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
     initials->setPalette(green);
@@ -77,4 +77,4 @@ ThankYouWindow::ThankYouWindow()
     platform::hideFromTaskbar(this);
 }
 
-} // namespace telvora
+} // namespace telvora::app

@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "toplevelwindow.h"
+#include "ui/toplevelwindow.h"
 
-namespace telvora {
+namespace telvora::app {
 
 // The thank-you window, shown when the user leaves the calculator. Its only
 // menu entry ends the program at once.
-class ThankYouWindow final : public TopLevelWindow {
+class ThankYouWindow final : public ui::TopLevelWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "thankYou";
@@ -22,4 +22,4 @@ signals:
     void endRequested();
 };
 
-} // namespace telvora
+} // namespace telvora::app

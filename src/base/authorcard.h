@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace telvora {
+namespace telvora::base {
 
 // The maker's contact details, shown on the splash, the thank-you window, the
 // author box and the printed statement. Plainly fictional values: the domain
@@ -32,4 +32,4 @@ inline constexpr AuthorCard kAuthorCard{
     .handle = "TELVORA",
 };
 
-} // namespace telvora
+} // namespace telvora::base

@@ -16,7 +16,7 @@
 #include <utility>
 #include <variant>
 
-namespace telvora {
+namespace telvora::base {
 
 struct Failure {
     // What went wrong, as the user is told it.
@@ -42,4 +42,4 @@ private:
     std::variant<T, Failure> m_outcome;
 };
 
-} // namespace telvora
+} // namespace telvora::base

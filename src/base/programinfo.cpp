@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "programinfo.h"
+#include "base/programinfo.h"
 
-namespace telvora {
+namespace telvora::base {
 
 std::string versionText(const ProgramVersion &v)
 {
@@ -17,4 +17,4 @@ std::string withoutTrailingSeparator(std::string_view dir)
     return std::string(dir);
 }
 
-} // namespace telvora
+} // namespace telvora::base

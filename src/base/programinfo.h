@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace telvora {
+namespace telvora::base {
 
 // Build facts of the program, as the splash shows them.
 struct ProgramVersion {
@@ -24,4 +24,4 @@ std::string versionText(const ProgramVersion &v);
 // becomes the empty text, so that dir + "/" + name still names a file in it.
 std::string withoutTrailingSeparator(std::string_view dir);
 
-} // namespace telvora
+} // namespace telvora::base

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "calculatorwindow.h"
+#include "calculator/calculatorwindow.h"
 
-#include "amountfield.h"
-#include "authorcard.h"
-#include "fonts.h"
-#include "qthelpers.h"
-#include "screenreader.h"
-#include "twips.h"
+#include "base/authorcard.h"
+#include "field/amountfield.h"
+#include "ui/fonts.h"
+#include "ui/qthelpers.h"
+#include "ui/screenreader.h"
+#include "ui/twips.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -17,7 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-namespace telvora {
+namespace telvora::calculator {
 namespace {
 
 constexpr QRgb kIncome = 0xFFFFC0;
@@ -43,7 +43,7 @@ constexpr const char *kSectionB = "B. Perbelanjaan Yang Dibenarkan (Setahun)";
 
 // In the order of calc::Field.
 // clang-format off
-constexpr FieldLayout kFields[calc::kFieldCount] = {
+constexpr FieldLayout kFields[calculator::kFieldCount] = {
     {"salaryField", 2400, 240, 1575, kIncome, false, "", "Gaji", kSectionA, true, true},
     {"allowancesField", 2400, 600, 1575, kIncome, false, "", "Elaun", kSectionA, true, false},
     {"bonusField", 2400, 960, 1575, kIncome, false, " ", "Bonus", kSectionA, true, false},
@@ -122,18 +122,18 @@ constexpr ButtonLayout kButtons[6] = {
 } // namespace
 
 CalculatorWindow::CalculatorWindow()
-    : TopLevelWindow(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_announcer(new Announcer(this))
+    : ui::TopLevelWindow(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_announcer(new ui::Announcer(this))
 {
     setObjectName(QString::fromLatin1(Name));
     setWindowTitle(QStringLiteral("Kalkulator Telvora ::"));
     setWindowIcon(QIcon(QStringLiteral(":/telvora/calculator.ico")));
-    setFont(fonts::defaultFont());
+    setFont(ui::fonts::defaultFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setCursor(iconCursor(QStringLiteral(":/telvora/calculator-pointer.ico")));
-    setGeometry(twipsRect(4170, 870, 4275, 7515));
+    setCursor(ui::iconCursor(QStringLiteral(":/telvora/calculator-pointer.ico")));
+    setGeometry(ui::twipsRect(4170, 870, 4275, 7515));
     setFixedSize(size());
 
     createLabels();
@@ -144,7 +144,7 @@ CalculatorWindow::CalculatorWindow()
     // to it.
     auto *line = new QWidget(this);
     line->setObjectName(QStringLiteral("buttonRule"));
-    line->setGeometry(px(120), px(6600), px(4080) - px(120) + 1, 1);
+    line->setGeometry(ui::px(120), ui::px(6600), ui::px(4080) - ui::px(120) + 1, 1);
     line->setAutoFillBackground(true);
     line->setBackgroundRole(QPalette::WindowText);
     line->raise();
@@ -160,7 +160,7 @@ CalculatorWindow::CalculatorWindow()
         setTabOrder(previous, next);
         previous = next;
     }
-    field(calc::Field::Salary)->setFocus();
+    field(calculator::Field::Salary)->setFocus();
 }
 
 void CalculatorWindow::createLabels()
@@ -171,7 +171,7 @@ void CalculatorWindow::createLabels()
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+        label->setGeometry(ui::twipsRect(row.left, row.top, row.width, row.height));
         label->setAutoFillBackground(true);
         label->setBackgroundRole(QPalette::Button);
         label->setForegroundRole(QPalette::WindowText);
@@ -181,21 +181,21 @@ void CalculatorWindow::createLabels()
                      row.colour == kDefaultText ? pal.color(QPalette::ButtonText) : QColor::fromRgb(row.colour));
         label->setPalette(pal);
         if (row.font == LabelLayout::Bold)
-            label->setFont(fonts::face(QStringLiteral("MS Sans Serif"), 8.25, true));
+            label->setFont(ui::fonts::face(QStringLiteral("MS Sans Serif"), 8.25, true));
         else if (row.font == LabelLayout::SmallArial)
-            label->setFont(fonts::face(QStringLiteral("Arial"), 6.75));
+            label->setFont(ui::fonts::face(QStringLiteral("Arial"), 6.75));
         label->lower();
     }
 }
 
 void CalculatorWindow::createFields()
 {
-    const QCursor pen = iconCursor(QStringLiteral(":/telvora/field-pointer.ico"));
-    for (int i = 0; i < calc::kFieldCount; ++i) {
+    const QCursor pen = ui::iconCursor(QStringLiteral(":/telvora/field-pointer.ico"));
+    for (int i = 0; i < calculator::kFieldCount; ++i) {
         const FieldLayout &row = kFields[i];
-        auto *edit = new AmountField(this);
+        auto *edit = new field::AmountField(this);
         edit->setObjectName(QString::fromLatin1(row.name));
-        edit->setGeometry(twipsRect(row.left, row.top, row.width, 285));
+        edit->setGeometry(ui::twipsRect(row.left, row.top, row.width, 285));
         edit->setText(QString::fromLatin1(row.initial));
         edit->setReadOnly(row.readOnly);
         edit->setKeepsSelection(row.keepsSelection);
@@ -216,7 +216,7 @@ void CalculatorWindow::createButtons()
         const ButtonLayout &row = kButtons[i];
         auto *b = new QPushButton(QString::fromLatin1(row.caption), this);
         b->setObjectName(QString::fromLatin1(row.name));
-        b->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+        b->setGeometry(ui::twipsRect(row.left, row.top, row.width, row.height));
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setCursor(Qt::ArrowCursor);
@@ -239,24 +239,24 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
         focused->click();
         return;
     }
-    TopLevelWindow::keyPressEvent(event);
+    ui::TopLevelWindow::keyPressEvent(event);
 }
 
-calc::FieldTexts CalculatorWindow::texts() const
+calculator::FieldTexts CalculatorWindow::texts() const
 {
-    calc::FieldTexts t;
-    for (int i = 0; i < calc::kFieldCount; ++i)
+    calculator::FieldTexts t;
+    for (int i = 0; i < calculator::kFieldCount; ++i)
         t[static_cast<std::size_t>(i)] = m_fields[static_cast<std::size_t>(i)]->text().toStdString();
     return t;
 }
 
-void CalculatorWindow::setTexts(const calc::FieldTexts &t)
+void CalculatorWindow::setTexts(const calculator::FieldTexts &t)
 {
     // Only changed texts are written: setText() moves the caret to the end
     // and drops the selection a field may be keeping.
-    for (int i = 0; i < calc::kFieldCount; ++i) {
+    for (int i = 0; i < calculator::kFieldCount; ++i) {
         const QString text = QString::fromStdString(t[static_cast<std::size_t>(i)]);
-        AmountField *f = m_fields[static_cast<std::size_t>(i)];
+        field::AmountField *f = m_fields[static_cast<std::size_t>(i)];
         if (f->text() != text)
             f->setText(text);
     }
@@ -264,8 +264,8 @@ void CalculatorWindow::setTexts(const calc::FieldTexts &t)
 
 void CalculatorWindow::compute()
 {
-    calc::FieldTexts t = texts();
-    calc::compute(t);
+    calculator::FieldTexts t = texts();
+    calculator::compute(t);
     setTexts(t);
     m_announcer->announce(resultsSpoken());
 }
@@ -273,26 +273,28 @@ void CalculatorWindow::compute()
 QString CalculatorWindow::resultsSpoken() const
 {
     // The two figures the user asked for, each after its label.
-    const auto said = [this](calc::Field f) {
-        const AmountField *shown = field(f);
+    const auto said = [this](calculator::Field f) {
+        const field::AmountField *shown = field(f);
         return shown->accessibleName() + QLatin1Char(' ') + shown->text().trimmed();
     };
-    return said(calc::Field::NetIncome) + QStringLiteral(". ") + said(calc::Field::Zakat) + QLatin1Char('.');
+    return said(calculator::Field::NetIncome) + QStringLiteral(". ") + said(calculator::Field::Zakat)
+           + QLatin1Char('.');
 }
 
 void CalculatorWindow::clearFields()
 {
-    calc::FieldTexts t = texts();
-    calc::clear(t);
+    calculator::FieldTexts t = texts();
+    calculator::clear(t);
     setTexts(t);
 }
 
 QString authorBoxText()
 {
-    const auto s = toQString;
-    return s(kAuthorCard.name) + QLatin1Char('\n') + s(kAuthorCard.institution) + QLatin1Char('\n')
-           + s(kAuthorCard.postalLine) + QLatin1Char('\n') + QStringLiteral("Tel: ") + s(kAuthorCard.telephone)
-           + QLatin1Char('\n') + QStringLiteral("E-mail: ") + s(kAuthorCard.email);
+    const auto s = ui::toQString;
+    return s(base::kAuthorCard.name) + QLatin1Char('\n') + s(base::kAuthorCard.institution) + QLatin1Char('\n')
+           + s(base::kAuthorCard.postalLine) + QLatin1Char('\n') + QStringLiteral("Tel: ")
+           + s(base::kAuthorCard.telephone) + QLatin1Char('\n') + QStringLiteral("E-mail: ")
+           + s(base::kAuthorCard.email);
 }
 
 void CalculatorWindow::showAuthor()
@@ -304,4 +306,4 @@ void CalculatorWindow::showAuthor()
     box.exec();
 }
 
-} // namespace telvora
+} // namespace telvora::calculator

@@ -8,19 +8,22 @@
 // itself only lays out its controls and wires the clicks; what reaches beyond
 // it (printing, leaving) it asks for by a signal.
 
-#include "computation.h"
-#include "toplevelwindow.h"
+#include "calculator/computation.h"
+#include "ui/toplevelwindow.h"
 
 #include <array>
 
 class QPushButton;
 
-namespace telvora {
-
+namespace telvora::field {
 class AmountField;
+}
+namespace telvora::ui {
 class Announcer;
+}
+namespace telvora::calculator {
 
-class CalculatorWindow final : public TopLevelWindow {
+class CalculatorWindow final : public ui::TopLevelWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "calculator";
@@ -31,9 +34,9 @@ public:
     CalculatorWindow();
     Q_DISABLE_COPY_MOVE(CalculatorWindow)
 
-    AmountField *field(calc::Field f) const { return m_fields[static_cast<std::size_t>(f)]; }
-    calc::FieldTexts texts() const;
-    void setTexts(const calc::FieldTexts &texts);
+    field::AmountField *field(calculator::Field f) const { return m_fields[static_cast<std::size_t>(f)]; }
+    calculator::FieldTexts texts() const;
+    void setTexts(const calculator::FieldTexts &texts);
 
     QPushButton *button(Button b) const { return m_buttons[static_cast<std::size_t>(b)]; }
 
@@ -56,12 +59,12 @@ private:
     void createLabels();
     void createButtons();
 
-    std::array<AmountField *, calc::kFieldCount> m_fields{};
+    std::array<field::AmountField *, calculator::kFieldCount> m_fields{};
     std::array<QPushButton *, 6> m_buttons{};
-    Announcer *m_announcer;
+    ui::Announcer *m_announcer;
 };
 
 // The author box's text: five lines joined by line feeds.
 QString authorBoxText();
 
-} // namespace telvora
+} // namespace telvora::calculator

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "computation.h"
+#include "calculator/computation.h"
 
-#include "conversions.h"
+#include "money/conversions.h"
 
 #include <initializer_list>
 #include <optional>
 
-namespace telvora::calc {
+namespace telvora::calculator {
 namespace {
 
 // One run of the computation: the texts, and which result steps failed.
@@ -18,16 +18,16 @@ public:
 
     // The amount a field counts; nullopt beyond a double's range or when the
     // field is a result whose step failed in this run.
-    std::optional<conv::Cents> read(Field f) const
+    std::optional<money::Cents> read(Field f) const
     {
         if (failed(f))
             return std::nullopt;
-        return conv::amountOf(field(m_texts, f));
+        return money::amountOf(field(m_texts, f));
     }
 
-    std::optional<conv::Cents> sum(std::initializer_list<Field> fields) const
+    std::optional<money::Cents> sum(std::initializer_list<Field> fields) const
     {
-        conv::Cents total;
+        money::Cents total;
         for (Field f : fields) {
             const auto v = read(f);
             if (!v)
@@ -37,7 +37,7 @@ public:
         return total;
     }
 
-    std::optional<conv::Cents> difference(Field a, Field b) const
+    std::optional<money::Cents> difference(Field a, Field b) const
     {
         const auto x = read(a);
         const auto y = read(b);
@@ -53,12 +53,12 @@ public:
         const auto amount = read(f);
         if (!amount)
             return std::nullopt;
-        return conv::scaledNumberText(amount->plainText(), kZakatPerMille, 3);
+        return money::scaledNumberText(amount->plainText(), kZakatPerMille, 3);
     }
 
     // A total as plain number text, or the failure text when it is missing
     // or lies beyond the range of a double.
-    void write(Field f, const std::optional<conv::Cents> &x)
+    void write(Field f, const std::optional<money::Cents> &x)
     {
         std::optional<std::string> text;
         if (x && x->fitsDouble())
@@ -94,7 +94,7 @@ void compute(FieldTexts &t)
     run.write(NetIncome, run.difference(TotalIncome, TotalSpending));
     run.write(Zakat, run.zakatOn(NetIncome));
     for (std::string &text : t) {
-        if (auto formatted = conv::formatAmount(text))
+        if (auto formatted = money::formatAmount(text))
             text = std::move(*formatted);
     }
 }
@@ -104,4 +104,4 @@ void clear(FieldTexts &t)
     t.fill(std::string());
 }
 
-} // namespace telvora::calc
+} // namespace telvora::calculator

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 
-namespace telvora::calc {
+namespace telvora::calculator {
 
 // The fields in the order the window numbers them.
 enum class Field : std::size_t {
@@ -65,4 +65,4 @@ void compute(FieldTexts &texts);
 // "Padam": every field becomes the empty text.
 void clear(FieldTexts &texts);
 
-} // namespace telvora::calc
+} // namespace telvora::calculator

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "cents.h"
+#include "money/cents.h"
 
-#include "conversions.h"
+#include "money/conversions.h"
 
 #include <algorithm>
 
-namespace telvora::conv {
+namespace telvora::money {
 namespace {
 
 // Digit strings, most significant digit first, without leading zeros.
@@ -123,4 +123,4 @@ Cents operator-(const Cents &a, const Cents &b)
     return signedSum(a.m_negative, a.m_digits, !b.m_negative && !b.isZero(), b.m_digits);
 }
 
-} // namespace telvora::conv
+} // namespace telvora::money

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace telvora::conv {
+namespace telvora::money {
 
 class Cents {
 public:
@@ -40,4 +40,4 @@ private:
     std::string m_digits = "0";
 };
 
-} // namespace telvora::conv
+} // namespace telvora::money

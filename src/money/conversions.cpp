@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "conversions.h"
+#include "money/conversions.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-namespace telvora::conv {
+namespace telvora::money {
 namespace {
 
 // Length of the blank at s[i], or 0: space, tab, and the Unicode spaces
@@ -552,4 +552,4 @@ std::optional<std::int32_t> textToInt32(std::string_view text)
     return value;
 }
 
-} // namespace telvora::conv
+} // namespace telvora::money

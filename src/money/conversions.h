@@ -7,14 +7,14 @@
 // All of them work on UTF-8 bytes and never depend on the C locale: only the
 // ASCII digits, "." as the decimal point and "," as the group separator count.
 
-#include "cents.h"
+#include "money/cents.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace telvora::conv {
+namespace telvora::money {
 
 // Blanks are spaces, tabs and the Unicode spaces (no-break space, U+2000 to
 // U+200A, ...), wherever the readings skip them.
@@ -59,4 +59,4 @@ std::optional<Cents> amountOf(std::string_view text);
 // sign, digits. Anything else, or a value out of range, gives nullopt.
 std::optional<std::int32_t> textToInt32(std::string_view text);
 
-} // namespace telvora::conv
+} // namespace telvora::money

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "platform.h"
+#include "platform/platform.h"
 
-#include "programinfo.h"
+#include "base/programinfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -135,7 +135,7 @@ void sendEmptyTitle(QWidget *window)
 QString programDirectory()
 {
     const QString dir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
-    return QString::fromStdString(withoutTrailingSeparator(QDir::toNativeSeparators(dir).toStdString()));
+    return QString::fromStdString(base::withoutTrailingSeparator(QDir::toNativeSeparators(dir).toStdString()));
 }
 
 QString executableName()
@@ -167,7 +167,7 @@ void preferX11(int argc, char **argv)
 #endif
 }
 
-std::optional<Failure> missingDisplay(int argc, char **argv)
+std::optional<base::Failure> missingDisplay(int argc, char **argv)
 {
 #if defined(Q_OS_WIN)
     Q_UNUSED(argc);
@@ -177,7 +177,8 @@ std::optional<Failure> missingDisplay(int argc, char **argv)
     if (platformChosen(argc, argv) || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return std::nullopt;
-    return Failure{QStringLiteral("no display found: DISPLAY is not set, so there is nothing to show the windows on")};
+    return base::Failure{
+        QStringLiteral("no display found: DISPLAY is not set, so there is nothing to show the windows on")};
 #endif
 }
 

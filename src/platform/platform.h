@@ -5,7 +5,7 @@
 
 // Everything that differs between the desktops the program runs on.
 
-#include "failure.h"
+#include "base/failure.h"
 
 #include <QString>
 
@@ -37,7 +37,7 @@ QString executableName();
 // fails (said in English, on the terminal, where the shell speaks it); Qt's
 // own -platform option and QT_QPA_PLATFORM choose another platform and skip
 // the check.
-std::optional<Failure> missingDisplay(int argc, char **argv);
+std::optional<base::Failure> missingDisplay(int argc, char **argv);
 
 // Ends the program as its last window closing would (the event loop
 // returns and everything is released) on SIGTERM, SIGINT and SIGHUP. Call

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "cupsqueue.h"
+#include "printing/cupsqueue.h"
 
-#include "printmessages.h"
+#include "printing/printmessages.h"
 
 #include <QLibrary>
 #include <QPageSize>
@@ -14,7 +14,7 @@
 #include <cups/cups.h>
 #include <memory>
 
-namespace telvora::cups {
+namespace telvora::printing::cups {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -126,7 +126,7 @@ QString lastError()
 
 // Why the last request failed: no answer in time (or none at all), or the
 // scheduler's own word, told by `failedWith`.
-template <typename Told> Failure requestFailure(Told failedWith, Clock::time_point deadline)
+template <typename Told> base::Failure requestFailure(Told failedWith, Clock::time_point deadline)
 {
     const ipp_status_t status = lib().cupsLastError();
     if (Clock::now() >= deadline || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
@@ -162,21 +162,21 @@ struct QueueAnswer {
     Info info;
 };
 
-Result<Destination> findDefaultDestination(double seconds)
+base::Result<Destination> findDefaultDestination(double seconds)
 {
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     namespace says = printing::messages;
     if (!lib().loaded)
-        return Failure{says::noPrintLibrary()};
+        return base::Failure{says::noPrintLibrary()};
     const Http http = connect(deadline);
     if (!http)
-        return Failure{says::notAnswering()};
+        return base::Failure{says::notAnswering()};
     Dest dest(lib().cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest) {
         // Only an answer that names no default means there is none.
         const ipp_status_t status = lib().cupsLastError();
         if (Clock::now() < deadline && (!failed(status) || status == IPP_STATUS_ERROR_NOT_FOUND))
-            return Failure{says::noDefaultPrinter()};
+            return base::Failure{says::noDefaultPrinter()};
         return requestFailure(says::cannotNameDefault, deadline);
     }
     Info info(lib().cupsCopyDestInfo(http.get(), dest.get()));
@@ -188,18 +188,18 @@ Result<Destination> findDefaultDestination(double seconds)
                        std::make_shared<const QueueAnswer>(QueueAnswer{std::move(dest), std::move(info)})};
 }
 
-std::optional<Failure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
-                                 double seconds)
+std::optional<base::Failure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
+                                       double seconds)
 {
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const QString &queue = destination.name;
     namespace says = printing::messages;
     const auto notSent = [&](const QString &why) { return says::notSentBecause(queue, why); };
     if (!lib().loaded)
-        return Failure{says::noPrintLibrary()};
+        return base::Failure{says::noPrintLibrary()};
     const Http http = connect(deadline);
     if (!http)
-        return Failure{says::notAnswering()};
+        return base::Failure{says::notAnswering()};
     cups_dest_t *dest = destination.answer->dest.get();
     cups_dinfo_t *info = destination.answer->info.get();
 
@@ -207,7 +207,7 @@ std::optional<Failure> submitPdf(const Destination &destination, const QByteArra
     int job = 0;
     if (failed(lib().cupsCreateDestJob(http.get(), dest, info, &job, jobTitle.constData(), 0, nullptr)) || job <= 0)
         return requestFailure([&](const QString &why) { return says::refused(queue, why); }, deadline);
-    const auto cancel = [&](Failure failure) {
+    const auto cancel = [&](base::Failure failure) {
         lib().cupsCancelDestJob(http.get(), dest, job);
         return failure;
     };
@@ -235,4 +235,4 @@ std::optional<Failure> submitPdf(const Destination &destination, const QByteArra
     return std::nullopt;
 }
 
-} // namespace telvora::cups
+} // namespace telvora::printing::cups

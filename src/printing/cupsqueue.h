@@ -8,7 +8,7 @@
 // with a message for the user instead of blocking. Calls block their thread
 // for at most about their `seconds`; the printer runs them off the GUI thread.
 
-#include "failure.h"
+#include "base/failure.h"
 
 #include <QByteArray>
 #include <QPageLayout>
@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-namespace telvora::cups {
+namespace telvora::printing::cups {
 
 // What the scheduler said of a queue, kept for sending to it.
 struct QueueAnswer;
@@ -29,12 +29,12 @@ struct Destination {
 };
 
 // The user's default destination.
-Result<Destination> findDefaultDestination(double seconds);
+base::Result<Destination> findDefaultDestination(double seconds);
 
 // Sends a PDF document, held in memory, to the destination as one job;
 // nothing when the scheduler accepted the whole document. A queue that asks for a password refuses the job: no
 // password is ever asked for or given.
-std::optional<Failure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
-                                 double seconds);
+std::optional<base::Failure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
+                                       double seconds);
 
-} // namespace telvora::cups
+} // namespace telvora::printing::cups

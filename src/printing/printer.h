@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "failure.h"
-#include "printline.h"
+#include "base/failure.h"
+#include "printing/printline.h"
 
 #include <QImage>
 #include <QString>
@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-namespace telvora {
+namespace telvora::printing {
 
 // Lines of text in one face and size, laid out by column (the statement).
 struct TextDocument {
@@ -35,11 +35,11 @@ using PrintDocument = std::variant<TextDocument, ImageDocument>;
 class Printer {
 public:
     virtual ~Printer() = default;
-    virtual std::optional<Failure> print(const PrintDocument &document) = 0;
+    virtual std::optional<base::Failure> print(const PrintDocument &document) = 0;
 };
 
 // The real printer: the system's default printer, or a PDF file when
 // pdfFile is given (used by the render tests).
 std::unique_ptr<Printer> makeSystemPrinter(const QString &pdfFile = QString());
 
-} // namespace telvora
+} // namespace telvora::printing

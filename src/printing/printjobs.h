@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "computation.h"
-#include "failure.h"
-#include "printer.h"
+#include "base/failure.h"
+#include "calculator/computation.h"
+#include "printing/printer.h"
 
 #include <optional>
 
@@ -14,12 +14,12 @@ class QWidget;
 namespace telvora::printing {
 
 // "Cetak Data": the statement's 49 lines in its face and size.
-std::optional<Failure> printStatement(Printer &printer, const calc::FieldTexts &texts);
+std::optional<base::Failure> printStatement(Printer &printer, const calculator::FieldTexts &texts);
 
 // "Cetak Form": one image of the window as its own job.
-std::optional<Failure> printWindowImage(Printer &printer, QWidget &window);
+std::optional<base::Failure> printWindowImage(Printer &printer, QWidget &window);
 
 // Tells the user, in a plain-text box over `parent`, what went wrong.
-void showPrintFailure(QWidget *parent, const Failure &failure);
+void showPrintFailure(QWidget *parent, const base::Failure &failure);
 
 } // namespace telvora::printing

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace telvora {
+namespace telvora::printing {
 
 // One item of a printed line: a move of the print position to a column
 // (counted from 1), or a text printed from the print position on.
@@ -23,4 +23,4 @@ struct PrintItem {
 
 using PrintLine = std::vector<PrintItem>;
 
-} // namespace telvora
+} // namespace telvora::printing

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "statement.h"
+#include "printing/statement.h"
 
 #include <span>
 
@@ -32,10 +32,10 @@ PrintLine blank()
 
 struct AmountRow {
     const char *label;
-    calc::Field field;
+    calculator::Field field;
 };
 
-using enum calc::Field;
+using enum calculator::Field;
 // clang-format off
 constexpr AmountRow kIncome[] = {
     {"  Gaji", Salary}, {"  Elaun", Allowances}, {"  Bonus", Bonus}, {"  JUMLAH ", TotalIncome}};
@@ -49,17 +49,17 @@ constexpr AmountRow kNet[] = {
 
 // A section's amount lines, then the short rule under the amounts and the
 // long rule under the section.
-void appendAmounts(std::vector<PrintLine> &lines, std::span<const AmountRow> rows, const calc::FieldTexts &t)
+void appendAmounts(std::vector<PrintLine> &lines, std::span<const AmountRow> rows, const calculator::FieldTexts &t)
 {
     for (const AmountRow &row : rows)
-        lines.push_back(amount(row.label, calc::field(t, row.field)));
+        lines.push_back(amount(row.label, calculator::field(t, row.field)));
     lines.push_back({PrintItem::moveTo(kAmounts), PrintItem::print(kShortRule)});
     lines.push_back(heading(kLongRule));
 }
 
 } // namespace
 
-std::vector<PrintLine> statementLines(const calc::FieldTexts &t, const AuthorCard &card)
+std::vector<PrintLine> statementLines(const calculator::FieldTexts &t, const base::AuthorCard &card)
 {
     // A line with no item only moves the print position down.
     const PrintLine empty;

@@ -6,9 +6,9 @@
 // The printed statement: 49 lines of labels and the fourteen field texts as
 // they stand (nothing is computed or formatted here), then the author block.
 
-#include "authorcard.h"
-#include "computation.h"
-#include "printline.h"
+#include "base/authorcard.h"
+#include "calculator/computation.h"
+#include "printing/printline.h"
 
 #include <vector>
 
@@ -22,6 +22,6 @@ inline constexpr const char *kShortRule = " -------------------";
 inline constexpr const char *kStatementFont = "arial";
 inline constexpr int kStatementPoints = 10;
 
-std::vector<PrintLine> statementLines(const calc::FieldTexts &texts, const AuthorCard &card);
+std::vector<PrintLine> statementLines(const calculator::FieldTexts &texts, const base::AuthorCard &card);
 
 } // namespace telvora::printing

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "platform.h"
-#include "printer.h"
-#include "printmessages.h"
+#include "platform/platform.h"
+#include "printing/printer.h"
+#include "printing/printmessages.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -18,7 +18,7 @@
 #include <utility>
 
 #if defined(TELVORA_HAVE_CUPS)
-#include "cupsqueue.h"
+#include "printing/cupsqueue.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -27,7 +27,7 @@
 #include <QThread>
 #endif
 
-namespace telvora {
+namespace telvora::printing {
 namespace {
 
 #if defined(Q_OS_WIN)
@@ -116,7 +116,7 @@ public:
     ~SystemPrinter() override { abortDocument(); }
     Q_DISABLE_COPY_MOVE(SystemPrinter)
 
-    std::optional<Failure> print(const PrintDocument &document) override
+    std::optional<base::Failure> print(const PrintDocument &document) override
     {
         bool ok = false;
         if (const auto *text = std::get_if<TextDocument>(&document)) {
@@ -134,7 +134,7 @@ public:
         // A print cut short by the program's end is told to no one.
         if (platform::ending())
             return std::nullopt;
-        return Failure{m_error};
+        return base::Failure{m_error};
     }
 
 private:
@@ -202,10 +202,10 @@ bool SystemPrinter::begin()
     } else {
 #if defined(TELVORA_HAVE_CUPS)
         const auto answer =
-            whileBusy<Result<cups::Destination>>([] { return cups::findDefaultDestination(kLookupSeconds); });
+            whileBusy<base::Result<cups::Destination>>([] { return cups::findDefaultDestination(kLookupSeconds); });
         if (!answer)
             return false; // the program ends: nothing is printed, nothing told
-        const Result<cups::Destination> &lookup = *answer;
+        const base::Result<cups::Destination> &lookup = *answer;
         if (!lookup)
             return fail(lookup.failure().message);
         m_queue = *lookup;
@@ -339,12 +339,12 @@ bool SystemPrinter::endDocument()
             release();
             return false;
         }
-        const auto sent = whileBusy<std::optional<Failure>>(
+        const auto sent = whileBusy<std::optional<base::Failure>>(
             [queue, document] { return cups::submitPdf(queue, document, QStringLiteral("Telvora"), kSubmitSeconds); });
         release(); // the document has gone to the queue, or is dropped
         if (!sent)
             return false; // the program ends
-        if (const std::optional<Failure> &failure = *sent) {
+        if (const std::optional<base::Failure> &failure = *sent) {
             m_error = failure->message;
             return false;
         }
@@ -394,4 +394,4 @@ std::unique_ptr<Printer> makeSystemPrinter(const QString &pdfFile)
     return std::make_unique<SystemPrinter>(pdfFile);
 }
 
-} // namespace telvora
+} // namespace telvora::printing

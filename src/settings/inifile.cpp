@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "inifile.h"
+#include "settings/inifile.h"
 
 #include <vector>
 
-namespace telvora::ini {
+namespace telvora::settings::ini {
 namespace {
 
 constexpr bool isBlank(char c)
@@ -236,4 +236,4 @@ std::string withValue(std::string_view file, std::string_view section, std::stri
     return out;
 }
 
-} // namespace telvora::ini
+} // namespace telvora::settings::ini

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace telvora::ini {
+namespace telvora::settings::ini {
 
 // The value of `key` in `section` (both as plain text), without the blanks
 // around it and without its quotes; the last one when the key stands twice.
@@ -25,4 +25,4 @@ std::optional<std::string> value(std::string_view file, std::string_view section
 // file. Nothing else changes.
 std::string withValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
 
-} // namespace telvora::ini
+} // namespace telvora::settings::ini

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #if defined(_WIN32)
 #include <QSettings>
 #else
-#include "inifile.h"
+#include "settings/inifile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,11 +25,11 @@
 #include <unistd.h>
 #endif
 
-namespace telvora {
+namespace telvora::settings {
 
 namespace {
 // What a store that could not keep a value says of it: where, when it knows.
-Failure notKept(const QString &place)
+base::Failure notKept(const QString &place)
 {
     return {place.isEmpty() ? QStringLiteral("tidak dapat disimpan.")
                             : QStringLiteral("tidak dapat disimpan di %1.").arg(place)};
@@ -188,8 +188,8 @@ QString IniFileStore::get(const QString &app, const QString &section, const QStr
     return v ? QString::fromUtf8(v->data(), static_cast<qsizetype>(v->size())) : defaultValue;
 }
 
-std::optional<Failure> IniFileStore::save(const QString &app, const QString &section, const QString &key,
-                                          const QString &value)
+std::optional<base::Failure> IniFileStore::save(const QString &app, const QString &section, const QString &key,
+                                                const QString &value)
 {
     if (write(app, section, key, value))
         return std::nullopt;
@@ -268,8 +268,8 @@ QString RegistryStore::get(const QString &app, const QString &section, const QSt
     return value.toString();
 }
 
-std::optional<Failure> RegistryStore::save(const QString &app, const QString &section, const QString &key,
-                                           const QString &value)
+std::optional<base::Failure> RegistryStore::save(const QString &app, const QString &section, const QString &key,
+                                                 const QString &value)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, app, app);
     settings.setValue(section + QLatin1Char('/') + key, value);
@@ -291,4 +291,4 @@ std::unique_ptr<SettingsStore> makeUserSettingsStore()
 
 #endif
 
-} // namespace telvora
+} // namespace telvora::settings

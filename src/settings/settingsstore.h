@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include "failure.h"
+#include "base/failure.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
 
-namespace telvora {
+namespace telvora::settings {
 
 // The per-user settings store: texts by application, section and key.
 class SettingsStore {
@@ -22,8 +22,8 @@ public:
     // Keeps the value beyond the end of the program. A store that cannot
     // fails, saying where it could not keep it ("tidak dapat disimpan di
     // ..."); the caller may go on regardless.
-    virtual std::optional<Failure> save(const QString &app, const QString &section, const QString &key,
-                                        const QString &value) = 0;
+    virtual std::optional<base::Failure> save(const QString &app, const QString &section, const QString &key,
+                                              const QString &value) = 0;
     // Where the application's values are kept, for telling the user; empty
     // when the store has no such place.
     virtual QString location(const QString &) const { return QString(); }
@@ -46,8 +46,8 @@ class IniFileStore final : public SettingsStore {
 public:
     explicit IniFileStore(QString root) : m_root(std::move(root)) {}
     QString get(const QString &app, const QString &section, const QString &key, const QString &defaultValue) override;
-    std::optional<Failure> save(const QString &app, const QString &section, const QString &key,
-                                const QString &value) override;
+    std::optional<base::Failure> save(const QString &app, const QString &section, const QString &key,
+                                      const QString &value) override;
     QString location(const QString &app) const override;
 
     static constexpr long long kMaxBytes = 1 << 20;
@@ -62,10 +62,10 @@ private:
 class RegistryStore final : public SettingsStore {
 public:
     QString get(const QString &app, const QString &section, const QString &key, const QString &defaultValue) override;
-    std::optional<Failure> save(const QString &app, const QString &section, const QString &key,
-                                const QString &value) override;
+    std::optional<base::Failure> save(const QString &app, const QString &section, const QString &key,
+                                      const QString &value) override;
     QString location(const QString &app) const override;
 };
 #endif
 
-} // namespace telvora
+} // namespace telvora::settings

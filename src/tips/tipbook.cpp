@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "tipbook.h"
+#include "tips/tipbook.h"
 
-#include "conversions.h"
+#include "money/conversions.h"
 
 #include <bit>
 #include <cstring>
@@ -158,7 +158,7 @@ std::string missingFileText()
 
 bool tipsTurnedOn(std::string_view storedText)
 {
-    const auto value = conv::textToInt32(storedText);
+    const auto value = money::textToInt32(storedText);
     return !value || *value != 0;
 }
 

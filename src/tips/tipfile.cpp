@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "tipfile.h"
+#include "tips/tipfile.h"
 
-#include "platform.h"
-#include "tipbook.h"
+#include "platform/platform.h"
+#include "tips/tipbook.h"
 
 #include <QDir>
 #include <QFile>

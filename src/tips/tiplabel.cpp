@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "tiplabel.h"
+#include "tips/tiplabel.h"
 
-#include "tiptext.h"
+#include "tips/tiptext.h"
 
 #include <QPainter>
 
-namespace telvora {
+namespace telvora::tips {
 
 TipLabel::TipLabel(QWidget *parent) : QLabel(parent)
 {
@@ -25,4 +25,4 @@ void TipLabel::paintEvent(QPaintEvent *)
     tips::layOutTip(text(), font(), area.width(), area.height(), &painter);
 }
 
-} // namespace telvora
+} // namespace telvora::tips

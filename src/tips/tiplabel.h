@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-namespace telvora {
+namespace telvora::tips {
 
 // A plain-text label that wraps as the tip area does (layOutTip): at word
 // boundaries, and anywhere inside a word wider than the label, so that no
@@ -20,4 +20,4 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-} // namespace telvora
+} // namespace telvora::tips

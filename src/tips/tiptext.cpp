@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "tiptext.h"
+#include "tips/tiptext.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

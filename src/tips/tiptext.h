@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "tipbook.h"
+#include "tips/tipbook.h"
 
 #include <QFont>
 #include <QSize>

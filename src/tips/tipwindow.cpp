@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "tipwindow.h"
+#include "tips/tipwindow.h"
 
-#include "fonts.h"
-#include "screenreader.h"
-#include "settingsstore.h"
-#include "tipfile.h"
-#include "tiplabel.h"
-#include "tiptext.h"
-#include "twips.h"
+#include "settings/settingsstore.h"
+#include "tips/tipfile.h"
+#include "tips/tiplabel.h"
+#include "tips/tiptext.h"
+#include "ui/fonts.h"
+#include "ui/screenreader.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -19,7 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace telvora {
+namespace telvora::tips {
 namespace {
 
 const QString kSection = QStringLiteral("Options");
@@ -41,20 +41,20 @@ QLabel *whiteLabel(QLabel *l, const char *name, const QString &text, QRect geome
 } // namespace
 
 TipWindow::TipWindow(Services services)
-    : TopLevelWindow(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_services(std::move(services)), m_announcer(new Announcer(this))
+    : ui::TopLevelWindow(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_services(std::move(services)), m_announcer(new ui::Announcer(this))
 {
     setObjectName(QString::fromLatin1(Name));
-    readAsDialog(this);
+    ui::readAsDialog(this);
     setWindowTitle(QStringLiteral(":: Tip Hari Ini  ::"));
     setWindowIcon(QIcon(QStringLiteral(":/telvora/tips.ico")));
-    setFont(fonts::defaultFont());
-    setGeometry(twipsRect(3630, 2850, 5415, 3285));
+    setFont(ui::fonts::defaultFont());
+    setGeometry(ui::twipsRect(3630, 2850, 5415, 3285));
     setFixedSize(size());
 
     auto *picture = new QWidget(this);
     picture->setObjectName(QStringLiteral("tipArea"));
-    picture->setGeometry(twipsRect(120, 120, 5175, 2715));
+    picture->setGeometry(ui::twipsRect(120, 120, 5175, 2715));
     picture->setAutoFillBackground(true);
     QPalette white = picture->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -68,18 +68,18 @@ TipWindow::TipWindow(Services services)
     image->setGeometry(0, 0, 32, 32);
     image->setPixmap(QIcon(QStringLiteral(":/telvora/tipimage.ico")).pixmap(32, 32));
     whiteLabel(new QLabel(picture), "didYouKnowLabel", QStringLiteral("Tahukah anda ..."),
-               twipsRect(540, 180, 2655, 255));
-    m_tipText = whiteLabel(new TipLabel(picture), "tipTextLabel", QString(), twipsRect(180, 600, 4755, 1935));
+               ui::twipsRect(540, 180, 2655, 255));
+    m_tipText = whiteLabel(new TipLabel(picture), "tipTextLabel", QString(), ui::twipsRect(180, 600, 4755, 1935));
 
     m_startup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
     m_startup->setObjectName(QStringLiteral("showAtStartupBox"));
-    m_startup->setGeometry(twipsRect(120, 2940, 2055, 315));
+    m_startup->setGeometry(ui::twipsRect(120, 2940, 2055, 315));
     m_next = new QPushButton(QStringLiteral("&Next Tip"), this);
     m_next->setObjectName(QStringLiteral("nextTipButton"));
-    m_next->setGeometry(twipsRect(3840, 2880, 1215, 375));
+    m_next->setGeometry(ui::twipsRect(3840, 2880, 1215, 375));
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("okButton"));
-    m_ok->setGeometry(twipsRect(2520, 2880, 1215, 375));
+    m_ok->setGeometry(ui::twipsRect(2520, 2880, 1215, 375));
     m_ok->setDefault(true);
 
     setTabOrder(m_ok, picture);
@@ -146,7 +146,7 @@ void TipWindow::storeStartupChoice()
         emit choiceNotKept(*failure);
 }
 
-void TipWindow::tellChoiceNotKept(const Failure &failure)
+void TipWindow::tellChoiceNotKept(const base::Failure &failure)
 {
     const QString text = QStringLiteral("Pilihan \"Show Tips at Startup\" %1 Pilihan ini hanya berkuat kuasa "
                                         "sehingga program ditutup.")
@@ -174,14 +174,14 @@ void TipWindow::keyPressEvent(QKeyEvent *event)
             m_ok->click();
         return;
     default:
-        TopLevelWindow::keyPressEvent(event);
+        ui::TopLevelWindow::keyPressEvent(event);
     }
 }
 
 void TipWindow::showEvent(QShowEvent *event)
 {
-    TopLevelWindow::showEvent(event);
+    ui::TopLevelWindow::showEvent(event);
     m_ok->setFocus();
 }
 
-} // namespace telvora
+} // namespace telvora::tips

@@ -3,28 +3,31 @@
 
 #pragma once
 
-#include "failure.h"
-#include "tipbook.h"
-#include "toplevelwindow.h"
+#include "base/failure.h"
+#include "tips/tipbook.h"
+#include "ui/toplevelwindow.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace telvora {
-
+namespace telvora::ui {
 class Announcer;
+}
+namespace telvora::settings {
 class SettingsStore;
+}
+namespace telvora::tips {
 
 // The tip of the day. The screen flow asks shownAtStart() before it makes
 // one; a new window ticks its box (which stores "1") and shows the first tip.
-class TipWindow final : public TopLevelWindow {
+class TipWindow final : public ui::TopLevelWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "tips";
 
     struct Services {
-        SettingsStore &settings;
+        settings::SettingsStore &settings;
         QString programDirectory;
         QString executableName;
     };
@@ -46,13 +49,13 @@ public:
 
     // Tells the user, in a box over the window, that the choice of the
     // start-up box lasts only until the program ends.
-    void tellChoiceNotKept(const Failure &failure);
+    void tellChoiceNotKept(const base::Failure &failure);
 
 signals:
     // "OK" (or Enter, or Esc): the window is done.
     void finished();
     // A click of the user's on the start-up box could not be stored.
-    void choiceNotKept(const telvora::Failure &failure);
+    void choiceNotKept(const telvora::base::Failure &failure);
 
 protected:
     bool closesByCloseBox() const override { return false; }
@@ -64,7 +67,7 @@ private:
     void storeStartupChoice();
 
     Services m_services;
-    Announcer *m_announcer;
+    ui::Announcer *m_announcer;
     tips::TipBook m_tips;
     QLabel *m_tipText = nullptr;
     QCheckBox *m_startup = nullptr;
@@ -72,4 +75,4 @@ private:
     QPushButton *m_ok = nullptr;
 };
 
-} // namespace telvora
+} // namespace telvora::tips

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QTransform>
 
-namespace telvora {
+namespace telvora::ui {
 
 // At a fractional scale (a screen at 125 %) a widget whose edge falls
 // between two device pixels is painted only on the pixels its rounded edges
@@ -17,4 +17,4 @@ namespace telvora {
 // picture stays inside: `rect` itself when nothing is lost.
 QRect fitToDevicePixels(const QRect &rect, const QTransform &toDevice);
 
-} // namespace telvora
+} // namespace telvora::ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "fonts.h"
+#include "ui/fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QStringList>
 
-namespace telvora::fonts {
+namespace telvora::ui::fonts {
 namespace {
 
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
@@ -118,4 +118,4 @@ QFont defaultFont()
     return face(kSansSerif, 8.25);
 }
 
-} // namespace telvora::fonts
+} // namespace telvora::ui::fonts

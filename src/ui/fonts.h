@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-namespace telvora::fonts {
+namespace telvora::ui::fonts {
 
 // The windows name the classic Windows faces; this maps each one to a
 // metric-compatible face from the free font packages (see README): Wine's
@@ -19,4 +19,4 @@ QFont face(const QString &family, qreal points, bool bold = false, bool italic =
 // MS Sans Serif 8.25 pt, the default of every control.
 QFont defaultFont();
 
-} // namespace telvora::fonts
+} // namespace telvora::ui::fonts

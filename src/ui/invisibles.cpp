@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "invisibles.h"
+#include "ui/invisibles.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 
-namespace telvora {
+namespace telvora::ui {
 namespace {
 
 struct Range {
@@ -78,4 +78,4 @@ QString withoutInvisibles(const QString &text)
     return kept;
 }
 
-} // namespace telvora
+} // namespace telvora::ui

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "qthelpers.h"
+#include "ui/qthelpers.h"
 
 #include <QIcon>
 
-namespace telvora {
+namespace telvora::ui {
 
 QString toQString(std::string_view text)
 {
@@ -17,4 +17,4 @@ QCursor iconCursor(const QString &iconPath)
     return QCursor(QIcon(iconPath).pixmap(32, 32), 0, 0);
 }
 
-} // namespace telvora
+} // namespace telvora::ui

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-namespace telvora {
+namespace telvora::ui {
 
 // UTF-8 text as a QString.
 QString toQString(std::string_view text);
@@ -19,4 +19,4 @@ QString toQString(std::string_view text);
 // top left).
 QCursor iconCursor(const QString &iconPath);
 
-} // namespace telvora
+} // namespace telvora::ui

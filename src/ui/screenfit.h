@@ -5,7 +5,7 @@
 
 // Where a window goes on a screen smaller than its layout expects.
 
-namespace telvora {
+namespace telvora::ui {
 
 struct ScreenRect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -29,4 +29,4 @@ constexpr ScreenRect fitWithin(ScreenRect frame, const ScreenRect &area)
     return frame;
 }
 
-} // namespace telvora
+} // namespace telvora::ui

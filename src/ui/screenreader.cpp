@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "screenreader.h"
+#include "ui/screenreader.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-namespace telvora {
+namespace telvora::ui {
 namespace {
 
 constexpr const char *kReadAsDialog = "telvoraReadAsDialog";
@@ -62,4 +62,4 @@ void readAsDialog(QWidget *window)
     window->setProperty(kReadAsDialog, true);
 }
 
-} // namespace telvora
+} // namespace telvora::ui

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-namespace telvora {
+namespace telvora::ui {
 
 // Tells a screen reader a message at once, as a desktop notification is
 // told, while nothing changes on screen: an empty, one-pixel child that
@@ -28,4 +28,4 @@ public:
 // comes up, its title and then every text in it that labels no control.
 void readAsDialog(QWidget *window);
 
-} // namespace telvora
+} // namespace telvora::ui

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "toplevelwindow.h"
+#include "ui/toplevelwindow.h"
 
-#include "screenfit.h"
+#include "ui/screenfit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
-namespace telvora {
+namespace telvora::ui {
 
 TopLevelWindow::TopLevelWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
 
@@ -94,4 +94,4 @@ void TopLevelWindow::fitOnceFramed(int triesLeft)
     });
 }
 
-} // namespace telvora
+} // namespace telvora::ui

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace telvora {
+namespace telvora::ui {
 
 // One of the program's top-level windows. It keeps within its screen, and a
 // window without a close box closes only by its own code. Once retired no
@@ -50,4 +50,4 @@ private:
     bool m_framedFitDone = false;
 };
 
-} // namespace telvora
+} // namespace telvora::ui

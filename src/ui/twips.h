@@ -5,7 +5,7 @@
 
 #include <QRect>
 
-namespace telvora {
+namespace telvora::ui {
 
 // Layouts are kept in twips (1/1440 inch); at 96 dpi 15 twips make a pixel.
 constexpr int px(int twips)
@@ -17,4 +17,4 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-} // namespace telvora
+} // namespace telvora::ui

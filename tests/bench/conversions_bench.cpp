@@ -3,8 +3,8 @@
 
 // Conversions against their library floors, and "Kira" on typical and on
 // megabyte-long texts. tests/bench/run.sh prints the ratios.
-#include "computation.h"
-#include "conversions.h"
+#include "calculator/computation.h"
+#include "money/conversions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ const std::string kDigits = "1234567.891";
 void BM_TextToNumber(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(telvora::conv::textToNumber(kDigits));
+        benchmark::DoNotOptimize(telvora::money::textToNumber(kDigits));
 }
 BENCHMARK(BM_TextToNumber);
 
@@ -36,7 +36,7 @@ void BM_NumberToText(benchmark::State &state)
 {
     double v = 1234567.891;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(telvora::conv::numberToText(v));
+        benchmark::DoNotOptimize(telvora::money::numberToText(v));
         benchmark::ClobberMemory();
     }
 }
@@ -56,7 +56,7 @@ BENCHMARK(BM_ToCharsFloor);
 void BM_MoneyPattern(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(telvora::conv::formatAmount(kDigits));
+        benchmark::DoNotOptimize(telvora::money::formatAmount(kDigits));
 }
 BENCHMARK(BM_MoneyPattern);
 
@@ -69,11 +69,11 @@ BENCHMARK(BM_CopyFloor);
 
 void BM_KiraTypical(benchmark::State &state)
 {
-    const telvora::calc::FieldTexts typical = {"48000", "6,000", "1500.50", "9000", "4000", "3000", "1200",
-                                               "5280",  "600",   " ",       " ",    " ",    "",     ""};
+    const telvora::calculator::FieldTexts typical = {"48000", "6,000", "1500.50", "9000", "4000", "3000", "1200",
+                                                     "5280",  "600",   " ",       " ",    " ",    "",     ""};
     for (auto _ : state) {
         auto t = typical;
-        telvora::calc::compute(t);
+        telvora::calculator::compute(t);
         benchmark::DoNotOptimize(t);
     }
 }
@@ -83,12 +83,12 @@ BENCHMARK(BM_KiraTypical);
 void BM_KiraLong(benchmark::State &state)
 {
     const auto n = static_cast<std::size_t>(state.range(0));
-    telvora::calc::FieldTexts texts;
+    telvora::calculator::FieldTexts texts;
     for (auto &t : texts)
         t = "1,234.5" + std::string(n - 7, '6');
     for (auto _ : state) {
         auto t = texts;
-        telvora::calc::compute(t);
+        telvora::calculator::compute(t);
         benchmark::DoNotOptimize(t);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * n * 14));

@@ -5,8 +5,8 @@
 // paste, a key press at the end and at the start of the text until the
 // field is painted again, the CPU the caret's blink costs, and "Kira" with
 // its repaint. Run on the offscreen platform; prints one line a figure.
-#include "amountfield.h"
-#include "calculatorwindow.h"
+#include "calculator/calculatorwindow.h"
+#include "field/amountfield.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,10 +59,10 @@ void keystrokes(const char *what, QWidget *field, int times)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    telvora::CalculatorWindow window;
+    telvora::calculator::CalculatorWindow window;
     window.show();
     QCoreApplication::processEvents(); // on screen before the clock starts
-    telvora::AmountField *field = window.field(telvora::calc::Field::Salary);
+    telvora::field::AmountField *field = window.field(telvora::calculator::Field::Salary);
     field->setFocus();
     field->clear();
 
@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
     std::printf("blink: %.3f ms of CPU a blink (goal <= 1 ms)\n", (cpuMs() - before) / blinks);
 
     clock.start();
-    window.button(telvora::CalculatorWindow::Button::Compute)->click();
+    window.button(telvora::calculator::CalculatorWindow::Button::Compute)->click();
     window.repaint();
     std::printf("Kira and repaint: %.2f ms (goal <= 100 ms)\n", double(clock.nsecsElapsed()) / 1e6);
     return 0;

@@ -4,8 +4,8 @@
 // Loads a tip file the way the tip window does (read whole, count its tips,
 // step to the first) and prints the time and the peak memory it added.
 // usage: tipload_bench FILE
-#include "tipbook.h"
-#include "tipfile.h"
+#include "tips/tipbook.h"
+#include "tips/tipfile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "conversions.h"
+#include "money/conversions.h"
 #include "reference.h"
 
 #include <cstdlib>
@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char *>(data), size);
-    const auto got = telvora::conv::formatAmount(text);
+    const auto got = telvora::money::formatAmount(text);
     const auto number = reference::patternNumber(text);
     if (!number) {
         if (!got || *got != text)
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     if (!got || *got != reference::money(*number))
         std::abort();
     // What the pattern writes reads back as the amount shown.
-    const auto back = telvora::conv::textToNumber(*got);
+    const auto back = telvora::money::textToNumber(*got);
     const auto shown = reference::leadingNumber(*got);
     if (!back || !shown || *back != *reference::toDouble(*shown))
         std::abort();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "conversions.h"
+#include "money/conversions.h"
 #include "reference.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         return 0;
     double value;
     std::memcpy(&value, data, sizeof value);
-    const auto text = telvora::conv::numberToText(value);
+    const auto text = telvora::money::numberToText(value);
     if (!std::isfinite(value)) {
         if (text)
             std::abort();
@@ -25,11 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     static const std::regex exponent(R"(^-?[1-9](\.[0-9]*[1-9])?E[+-][0-9]{2,3}$)");
     if (!text || !(std::regex_match(*text, plain) || std::regex_match(*text, exponent)))
         std::abort();
-    const auto back = telvora::conv::textToNumber(*text);
+    const auto back = telvora::money::textToNumber(*text);
     if (!back || *back != (value == 0 ? 0.0 : value) || std::signbit(*back) != (value < 0))
         std::abort();
     const auto number = reference::patternNumber(*text);
-    const auto formatted = telvora::conv::formatAmount(*text);
+    const auto formatted = telvora::money::formatAmount(*text);
     if (!number || !formatted || *formatted != reference::money(*number))
         std::abort();
     return 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "conversions.h"
+#include "money/conversions.h"
 #include "reference.h"
 
 #include <cfloat>
@@ -12,7 +12,7 @@ namespace {
 // The zakat step: 2.5 % of the leading number, exactly, in the money pattern.
 void checkZakat(const std::string &text, const std::optional<reference::Decimal> &number)
 {
-    const auto got = telvora::conv::scaledNumberText(text, 25, 3);
+    const auto got = telvora::money::scaledNumberText(text, 25, 3);
     if (!number) {
         if (!got || *got != "0")
             std::abort();
@@ -23,7 +23,7 @@ void checkZakat(const std::string &text, const std::optional<reference::Decimal>
         std::abort();
     if (!got)
         return;
-    const auto shown = telvora::conv::formatAmount(*got);
+    const auto shown = telvora::money::formatAmount(*got);
     // A number too small for a double reads as zero.
     const reference::Decimal product = *value == 0 ? reference::Decimal{} : reference::times(*number, 25, 3);
     if (!shown || *shown != reference::money(product))
@@ -33,7 +33,7 @@ void checkZakat(const std::string &text, const std::optional<reference::Decimal>
 // The stored setting's reading.
 void checkSetting(const std::string &text)
 {
-    const auto got = telvora::conv::textToInt32(text);
+    const auto got = telvora::money::textToInt32(text);
     const auto expected = reference::int32Setting(text);
     if (got.has_value() != expected.has_value() || (got && *got != *expected))
         std::abort();
@@ -44,7 +44,7 @@ void checkSetting(const std::string &text)
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char *>(data), size);
-    const auto got = telvora::conv::textToNumber(text);
+    const auto got = telvora::money::textToNumber(text);
     const auto number = reference::leadingNumber(text);
     checkZakat(text, number);
     checkSetting(text);

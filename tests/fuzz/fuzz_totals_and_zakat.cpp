@@ -5,7 +5,7 @@
 // reference: each amount read as the cents the money pattern shows, the
 // totals by long addition, the zakat as 25 / 1000 of the net income.
 
-#include "computation.h"
+#include "calculator/computation.h"
 #include "reference.h"
 
 #include <cstdlib>
@@ -13,8 +13,8 @@
 
 namespace {
 
-using telvora::calc::Field;
-using telvora::calc::FieldTexts;
+using telvora::calculator::Field;
+using telvora::calculator::FieldTexts;
 
 // The cents an input counts; nullopt beyond a double's range.
 std::optional<reference::Cents> amount(const std::string &text)
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         from = to + 1;
     }
     const FieldTexts before = texts;
-    telvora::calc::compute(texts);
+    telvora::calculator::compute(texts);
 
     auto total = [&](std::size_t first, std::size_t last) -> std::optional<reference::Cents> {
         reference::Cents sum;
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     }
     // What is shown counts as itself.
     FieldTexts again = texts;
-    telvora::calc::compute(again);
+    telvora::calculator::compute(again);
     if (again != texts)
         std::abort();
     return 0;

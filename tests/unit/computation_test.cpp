@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "computation.h"
+#include "calculator/computation.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-using telvora::calc::clear;
-using telvora::calc::compute;
-using telvora::calc::Field;
-using telvora::calc::field;
-using telvora::calc::FieldTexts;
-using enum telvora::calc::Field;
+using telvora::calculator::clear;
+using telvora::calculator::compute;
+using telvora::calculator::Field;
+using telvora::calculator::field;
+using telvora::calculator::FieldTexts;
+using enum telvora::calculator::Field;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "inifile.h"
+#include "settings/inifile.h"
 
 #include <gtest/gtest.h>
 
-using telvora::ini::value;
-using telvora::ini::withValue;
+using telvora::settings::ini::value;
+using telvora::settings::ini::withValue;
 
 namespace {
 

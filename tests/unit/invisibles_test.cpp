@@ -2,11 +2,12 @@
 // Copyright (C) 2026 The Telvora developers
 
 // Which code points draw nothing, and what is left of a text without them.
-#include "invisibles.h"
+#include "ui/invisibles.h"
 
 #include <gtest/gtest.h>
 
 using namespace telvora;
+using namespace telvora::ui;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "programinfo.h"
+#include "base/programinfo.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,17 @@ namespace {
 
 TEST(ProgramInfo, version_text_is_major_minor_revision)
 {
-    EXPECT_EQ(telvora::versionText(telvora::kVersion), "Version 1.0.5");
-    EXPECT_EQ(telvora::versionText({12, 3, 40}), "Version 12.3.40");
+    EXPECT_EQ(telvora::base::versionText(telvora::base::kVersion), "Version 1.0.5");
+    EXPECT_EQ(telvora::base::versionText({12, 3, 40}), "Version 12.3.40");
 }
 
 TEST(ProgramInfo, directories_lose_their_trailing_separator_even_at_the_root)
 {
-    EXPECT_EQ(telvora::withoutTrailingSeparator("/usr/lib/telvora"), "/usr/lib/telvora");
-    EXPECT_EQ(telvora::withoutTrailingSeparator("/usr/lib/telvora/"), "/usr/lib/telvora");
-    EXPECT_EQ(telvora::withoutTrailingSeparator("/"), "");
-    EXPECT_EQ(telvora::withoutTrailingSeparator("C:\\"), "C:");
-    EXPECT_EQ(telvora::withoutTrailingSeparator("C:\\Program Files\\Telvora\\"), "C:\\Program Files\\Telvora");
+    EXPECT_EQ(telvora::base::withoutTrailingSeparator("/usr/lib/telvora"), "/usr/lib/telvora");
+    EXPECT_EQ(telvora::base::withoutTrailingSeparator("/usr/lib/telvora/"), "/usr/lib/telvora");
+    EXPECT_EQ(telvora::base::withoutTrailingSeparator("/"), "");
+    EXPECT_EQ(telvora::base::withoutTrailingSeparator("C:\\"), "C:");
+    EXPECT_EQ(telvora::base::withoutTrailingSeparator("C:\\Program Files\\Telvora\\"), "C:\\Program Files\\Telvora");
 }
 
 } // namespace

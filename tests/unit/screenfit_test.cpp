@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "screenfit.h"
+#include "ui/screenfit.h"
 
 #include <gtest/gtest.h>
 
-using telvora::fitWithin;
-using telvora::ScreenRect;
+using telvora::ui::fitWithin;
+using telvora::ui::ScreenRect;
 
 namespace {
 

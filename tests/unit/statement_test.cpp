@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "statement.h"
+#include "printing/statement.h"
 
 #include <gtest/gtest.h>
 
 using namespace telvora;
+using namespace telvora::base;
+using namespace telvora::printing;
 using telvora::printing::statementLines;
 
 namespace {
@@ -27,7 +29,7 @@ constexpr AuthorCard kCard{"Nama", "Institusi Panjang", "Inst", "IN", "Poskod 1"
 
 TEST(Statement, lays_out_all_49_lines)
 {
-    calc::FieldTexts t;
+    calculator::FieldTexts t;
     for (int i = 0; i < 14; ++i)
         t[static_cast<std::size_t>(i)] = "T" + std::to_string(i + 1);
     // clang-format off
@@ -84,7 +86,7 @@ TEST(Statement, rules_and_headings_have_their_exact_lengths)
 
 TEST(Statement, prints_field_texts_unchanged_even_when_empty_or_stale)
 {
-    calc::FieldTexts cleared; // after "Padam"
+    calculator::FieldTexts cleared; // after "Padam"
     auto lines = statementLines(cleared, kCard);
     ASSERT_EQ(lines.size(), 49u);
     for (int n : {13, 14, 15, 16, 21, 22, 23, 24, 25, 26, 27, 28, 34, 35}) {
@@ -92,7 +94,7 @@ TEST(Statement, prints_field_texts_unchanged_even_when_empty_or_stale)
         EXPECT_EQ(line[3].text, " = ") << n;
         EXPECT_EQ(line.back().text, "") << n;
     }
-    calc::FieldTexts stale = {"$4.00", "7", " ", "", " ", " ", " ", " ", " ", " ", "$4.00", " ", "<b>x</b>", ""};
+    calculator::FieldTexts stale = {"$4.00", "7", " ", "", " ", " ", " ", " ", " ", " ", "$4.00", " ", "<b>x</b>", ""};
     lines = statementLines(stale, kCard);
     EXPECT_EQ(lines[13].back().text, "7");
     EXPECT_EQ(lines[15].back().text, "$4.00");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "tipbook.h"
+#include "tips/tipbook.h"
 
 #include <gtest/gtest.h>
 

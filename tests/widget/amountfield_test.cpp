@@ -3,7 +3,7 @@
 
 // One amount field on its own: editing by keys and mouse, the clipboard,
 // undo, what a screen reader reads, and which part of a long text shows.
-#include "amountfield.h"
+#include "field/amountfield.h"
 #include "widgettest.h"
 
 #include <QAccessible>
@@ -15,6 +15,7 @@
 #include <QTextBoundaryFinder>
 
 using namespace telvora;
+using namespace telvora::field;
 
 namespace {
 

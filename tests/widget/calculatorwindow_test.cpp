@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "amountfield.h"
-#include "authorcard.h"
-#include "calculatorwindow.h"
-#include "screenreader.h"
+#include "base/authorcard.h"
+#include "calculator/calculatorwindow.h"
+#include "field/amountfield.h"
+#include "ui/screenreader.h"
 #include "widgettest.h"
 
 #include <QClipboard>
@@ -15,7 +15,11 @@
 #include <QSignalSpy>
 
 using namespace telvora;
-using enum telvora::calc::Field;
+using namespace telvora::base;
+using namespace telvora::calculator;
+using namespace telvora::field;
+using namespace telvora::ui;
+using enum telvora::calculator::Field;
 using Button = CalculatorWindow::Button;
 
 class CalculatorWindowTest : public QObject {
@@ -24,8 +28,8 @@ class CalculatorWindowTest : public QObject {
     std::unique_ptr<CalculatorWindow> m_window;
 
     CalculatorWindow &window() { return *m_window; }
-    QString text(calc::Field f) { return window().field(f)->text(); }
-    static calc::Field nth(int i) { return static_cast<calc::Field>(i); }
+    QString text(calculator::Field f) { return window().field(f)->text(); }
+    static calculator::Field nth(int i) { return static_cast<calculator::Field>(i); }
 
 private slots:
     void init()
@@ -57,7 +61,7 @@ private slots:
     void initial_texts_and_focus()
     {
         const QStringList expected = {"", "", " ", "", " ", " ", " ", " ", " ", " ", " ", " ", "", ""};
-        for (int i = 0; i < calc::kFieldCount; ++i)
+        for (int i = 0; i < calculator::kFieldCount; ++i)
             QVERIFY2(text(nth(i)) == expected[i],
                      qPrintable(window().field(nth(i))->objectName() + QStringLiteral(": [%1]").arg(text(nth(i)))));
         QCOMPARE(QApplication::focusWidget(), window().field(Salary));
@@ -101,7 +105,7 @@ private slots:
     void result_fields_take_no_edits_but_select_and_copy()
     {
         QFETCH(int, result);
-        AmountField *total = window().field(calc::Field(result));
+        AmountField *total = window().field(calculator::Field(result));
         total->setText(QStringLiteral("$9.00"));
         total->setFocus();
         QTest::keyClicks(total, "123");
@@ -156,14 +160,14 @@ private slots:
     void every_field_but_the_first_shows_the_text_pointer()
     {
         QCOMPARE(window().field(Salary)->cursor().shape(), Qt::BitmapCursor);
-        for (int i = 1; i < calc::kFieldCount; ++i)
+        for (int i = 1; i < calculator::kFieldCount; ++i)
             QCOMPARE(window().field(nth(i))->cursor().shape(), Qt::IBeamCursor);
     }
 
     void kira_computes_typed_amounts()
     {
-        const std::pair<calc::Field, const char *> typed[] = {{Salary, "4"},  {Allowances, "3"}, {Bonus, "2"},
-                                                              {Oneself, "2"}, {Spouse, "1"},     {Children, "2"}};
+        const std::pair<calculator::Field, const char *> typed[] = {{Salary, "4"},  {Allowances, "3"}, {Bonus, "2"},
+                                                                    {Oneself, "2"}, {Spouse, "1"},     {Children, "2"}};
         for (auto [f, t] : typed) {
             window().field(f)->clear();
             QTest::keyClicks(window().field(f), QString::fromLatin1(t));
@@ -320,7 +324,7 @@ private slots:
         QTest::mouseClick(window().button(Button::Compute), Qt::LeftButton);
         window().field(TabungHaji)->setFocus();
         window().button(Button::Clear)->click();
-        for (int i = 0; i < calc::kFieldCount; ++i)
+        for (int i = 0; i < calculator::kFieldCount; ++i)
             QCOMPARE(text(nth(i)), QString());
         QCOMPARE(QApplication::focusWidget(), window().field(TabungHaji));
     }

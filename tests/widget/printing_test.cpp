@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "amountfield.h"
-#include "calculatorwindow.h"
-#include "printer.h"
-#include "printjobs.h"
+#include "app/screenflow.h"
+#include "calculator/calculatorwindow.h"
+#include "field/amountfield.h"
+#include "printing/printer.h"
+#include "printing/printjobs.h"
 #include "programfixture.h"
-#include "screenflow.h"
-#include "settingsstore.h"
+#include "settings/settingsstore.h"
 #include "widgettest.h"
 
 #include <QClipboard>
@@ -16,6 +16,10 @@
 #include <QRegularExpression>
 
 using namespace telvora;
+using namespace telvora::base;
+using namespace telvora::calculator;
+using namespace telvora::field;
+using namespace telvora::printing;
 using telvora::testing::TipsOff;
 
 namespace {
@@ -207,7 +211,7 @@ private slots:
         program->closeSplash();
         auto *calc = program->calculator();
         QVERIFY(calc);
-        AmountField *salary = calc->field(calc::Field::Salary);
+        AmountField *salary = calc->field(calculator::Field::Salary);
         salary->setFocus();
         QApplication::clipboard()->setText(QStringLiteral("1\u200B000"));
         QTest::keyClick(salary, Qt::Key_V, Qt::ControlModifier);
@@ -222,8 +226,8 @@ private slots:
         REQUIRE_POPPLER();
         const QString pdf = qEnvironmentVariable("TELVORA_KEEP_PDF", m_dir.filePath(QStringLiteral("statement.pdf")));
         const auto printer = makeSystemPrinter(pdf);
-        calc::FieldTexts t = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", "$0.00",
-                              "$7.00", "$0.00", "$0.00", "$9.00", "$5.00", "$4.00", "$0.10"};
+        calculator::FieldTexts t = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", "$0.00",
+                                    "$7.00", "$0.00", "$0.00", "$9.00", "$5.00", "$4.00", "$0.10"};
         QVERIFY(!printing::printStatement(*printer, t));
 
         const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
@@ -263,7 +267,7 @@ private slots:
         REQUIRE_POPPLER();
         const QString pdf = m_dir.filePath(QStringLiteral("long.pdf"));
         const auto printer = makeSystemPrinter(pdf);
-        calc::FieldTexts t;
+        calculator::FieldTexts t;
         t[0] = std::string(300, '7') + "END";
         QVERIFY(!printing::printStatement(*printer, t));
         const QString text = run(QStringLiteral("pdftotext"), {pdf, "-"});

@@ -6,7 +6,7 @@
 // The whole program for the tests that link it: its windows and sequences
 // over a given settings store, the system's printer unless one is given.
 
-#include "screenflow.h"
+#include "app/screenflow.h"
 
 #include <QDir>
 
@@ -14,12 +14,12 @@
 
 namespace telvora::testing {
 
-inline std::unique_ptr<ScreenFlow> makeProgram(SettingsStore &settings,
-                                               std::function<std::unique_ptr<Printer>()> printer = {},
-                                               const QString &programDirectory = QDir::tempPath())
+inline std::unique_ptr<app::ScreenFlow> makeProgram(settings::SettingsStore &settings,
+                                                    std::function<std::unique_ptr<printing::Printer>()> printer = {},
+                                                    const QString &programDirectory = QDir::tempPath())
 {
-    return std::make_unique<ScreenFlow>(
-        ScreenFlow::Services{settings, std::move(printer), programDirectory, QStringLiteral("telvora")});
+    return std::make_unique<app::ScreenFlow>(
+        app::ScreenFlow::Services{settings, std::move(printer), programDirectory, QStringLiteral("telvora")});
 }
 
 } // namespace telvora::testing

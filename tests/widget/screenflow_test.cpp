@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "calculatorwindow.h"
-#include "dragoutlinelabel.h"
+#include "app/dragoutlinelabel.h"
+#include "app/screenflow.h"
+#include "app/splashwindow.h"
+#include "app/thankyouwindow.h"
+#include "calculator/calculatorwindow.h"
 #include "programfixture.h"
-#include "screenflow.h"
-#include "settingsstore.h"
-#include "splashwindow.h"
-#include "thankyouwindow.h"
-#include "tipwindow.h"
+#include "settings/settingsstore.h"
+#include "tips/tipwindow.h"
 #include "widgettest.h"
 
 #include <QAccessible>
@@ -16,6 +16,9 @@
 #include <QRubberBand>
 
 using namespace telvora;
+using namespace telvora::app;
+using namespace telvora::calculator;
+using namespace telvora::ui;
 using telvora::testing::TipsOff;
 
 class ScreenFlowTest : public QObject {

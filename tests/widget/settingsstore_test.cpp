@@ -4,7 +4,7 @@
 // The settings file is one the user did not choose: whatever stands in its
 // place, the store neither hangs on it, harms it nor reads more than a little.
 
-#include "settingsstore.h"
+#include "settings/settingsstore.h"
 #include "widgettest.h"
 
 #include <QFile>
@@ -18,6 +18,7 @@
 #endif
 
 using namespace telvora;
+using namespace telvora::settings;
 
 namespace {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "platform.h"
-#include "screenflow.h"
-#include "screenreader.h"
-#include "settingsstore.h"
-#include "tipfile.h"
-#include "tiptext.h"
-#include "tipwindow.h"
+#include "app/screenflow.h"
+#include "platform/platform.h"
+#include "settings/settingsstore.h"
+#include "tips/tipfile.h"
+#include "tips/tiptext.h"
+#include "tips/tipwindow.h"
+#include "ui/screenreader.h"
 #include "widgettest.h"
 
 #include <QCheckBox>
@@ -20,6 +20,11 @@
 #include <memory>
 
 using namespace telvora;
+using namespace telvora::app;
+using namespace telvora::base;
+using namespace telvora::settings;
+using namespace telvora::tips;
+using namespace telvora::ui;
 
 namespace {
 

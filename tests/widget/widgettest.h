@@ -8,8 +8,8 @@
 // that closes any modal box that would otherwise block a test (and tells the
 // test what it saw).
 
-#include "fonts.h"
-#include "settingsstore.h"
+#include "settings/settingsstore.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,13 +31,13 @@ namespace telvora::testing {
 
 // A store whose one setting reads as the given text; saves go nowhere.
 // With the tips off the calculator is the only window after the splash.
-template <const char *Stored> class FixedSetting final : public SettingsStore {
+template <const char *Stored> class FixedSetting final : public settings::SettingsStore {
 public:
     QString get(const QString &, const QString &, const QString &, const QString &) override
     {
         return QString::fromLatin1(Stored);
     }
-    std::optional<Failure> save(const QString &, const QString &, const QString &, const QString &) override
+    std::optional<base::Failure> save(const QString &, const QString &, const QString &, const QString &) override
     {
         return std::nullopt;
     }
@@ -119,7 +119,7 @@ inline QStringList captionsThatDoNotFit(QWidget *window, QStringList *widest = n
             const int lines = 1 + std::max(0, (needed - metrics.height() + spacing / 2) / spacing);
             const int room = 1 + std::max(0, (box.height() - metrics.height()) / spacing);
             if (widest)
-                *widest << QStringLiteral("%1: %2 of %3 lines, %4 of %5 px wide")
+                *widest << QStringLiteral("%1: %2 of %3 lines, %4 of %5 ui::px wide")
                                .arg(name)
                                .arg(lines)
                                .arg(room)
@@ -130,9 +130,9 @@ inline QStringList captionsThatDoNotFit(QWidget *window, QStringList *widest = n
         } else {
             const int needed = metrics.horizontalAdvance(label->text());
             if (widest)
-                *widest << QStringLiteral("%1: %2 of %3 px").arg(name).arg(needed).arg(box.width());
+                *widest << QStringLiteral("%1: %2 of %3 ui::px").arg(name).arg(needed).arg(box.width());
             if (needed > box.width())
-                misfits << QStringLiteral("%1 needs %2 px, its box is %3").arg(name).arg(needed).arg(box.width());
+                misfits << QStringLiteral("%1 needs %2 ui::px, its box is %3").arg(name).arg(needed).arg(box.width());
         }
     }
     return misfits;
@@ -210,7 +210,7 @@ inline void prepareEnvironment()
         telvora::testing::prepareEnvironment();                                                                        \
         QApplication app(argc, argv);                                                                                  \
         QApplication::setQuitOnLastWindowClosed(false);                                                                \
-        telvora::fonts::registerSubstitutes();                                                                         \
+        telvora::ui::fonts::registerSubstitutes();                                                                     \
         telvora::testing::ModalGuard guard(3000);                                                                      \
         TestClass tc;                                                                                                  \
         const int failures = QTest::qExec(&tc, argc, argv);                                                            \

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "amountfield.h"
+#include "field/amountfield.h"
 
-#include "devicepixels.h"
-#include "invisibles.h"
-#include "textboundaries.h"
+#include "ui/devicepixels.h"
+#include "ui/invisibles.h"
+#include "ui/textboundaries.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,7 +28,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace telvora {
+namespace telvora::field {
 namespace {
 
 // The room a line edit leaves between its frame and its text.
@@ -46,7 +46,7 @@ bool typesText(const QKeyEvent *event)
     if (text.isEmpty())
         return false;
     const QChar c = text.at(0);
-    if (drawsNothing(text.toUcs4().value(0)))
+    if (ui::drawsNothing(text.toUcs4().value(0)))
         return true;
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier))
@@ -56,22 +56,22 @@ bool typesText(const QKeyEvent *event)
 }
 
 // What a screen reader means by a boundary, in the field's own terms.
-TextUnit unitOf(QAccessible::TextBoundaryType type)
+ui::TextUnit unitOf(QAccessible::TextBoundaryType type)
 {
     switch (type) {
     case QAccessible::CharBoundary:
-        return TextUnit::Character;
+        return ui::TextUnit::Character;
     case QAccessible::WordBoundary:
-        return TextUnit::Word;
+        return ui::TextUnit::Word;
     case QAccessible::SentenceBoundary:
-        return TextUnit::Sentence;
+        return ui::TextUnit::Sentence;
     case QAccessible::ParagraphBoundary:
     case QAccessible::LineBoundary:
-        return TextUnit::Line;
+        return ui::TextUnit::Line;
     case QAccessible::NoBoundary:
         break;
     }
-    return TextUnit::Whole;
+    return ui::TextUnit::Whole;
 }
 
 // What a screen reader reads and edits: the whole text, the caret and the
@@ -162,15 +162,15 @@ public:
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        return piece(offset, type, TextSide::Before, start, end);
+        return piece(offset, type, ui::TextSide::Before, start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        return piece(offset, type, TextSide::After, start, end);
+        return piece(offset, type, ui::TextSide::After, start, end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        return piece(offset, type, TextSide::At, start, end);
+        return piece(offset, type, ui::TextSide::At, start, end);
     }
 
     // Editable text
@@ -182,8 +182,8 @@ public:
     }
     void replaceText(int start, int end, const QString &text) override
     {
-        TextRange range;
-        if (field()->isReadOnly() || !clampRange(field()->text().size(), start, end, &range))
+        ui::TextRange range;
+        if (field()->isReadOnly() || !ui::clampRange(field()->text().size(), start, end, &range))
             return;
         field()->setSelection(range.start, range.end - range.start);
         field()->insert(text);
@@ -193,10 +193,10 @@ private:
     AmountField *field() const { return static_cast<AmountField *>(object()); }
 
     // -2 is the caret, as for a line edit.
-    QString piece(int offset, QAccessible::TextBoundaryType type, TextSide side, int *start, int *end) const
+    QString piece(int offset, QAccessible::TextBoundaryType type, ui::TextSide side, int *start, int *end) const
     {
-        const TextPiece found =
-            textPiece(field()->text(), offset == -2 ? field()->cursorPosition() : offset, unitOf(type), side);
+        const ui::TextPiece found =
+            ui::textPiece(field()->text(), offset == -2 ? field()->cursorPosition() : offset, unitOf(type), side);
         *start = found.start;
         *end = found.end;
         return found.text;
@@ -250,7 +250,7 @@ AmountField::~AmountField() = default;
 void AmountField::setText(const QString &text)
 {
     const QString before = m_text;
-    m_text = withoutInvisibles(text);
+    m_text = ui::withoutInvisibles(text);
     ++m_revision;
     m_undo.clear();
     m_undoCharacters = 0;
@@ -312,7 +312,7 @@ void AmountField::insert(const QString &text)
 {
     if (m_readOnly)
         return;
-    const QString clean = withoutInvisibles(text);
+    const QString clean = ui::withoutInvisibles(text);
     if (clean.isEmpty() && !hasSelectedText())
         return;
     replace(selectionStart(), selectionEnd(), clean, false);
@@ -643,7 +643,7 @@ void AmountField::paintEvent(QPaintEvent *)
     QStyleOptionFrame panel;
     panel.initFrom(this);
     // The frame whole on every side at a fractional scale too.
-    panel.rect = fitToDevicePixels(contentsRect(), painter.deviceTransform());
+    panel.rect = ui::fitToDevicePixels(contentsRect(), painter.deviceTransform());
     panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
     panel.state |= QStyle::State_Sunken;
     if (m_readOnly)
@@ -800,7 +800,7 @@ void AmountField::keyPressEvent(QKeyEvent *event)
         else if (editable && m_cursor < m_text.size()) {
             // The whole character after the caret, however many code points
             // it has (a letter with thousands of marks is one).
-            const TextPiece next = textPiece(m_text, m_cursor, TextUnit::Character, TextSide::At);
+            const ui::TextPiece next = ui::textPiece(m_text, m_cursor, ui::TextUnit::Character, ui::TextSide::At);
             replace(m_cursor, std::max(next.end, m_cursor + 1), QString(), false);
         }
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & Qt::ControlModifier)) {
@@ -820,7 +820,7 @@ void AmountField::keyPressEvent(QKeyEvent *event)
             return;
         }
         // A key that yields only an invisible character leaves all as it was.
-        if (const QString typed = withoutInvisibles(event->text()); !typed.isEmpty())
+        if (const QString typed = ui::withoutInvisibles(event->text()); !typed.isEmpty())
             replace(selectionStart(), selectionEnd(), typed, !hasSelectedText());
     } else {
         QWidget::keyPressEvent(event);
@@ -844,7 +844,7 @@ void AmountField::inputMethodEvent(QInputMethodEvent *event)
         const qint64 to = std::clamp<qint64>(from + event->replacementLength(), from, m_text.size());
         setSelection(int(from), int(to - from));
     }
-    const QString commit = withoutInvisibles(event->commitString());
+    const QString commit = ui::withoutInvisibles(event->commitString());
     if (!commit.isEmpty() || (event->replacementLength() > 0 && hasSelectedText()))
         replace(selectionStart(), selectionEnd(), commit, false);
     event->accept();
@@ -979,4 +979,4 @@ void AmountField::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
 }
 
-} // namespace telvora
+} // namespace telvora::field

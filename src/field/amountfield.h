@@ -13,7 +13,7 @@
 
 class QTimer;
 
-namespace telvora {
+namespace telvora::field {
 
 // One amount field of the calculator: a single-line, right-aligned text box
 // whose text may be as long as the user pastes. Only the part of the text
@@ -161,4 +161,4 @@ private:
     int m_reportedSelectionEnd = -1;
 };
 
-} // namespace telvora
+} // namespace telvora::field
