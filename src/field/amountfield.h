@@ -3,23 +3,25 @@
 
 #pragma once
 
+#include "field/edittext.h"
+#include "field/fieldview.h"
+#include "field/keytable.h"
+
 #include <QString>
-#include <QTextLayout>
 #include <QWidget>
 
-#include <deque>
-#include <memory>
-#include <vector>
-
+class QStyleOptionFrame;
 class QTimer;
 
 namespace telvora::field {
 
 // One amount field of the calculator: a single-line, right-aligned text box
-// whose text may be as long as the user pastes. Only the part of the text
-// around what is on screen is ever laid out, so a key press, a paste, the
-// caret's blink and a repaint cost the same in a field of ten characters as
-// in one of ten million.
+// whose text may be as long as the user pastes. The text and its history
+// are an EditText, what stands where on screen a FieldView; this widget
+// takes the user's input (fieldinput.cpp) and tells a screen reader what
+// changed (accessiblefield.h). A key press, a paste, the caret's blink and a
+// repaint cost the same in a field of ten characters as in one of ten
+// million.
 //
 // A read-only field takes no edits from the user but still takes the focus,
 // shows its caret and lets the text be selected and copied. A field may keep
@@ -32,7 +34,7 @@ public:
     ~AmountField() override;
     Q_DISABLE_COPY_MOVE(AmountField)
 
-    QString text() const { return m_text; }
+    QString text() const { return m_text.text(); }
     void setText(const QString &text);
     void clear() { setText(QString()); }
 
@@ -40,17 +42,17 @@ public:
     void setReadOnly(bool readOnly);
     void setKeepsSelection(bool keeps) { m_keepsSelection = keeps; }
 
-    int cursorPosition() const { return m_cursor; }
+    int cursorPosition() const { return m_text.cursor(); }
     void setCursorPosition(int position);
     // Selects length characters from start (leftwards when length is
     // negative); the caret stands at start + length.
     void setSelection(int start, int length);
     void selectAll();
     void deselect();
-    bool hasSelectedText() const { return m_anchor != m_cursor; }
-    QString selectedText() const;
-    int selectionStart() const { return std::min(m_anchor, m_cursor); }
-    int selectionEnd() const { return std::max(m_anchor, m_cursor); }
+    bool hasSelectedText() const { return m_text.hasSelection(); }
+    QString selectedText() const { return m_text.selectedText(); }
+    int selectionStart() const { return m_text.selectionStart(); }
+    int selectionEnd() const { return m_text.selectionEnd(); }
 
     // Edits as the user makes them: they respect read-only and can be undone.
     void insert(const QString &text);
@@ -59,15 +61,15 @@ public:
     void cut();
     void copy() const;
     void paste();
-    bool isUndoAvailable() const { return !m_undo.empty(); }
-    bool isRedoAvailable() const { return !m_redo.empty(); }
+    bool isUndoAvailable() const { return m_text.canUndo(); }
+    bool isRedoAvailable() const { return m_text.canRedo(); }
 
     // The caret's rectangle, and the character boundary under a point, in
     // the widget's coordinates.
-    QRect cursorRect() const;
-    int positionAt(QPoint point) const;
+    QRect cursorRect() const { return m_view.cursorRect(); }
+    int positionAt(QPoint point) const { return m_view.positionAt(point.x()); }
     // A character's box on screen; empty when it is out of view.
-    QRect characterRect(int offset) const;
+    QRect characterRect(int offset) const { return m_view.characterRect(offset); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -92,69 +94,33 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // One undoable change: at position, removed became inserted.
-    struct Edit {
-        int position;
-        QString removed;
-        QString inserted;
-        int cursorBefore;
-        int anchorBefore;
-        bool typed;
-    };
-    // A stretch of the text laid out on one line.
-    struct Run {
-        int start = 0;
-        int end = 0;
-        std::shared_ptr<QTextLayout> layout;
-        qreal x(int position) const;
-    };
-
-    // Replaces [from, to) with text (already cleaned), recording the change
-    // for undo unless it is one being undone or redone.
-    void replace(int from, int to, const QString &text, bool typed, bool record = true);
+    // Replaces [from, to) with text (already cleaned), for undo.
+    void replace(int from, int to, const QString &text, bool typed);
+    // Moves the view, repaints and tells a screen reader after a change.
+    void changed(const EditText::Change &change);
     void moveCursor(int position, bool select);
+    void perform(KeyAction action);
     // Tells a screen reader where the caret and the selection went.
     void reportCaret();
-    // The next or previous character (or word) boundary from position.
-    int cursorStep(int position, bool forward, QTextLayout::CursorMode mode) const;
     void selectWordAt(int position);
     void deleteSelection();
     void restartBlink();
-    void updateCaret();
+    void updateCaret() { update(cursorRect()); }
     void copyToSelectionClipboard() const;
 
-    // The view: which characters stand where.
-    Run runAround(int from, int to) const;
-    int runReach() const;
-    void ensureCursorVisible();
+    // The frame as the style draws it around the given rectangle.
+    QStyleOptionFrame frameOption(const QRect &rect) const;
+    // The line the text stands on, and the view's update after it moved.
     QRect lineRect() const;
-    qreal viewRight(const Run &run) const { return run.x(m_viewAnchor) + m_viewOffset; }
+    void updateLine();
+    void ensureCursorVisible() { m_view.ensureCursorVisible(); }
 
-    QString m_text;
-    int m_cursor = 0;
-    int m_anchor = 0;
+    EditText m_text;
+    FieldView m_view{m_text};
     bool m_readOnly = false;
     bool m_keepsSelection = false;
     bool m_caretOn = false;
     QTimer *m_blink; // a child, so that it stops with its window
-    // The undo history keeps at most this many steps and this many
-    // characters (removed and inserted together), dropping the oldest first;
-    // the newest step stays, however large.
-    static constexpr std::size_t kMaxUndoSteps = 1000;
-    static constexpr qsizetype kMaxUndoCharacters = qsizetype(8) << 20;
-    void keepUndoBounded();
-    static qsizetype charactersOf(const Edit &e) { return e.removed.size() + e.inserted.size(); }
-    std::deque<Edit> m_undo;
-    qsizetype m_undoCharacters = 0;
-    std::vector<Edit> m_redo;
-    // The view's right edge stands m_viewOffset pixels right of the
-    // boundary before character m_viewAnchor.
-    int m_viewAnchor = 0;
-    qreal m_viewOffset = 0;
-    // The last run laid out, kept while the text and font stay the same.
-    mutable Run m_cachedRun;
-    mutable quint64 m_cachedRevision = ~quint64(0);
-    quint64 m_revision = 0;
     // What a screen reader was last told.
     int m_reportedCursor = 0;
     int m_reportedSelectionStart = -1;

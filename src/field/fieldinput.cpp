@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+// What the user does to an amount field: keys, the input method, the mouse,
+// the clipboard, drops, the focus and the context menu.
+
+#include "field/amountfield.h"
+
+#include "field/keytable.h"
+#include "ui/invisibles.h"
+#include "ui/textboundaries.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+
+namespace telvora::field {
+namespace {
+
+// How much text an input method is shown on either side of the caret.
+constexpr int kSurroundingReach = 512;
+
+} // namespace
+
+bool AmountField::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The keys the field handles are its own while it has the focus.
+        auto *key = static_cast<QKeyEvent *>(event);
+        const auto action = keyAction(*key);
+        if ((action && *action != KeyAction::LeaveToWindow)
+            || (!m_readOnly && typesText(*key) && !(key->modifiers() & Qt::AltModifier))) {
+            event->accept();
+            return true;
+        }
+    } else if (event->type() == QEvent::ContentsRectChange) {
+        updateLine();
+    }
+    return QWidget::event(event);
+}
+
+void AmountField::keyPressEvent(QKeyEvent *event)
+{
+    if (const auto action = keyAction(*event)) {
+        if (*action == KeyAction::LeaveToWindow) {
+            event->ignore(); // the window's default and cancel buttons
+            return;
+        }
+        perform(*action);
+        if (selects(*action))
+            copyToSelectionClipboard();
+    } else if (typesText(*event)) {
+        if (m_readOnly) {
+            event->ignore();
+            return;
+        }
+        // A key that yields only an invisible character leaves all as it was.
+        if (const QString typed = ui::withoutInvisibles(event->text()); !typed.isEmpty())
+            replace(selectionStart(), selectionEnd(), typed, !hasSelectedText());
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    restartBlink();
+    event->accept();
+}
+
+void AmountField::perform(KeyAction action)
+{
+    const bool editable = !m_readOnly;
+    const int cursor = m_text.cursor();
+    const auto step = [&](bool forward, QTextLayout::CursorMode mode) { return m_view.step(cursor, forward, mode); };
+    constexpr auto kCharacters = QTextLayout::SkipCharacters;
+    constexpr auto kWords = QTextLayout::SkipWords;
+    switch (action) {
+    case KeyAction::Undo:
+        return undo();
+    case KeyAction::Redo:
+        return redo();
+    case KeyAction::SelectAll:
+        return selectAll();
+    case KeyAction::Copy:
+        return copy();
+    case KeyAction::Cut:
+        return cut();
+    case KeyAction::Paste:
+        return paste();
+    case KeyAction::LeaveToWindow:
+        return;
+    case KeyAction::ToStart:
+    case KeyAction::SelectToStart:
+        return moveCursor(0, action == KeyAction::SelectToStart);
+    case KeyAction::ToEnd:
+    case KeyAction::SelectToEnd:
+        return moveCursor(m_text.size(), action == KeyAction::SelectToEnd);
+    case KeyAction::NextCharacter:
+        return moveCursor(hasSelectedText() ? selectionEnd() : step(true, kCharacters), false);
+    case KeyAction::PreviousCharacter:
+        return moveCursor(hasSelectedText() ? selectionStart() : step(false, kCharacters), false);
+    case KeyAction::SelectNextCharacter:
+        return moveCursor(step(true, kCharacters), true);
+    case KeyAction::SelectPreviousCharacter:
+        return moveCursor(step(false, kCharacters), true);
+    case KeyAction::NextWord:
+        return moveCursor(step(true, kWords), false);
+    case KeyAction::PreviousWord:
+        return moveCursor(step(false, kWords), false);
+    case KeyAction::SelectNextWord:
+        return moveCursor(step(true, kWords), true);
+    case KeyAction::SelectPreviousWord:
+        return moveCursor(step(false, kWords), true);
+    case KeyAction::DeleteWordAfter:
+    case KeyAction::DeleteWordBefore:
+    case KeyAction::DeleteCharacterAfter:
+    case KeyAction::DeleteCodePointBefore:
+        break;
+    }
+    if (!editable)
+        return;
+    if (hasSelectedText())
+        return deleteSelection();
+    const QString &text = m_text.text();
+    switch (action) {
+    case KeyAction::DeleteWordAfter:
+        return replace(cursor, step(true, kWords), QString(), false);
+    case KeyAction::DeleteWordBefore:
+        return replace(step(false, kWords), cursor, QString(), false);
+    case KeyAction::DeleteCharacterAfter:
+        if (cursor < text.size()) {
+            // The whole character after the caret, however many code points
+            // it has (a letter with thousands of marks is one).
+            const ui::TextPiece next = ui::textPiece(text, cursor, ui::TextUnit::Character, ui::TextSide::At);
+            replace(cursor, std::max(next.end, cursor + 1), QString(), false);
+        }
+        return;
+    case KeyAction::DeleteCodePointBefore:
+        if (cursor > 0) {
+            // One code point back, not one character: a base letter keeps
+            // its accents' removal one key at a time, as line edits do.
+            int from = cursor - 1;
+            if (from > 0 && text.at(from).isLowSurrogate() && text.at(from - 1).isHighSurrogate())
+                --from;
+            replace(from, cursor, QString(), false);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void AmountField::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (m_readOnly) {
+        event->ignore();
+        return;
+    }
+    if (event->replacementLength() > 0) {
+        // The range is the input method's to say, and may be anything.
+        const qint64 from =
+            std::clamp<qint64>(qint64(m_text.cursor()) + event->replacementStart(), 0, m_text.size());
+        const qint64 to = std::clamp<qint64>(from + event->replacementLength(), from, m_text.size());
+        setSelection(int(from), int(to - from));
+    }
+    const QString commit = ui::withoutInvisibles(event->commitString());
+    if (!commit.isEmpty() || (event->replacementLength() > 0 && hasSelectedText()))
+        replace(selectionStart(), selectionEnd(), commit, false);
+    event->accept();
+}
+
+QVariant AmountField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const int cursor = m_text.cursor();
+    const int from = std::max(0, cursor - kSurroundingReach);
+    const int to = std::min(m_text.size(), cursor + kSurroundingReach);
+    switch (query) {
+    case Qt::ImEnabled:
+        return !m_readOnly;
+    case Qt::ImCursorRectangle:
+        return cursorRect();
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+        return cursor - from;
+    case Qt::ImAnchorPosition:
+        return std::clamp(m_text.anchor(), from, to) - from;
+    case Qt::ImSurroundingText:
+        return m_text.text().mid(from, to - from);
+    case Qt::ImCurrentSelection:
+        return selectedText();
+    case Qt::ImMaximumTextLength:
+        return {};
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+void AmountField::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    moveCursor(positionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void AmountField::mouseMoveEvent(QMouseEvent *event)
+{
+    // The press grabbed the mouse: a drag that began here goes on here.
+    if (event->buttons() & Qt::LeftButton)
+        moveCursor(positionAt(event->position().toPoint()), true);
+}
+
+void AmountField::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        copyToSelectionClipboard();
+    } else if (event->button() == Qt::MiddleButton && !m_readOnly
+               && QGuiApplication::clipboard()->supportsSelection()) {
+        moveCursor(positionAt(event->position().toPoint()), false);
+        insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    }
+}
+
+void AmountField::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    selectWordAt(positionAt(event->position().toPoint()));
+    copyToSelectionClipboard();
+}
+
+void AmountField::focusInEvent(QFocusEvent *event)
+{
+    // Tabbing into a field selects its text, as in every line edit.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        && !hasSelectedText())
+        selectAll();
+    restartBlink();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void AmountField::focusOutEvent(QFocusEvent *event)
+{
+    // The selection stays when the whole window loses the focus or a menu
+    // opens, and always in a field that keeps it.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_keepsSelection)
+        deselect();
+    m_blink->stop();
+    m_caretOn = false;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void AmountField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    const bool editable = !m_readOnly;
+    const auto add = [&](const QString &caption, QKeySequence::StandardKey key, bool enabled, auto slot) {
+        QAction *action = menu.addAction(caption, this, slot);
+        action->setShortcut(QKeySequence(key));
+        action->setEnabled(enabled);
+    };
+    add(QStringLiteral("&Buat Asal"), QKeySequence::Undo, editable && isUndoAvailable(), &AmountField::undo);
+    add(QStringLiteral("Buat S&emula"), QKeySequence::Redo, editable && isRedoAvailable(), &AmountField::redo);
+    menu.addSeparator();
+    add(QStringLiteral("&Potong"), QKeySequence::Cut, editable && hasSelectedText(), &AmountField::cut);
+    add(QStringLiteral("&Salin"), QKeySequence::Copy, hasSelectedText(), &AmountField::copy);
+    add(QStringLiteral("&Tampal"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
+        &AmountField::paste);
+    add(QStringLiteral("&Hapus"), QKeySequence::Delete, editable && hasSelectedText(), &AmountField::deleteSelection);
+    menu.addSeparator();
+    add(QStringLiteral("Pilih Se&mua"), QKeySequence::SelectAll, !m_text.text().isEmpty(), &AmountField::selectAll);
+    menu.exec(event->globalPos());
+}
+
+void AmountField::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!m_readOnly && event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void AmountField::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!m_readOnly && event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void AmountField::dropEvent(QDropEvent *event)
+{
+    if (m_readOnly || !event->mimeData()->hasText())
+        return;
+    moveCursor(positionAt(event->position().toPoint()), false);
+    insert(event->mimeData()->text());
+    event->acceptProposedAction();
+}
+
+} // namespace telvora::field

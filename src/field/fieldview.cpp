@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#include "field/fieldview.h"
+
+#include "field/edittext.h"
+
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace telvora::field {
+
+qreal FieldView::Run::x(int position) const
+{
+    return layout->lineAt(0).cursorToX(std::clamp(position, start, end) - start);
+}
+
+void FieldView::setLine(const QRect &line, const QFont &font)
+{
+    m_line = line;
+    if (font != m_font) {
+        m_font = font;
+        invalidate();
+    }
+}
+
+void FieldView::textReplaced(int from, int to, int insertedLength)
+{
+    const int delta = insertedLength - (to - from);
+    if (m_anchor >= to)
+        m_anchor += delta;
+    else if (m_anchor > from)
+        m_anchor = from;
+}
+
+void FieldView::reset()
+{
+    m_anchor = m_text.cursor();
+    m_offset = 0;
+}
+
+int FieldView::runReach() const
+{
+    // Characters on either side of a position that are laid out with it:
+    // enough for a whole view of characters a third of a pixel wide.
+    return std::max(64, 3 * m_line.width());
+}
+
+FieldView::Run FieldView::runAround(int from, int to) const
+{
+    const QString &text = m_text.text();
+    const int size = int(text.size());
+    const int reach = runReach();
+    const int wantStart = std::max(0, from - reach / 2);
+    const int wantEnd = std::min(size, to + reach / 2);
+    if (m_cachedRevision == m_text.revision() && m_cachedRun.start <= wantStart && m_cachedRun.end >= wantEnd)
+        return m_cachedRun;
+
+    int start = std::max(0, from - reach);
+    int end = std::min(size, to + reach);
+    if (start > 0 && text.at(start).isLowSurrogate())
+        --start;
+    if (end < size && end > 0 && text.at(end - 1).isHighSurrogate())
+        ++end;
+    // What a line edit draws for the characters it has no glyph for: a tab,
+    // a line break and the other controls show as spaces.
+    QString shown = text.mid(start, end - start);
+    for (QChar &c : shown)
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    auto layout = std::make_shared<QTextLayout>(shown, m_font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    m_cachedRun = Run{start, end, std::move(layout)};
+    m_cachedRevision = m_text.revision();
+    return m_cachedRun;
+}
+
+void FieldView::ensureCursorVisible()
+{
+    const int size = m_text.size();
+    const int cursor = m_text.cursor();
+    // The text ends a pixel short of the line's end, which leaves room for
+    // the caret after it.
+    const qreal width = std::max(1, m_line.width() - 2);
+    const int reach = runReach();
+    if (size <= reach) {
+        const Run all = runAround(0, size);
+        if (all.x(size) - all.x(0) <= width) { // it all fits: flush right
+            m_anchor = size;
+            m_offset = 0;
+            return;
+        }
+    }
+    m_anchor = std::clamp(m_anchor, 0, size);
+    if (std::abs(cursor - m_anchor) > reach) {
+        m_offset = cursor > m_anchor ? 0 : width;
+        m_anchor = cursor;
+    }
+    const Run run = runAround(std::min(cursor, m_anchor), std::max(cursor, m_anchor));
+    const qreal caret = run.x(cursor);
+    if (caret < viewRight(run) - width) {
+        m_anchor = cursor;
+        m_offset = width;
+    } else if (caret > viewRight(run)) {
+        m_anchor = cursor;
+        m_offset = 0;
+    }
+    // No blank beside a text longer than the view.
+    if (run.end == size && viewRight(run) > run.x(size)) {
+        m_anchor = size;
+        m_offset = 0;
+    } else if (run.start == 0 && viewRight(run) - width < run.x(0)) {
+        m_anchor = 0;
+        m_offset = width;
+    }
+}
+
+QRect FieldView::cursorRect() const
+{
+    const Run run = visibleRun();
+    const int cursor = m_text.cursor();
+    if (cursor < run.start || cursor > run.end)
+        return {};
+    const int x = int(std::floor(origin(run) + run.x(cursor)));
+    return {x - 2, m_line.top(), 5, m_line.height()};
+}
+
+int FieldView::positionAt(int x) const
+{
+    const Run run = visibleRun();
+    const int inRun = run.layout->lineAt(0).xToCursor(x - origin(run));
+    return std::clamp(run.start + inRun, 0, m_text.size());
+}
+
+QRect FieldView::characterRect(int offset) const
+{
+    const Run run = visibleRun();
+    if (offset < run.start || offset >= run.end)
+        return {};
+    const int next = run.start + run.layout->nextCursorPosition(offset - run.start);
+    const QRectF box(origin(run) + run.x(offset), m_line.top(), run.x(next) - run.x(offset), m_line.height());
+    const QRect shown = box.toAlignedRect().intersected(m_line);
+    return shown.width() > 0 ? shown : QRect();
+}
+
+int FieldView::step(int position, bool forward, QTextLayout::CursorMode mode) const
+{
+    const Run run = runAround(position, position);
+    const int inRun = position - run.start;
+    return run.start
+           + (forward ? run.layout->nextCursorPosition(inRun, mode) : run.layout->previousCursorPosition(inRun, mode));
+}
+
+void FieldView::draw(QPainter &painter, const QRect &clip, const QPalette &palette, int caretWidth) const
+{
+    const Run run = visibleRun();
+    const QPointF at(origin(run), m_line.top());
+    QList<QTextLayout::FormatRange> selections;
+    if (m_text.hasSelection()) {
+        const int from = std::max(m_text.selectionStart(), run.start);
+        const int to = std::min(m_text.selectionEnd(), run.end);
+        if (from < to) {
+            QTextLayout::FormatRange selected;
+            selected.start = from - run.start;
+            selected.length = to - from;
+            selected.format.setBackground(palette.brush(QPalette::Highlight));
+            selected.format.setForeground(palette.brush(QPalette::HighlightedText));
+            selections.append(selected);
+        }
+    }
+    run.layout->draw(&painter, at, selections, clip);
+    const int cursor = m_text.cursor();
+    if (caretWidth > 0 && cursor >= run.start && cursor <= run.end)
+        run.layout->drawCursor(&painter, at, cursor - run.start, caretWidth);
+}
+
+} // namespace telvora::field

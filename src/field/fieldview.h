@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QTextLayout>
+
+#include <memory>
+
+class QPainter;
+class QPalette;
+
+namespace telvora::field {
+
+class EditText;
+
+// Which characters of a field's text stand where on its line: the stretch
+// that is laid out, the view's place in the text, painting and hit testing.
+// Only the part of the text around what is on screen is ever laid out, so
+// that every question costs the same in a text of ten characters as in one
+// of ten million. The text is right-aligned: while it all fits it stands
+// flush with the line's right end.
+class FieldView {
+public:
+    explicit FieldView(const EditText &text) : m_text(text) {}
+
+    // The line the text stands on, in the widget's coordinates, and the
+    // face it is drawn in.
+    void setLine(const QRect &line, const QFont &font);
+    // The text is laid out anew (its face or its style changed).
+    void invalidate() { m_cachedRevision = ~quint64(0); }
+
+    // The text was replaced in [from, to) by insertedLength characters.
+    void textReplaced(int from, int to, int insertedLength);
+    // A new text: the view stands at its end.
+    void reset();
+    // Scrolls, if it must, until the caret is on the line; a text longer
+    // than the line leaves no blank beside it.
+    void ensureCursorVisible();
+
+    QRect cursorRect() const;
+    // The character boundary nearest to x.
+    int positionAt(int x) const;
+    // A character's box on screen; empty when it is out of view.
+    QRect characterRect(int offset) const;
+    // The next or previous character (or word) boundary from position.
+    int step(int position, bool forward, QTextLayout::CursorMode mode) const;
+
+    void draw(QPainter &painter, const QRect &clip, const QPalette &palette, int caretWidth) const;
+
+private:
+    // A stretch of the text laid out on one line.
+    struct Run {
+        int start = 0;
+        int end = 0;
+        std::shared_ptr<QTextLayout> layout;
+        qreal x(int position) const;
+    };
+    Run runAround(int from, int to) const;
+    int runReach() const;
+    // The run in view, and where its first character's left edge stands.
+    Run visibleRun() const { return runAround(m_anchor, m_anchor); }
+    qreal origin(const Run &run) const { return m_line.left() + (m_line.width() - 2) - viewRight(run); }
+    qreal viewRight(const Run &run) const { return run.x(m_anchor) + m_offset; }
+
+    const EditText &m_text;
+    QRect m_line;
+    QFont m_font;
+    // The view's right edge stands m_offset pixels right of the boundary
+    // before character m_anchor.
+    int m_anchor = 0;
+    qreal m_offset = 0;
+    // The last run laid out, kept while the text and the face stay the same.
+    mutable Run m_cachedRun;
+    mutable quint64 m_cachedRevision = ~quint64(0);
+};
+
+} // namespace telvora::field

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#include "field/keytable.h"
+
+#include "ui/invisibles.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+#include <array>
+
+namespace telvora::field {
+namespace {
+
+using K = QKeySequence;
+
+template <K::StandardKey Key> bool is(const QKeyEvent &event)
+{
+    return event.matches(Key);
+}
+
+bool isEnterOrEscape(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Escape;
+}
+
+bool isPlainDelete(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Delete && !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
+// Backspace with or without Shift (Ctrl+Backspace deletes a word).
+bool isBackspace(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Backspace && !(event.modifiers() & Qt::ControlModifier);
+}
+
+struct Binding {
+    bool (*matches)(const QKeyEvent &);
+    KeyAction action;
+};
+
+// In the order they are tried: the first that matches wins.
+constexpr std::array kBindings{
+    Binding{is<K::Undo>, KeyAction::Undo},
+    Binding{is<K::Redo>, KeyAction::Redo},
+    Binding{is<K::SelectAll>, KeyAction::SelectAll},
+    Binding{is<K::Copy>, KeyAction::Copy},
+    Binding{is<K::Cut>, KeyAction::Cut},
+    Binding{is<K::Paste>, KeyAction::Paste},
+    Binding{isEnterOrEscape, KeyAction::LeaveToWindow},
+    Binding{is<K::MoveToStartOfLine>, KeyAction::ToStart},
+    Binding{is<K::MoveToStartOfBlock>, KeyAction::ToStart},
+    Binding{is<K::MoveToStartOfDocument>, KeyAction::ToStart},
+    Binding{is<K::MoveToEndOfLine>, KeyAction::ToEnd},
+    Binding{is<K::MoveToEndOfBlock>, KeyAction::ToEnd},
+    Binding{is<K::MoveToEndOfDocument>, KeyAction::ToEnd},
+    Binding{is<K::SelectStartOfLine>, KeyAction::SelectToStart},
+    Binding{is<K::SelectStartOfBlock>, KeyAction::SelectToStart},
+    Binding{is<K::SelectStartOfDocument>, KeyAction::SelectToStart},
+    Binding{is<K::SelectEndOfLine>, KeyAction::SelectToEnd},
+    Binding{is<K::SelectEndOfBlock>, KeyAction::SelectToEnd},
+    Binding{is<K::SelectEndOfDocument>, KeyAction::SelectToEnd},
+    Binding{is<K::MoveToNextChar>, KeyAction::NextCharacter},
+    Binding{is<K::MoveToPreviousChar>, KeyAction::PreviousCharacter},
+    Binding{is<K::SelectNextChar>, KeyAction::SelectNextCharacter},
+    Binding{is<K::SelectPreviousChar>, KeyAction::SelectPreviousCharacter},
+    Binding{is<K::MoveToNextWord>, KeyAction::NextWord},
+    Binding{is<K::MoveToPreviousWord>, KeyAction::PreviousWord},
+    Binding{is<K::SelectNextWord>, KeyAction::SelectNextWord},
+    Binding{is<K::SelectPreviousWord>, KeyAction::SelectPreviousWord},
+    Binding{is<K::DeleteEndOfWord>, KeyAction::DeleteWordAfter},
+    Binding{is<K::DeleteStartOfWord>, KeyAction::DeleteWordBefore},
+    Binding{isPlainDelete, KeyAction::DeleteCharacterAfter},
+    Binding{isBackspace, KeyAction::DeleteCodePointBefore},
+};
+
+} // namespace
+
+std::optional<KeyAction> keyAction(const QKeyEvent &event)
+{
+    for (const Binding &b : kBindings)
+        if (b.matches(event))
+            return b.action;
+    return std::nullopt;
+}
+
+bool selects(KeyAction action)
+{
+    switch (action) {
+    case KeyAction::SelectAll:
+    case KeyAction::SelectToStart:
+    case KeyAction::SelectToEnd:
+    case KeyAction::SelectNextCharacter:
+    case KeyAction::SelectPreviousCharacter:
+    case KeyAction::SelectNextWord:
+    case KeyAction::SelectPreviousWord:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A character that draws nothing (some layouts give one for Ctrl+Shift) is
+// typed, to be dropped; otherwise Ctrl alone (not AltGr, which is Ctrl+Alt)
+// types nothing.
+bool typesText(const QKeyEvent &event)
+{
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.at(0);
+    if (ui::drawsNothing(text.toUcs4().value(0)))
+        return true;
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse
+           || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+} // namespace telvora::field
