@@ -3,8 +3,8 @@
 
 #include "app/screenflow.h"
 
-#include "app/splashwindow.h"
-#include "app/thankyouwindow.h"
+#include "splash/splashwindow.h"
+#include "thankyou/thankyouwindow.h"
 #include "calculator/calculatorwindow.h"
 #include "printing/printer.h"
 #include "printing/printjobs.h"
@@ -31,7 +31,7 @@ ScreenFlow::~ScreenFlow()
     delete m_thankYou.data();
 }
 
-SplashWindow *ScreenFlow::splash() const
+splash::SplashWindow *ScreenFlow::splash() const
 {
     return m_splash;
 }
@@ -43,7 +43,7 @@ tips::TipWindow *ScreenFlow::tips() const
 {
     return m_tips;
 }
-ThankYouWindow *ScreenFlow::thankYou() const
+thankyou::ThankYouWindow *ScreenFlow::thankYou() const
 {
     return m_thankYou;
 }
@@ -57,8 +57,8 @@ void ScreenFlow::start()
 {
     if (m_splash)
         return;
-    m_splash = new SplashWindow;
-    connect(m_splash, &SplashWindow::dismissed, this, &ScreenFlow::closeSplash);
+    m_splash = new splash::SplashWindow;
+    connect(m_splash, &splash::SplashWindow::dismissed, this, &ScreenFlow::closeSplash);
     m_splash->start();
     m_splash->showInFront();
 }
@@ -114,8 +114,8 @@ void ScreenFlow::leaveCalculator()
 {
     close(m_calculator);
     if (!m_thankYou) {
-        m_thankYou = new ThankYouWindow;
-        connect(m_thankYou, &ThankYouWindow::endRequested, this, &ScreenFlow::end);
+        m_thankYou = new thankyou::ThankYouWindow;
+        connect(m_thankYou, &thankyou::ThankYouWindow::endRequested, this, &ScreenFlow::end);
         connect(m_thankYou, &ui::TopLevelWindow::closedByUser, this, [this] { close(m_thankYou); });
     }
     m_thankYou->showInFront();

@@ -25,10 +25,13 @@ class TipWindow;
 namespace telvora::ui {
 class TopLevelWindow;
 }
-namespace telvora::app {
-
+namespace telvora::splash {
 class SplashWindow;
+}
+namespace telvora::thankyou {
 class ThankYouWindow;
+}
+namespace telvora::app {
 
 // The program's windows and how they follow one another: the splash, then
 // the calculator with the tip window in front of it (when the tips are on),
@@ -61,10 +64,10 @@ public:
     void end();
 
     // The windows now open; null once closed or before they open.
-    SplashWindow *splash() const;
+    splash::SplashWindow *splash() const;
     calculator::CalculatorWindow *calculator() const;
     tips::TipWindow *tips() const;
-    ThankYouWindow *thankYou() const;
+    thankyou::ThankYouWindow *thankYou() const;
     int openCount() const;
 
     // Called once the last window is gone (default: quit the event loop).
@@ -78,10 +81,10 @@ private:
     void scheduleEndCheck();
 
     Services m_services;
-    QPointer<SplashWindow> m_splash;
+    QPointer<splash::SplashWindow> m_splash;
     QPointer<calculator::CalculatorWindow> m_calculator;
     QPointer<tips::TipWindow> m_tips;
-    QPointer<ThankYouWindow> m_thankYou;
+    QPointer<thankyou::ThankYouWindow> m_thankYou;
     bool m_toldChoiceNotKept = false; // once a run
     bool m_endCheckPending = false;
     bool m_ended = false;

@@ -55,13 +55,6 @@ std::string_view trimBlanks(std::string_view t)
     }
     return t.substr(b, e - b);
 }
-// The text without spaces and tabs at either end (the setting's reading).
-constexpr std::string_view trimAsciiBlanks(std::string_view t)
-{
-    const std::size_t b = std::min(t.find_first_not_of(" \t"), t.size());
-    const std::size_t e = t.find_last_not_of(" \t");
-    return e == std::string_view::npos ? std::string_view() : t.substr(b, e + 1 - b);
-}
 constexpr bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -262,45 +255,6 @@ void appendGrouped(std::string &out, std::string_view digits)
     }
 }
 
-// Everyday amounts in one pass: at most 15 significant digits, no group
-// commas and no exponent, so that the digits as an integer and the power of
-// ten are both exact doubles and one division rounds correctly. Anything
-// else gives nullopt and takes the general path.
-std::optional<double> quickNumber(std::string_view s, std::size_t i, bool negative)
-{
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool point = false;
-    bool any = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (isDigit(c)) {
-            any = true;
-            if (mantissa == 0 && c == '0') {
-                decimals += point;
-                continue;
-            }
-            if (++digits > 15)
-                return std::nullopt;
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            decimals += point;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else if (c == ',' || c == 'e' || c == 'E') {
-            return std::nullopt;
-        } else {
-            break;
-        }
-    }
-    if (!any || decimals > 22)
-        return std::nullopt;
-    const double magnitude = static_cast<double>(mantissa) / kPow10[decimals];
-    return negative ? -magnitude : magnitude;
-}
-
 // Where the number a text begins with starts: past leading blanks, a sign
 // and a currency; the sign is noted in `p`.
 std::size_t leadingNumberStart(std::string_view text, DecimalSpan &p)
@@ -377,10 +331,7 @@ std::string roundedCents(std::string_view s, const DecimalSpan &p)
 std::optional<double> textToNumber(std::string_view text)
 {
     DecimalSpan p;
-    const std::size_t i = leadingNumberStart(text, p);
-    if (auto quick = quickNumber(text, i, p.negative))
-        return quick;
-    if (!readUnsigned(text, i, p))
+    if (!readUnsigned(text, leadingNumberStart(text, p), p))
         return 0.0;
     return toDouble(text, p);
 }
@@ -440,70 +391,6 @@ std::optional<std::string> scaledNumberText(std::string_view text, unsigned fact
     return out;
 }
 
-std::optional<std::string> numberToText(double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    if (value == 0)
-        return std::string("0");
-
-    // Shortest round-trip digits with their exponent: [-]d[.ddd]e(+|-)xx
-    char sci[32];
-    const char *end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific).ptr;
-    const char *p = sci;
-    char out[48];
-    char *o = out;
-    if (*p == '-')
-        *o++ = *p++;
-    char digits[24];
-    int count = 0;
-    for (; *p != 'e'; ++p)
-        if (*p != '.')
-            digits[count++] = *p;
-    const bool expNegative = p[1] == '-';
-    int exp10 = 0;
-    for (const char *q = p + 2; q < end; ++q)
-        exp10 = exp10 * 10 + (*q - '0');
-    if (expNegative)
-        exp10 = -exp10;
-
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 1e15 || magnitude < 1e-4) {
-        *o++ = digits[0];
-        if (count > 1) {
-            *o++ = '.';
-            for (int k = 1; k < count; ++k)
-                *o++ = digits[k];
-        }
-        *o++ = 'E';
-        *o++ = expNegative ? '-' : '+';
-        const int absExp = expNegative ? -exp10 : exp10;
-        if (absExp >= 100)
-            *o++ = static_cast<char>('0' + absExp / 100);
-        *o++ = static_cast<char>('0' + absExp / 10 % 10);
-        *o++ = static_cast<char>('0' + absExp % 10);
-        return std::string(out, o);
-    }
-    // Plain decimal: the point stands after digit exp10 (counting from 0);
-    // here -4 <= exp10 <= 14, so at most 3 + 17 + 14 characters.
-    const int pointAt = exp10 + 1;
-    if (pointAt <= 0) {
-        *o++ = '0';
-        *o++ = '.';
-        for (int k = 0; k < -pointAt; ++k)
-            *o++ = '0';
-        for (int k = 0; k < count; ++k)
-            *o++ = digits[k];
-    } else {
-        for (int k = 0; k < std::max(count, pointAt); ++k) {
-            if (k == pointAt)
-                *o++ = '.';
-            *o++ = k < count ? digits[k] : '0';
-        }
-    }
-    return std::string(out, o);
-}
-
 std::optional<std::string> formatAmount(std::string_view text)
 {
     const auto parsed = parsePatternNumber(text);
@@ -533,23 +420,6 @@ std::optional<Cents> amountOf(std::string_view text)
     if (beyondDouble(text, p))
         return std::nullopt;
     return Cents(p.negative, roundedCents(text, p));
-}
-
-std::optional<std::int32_t> textToInt32(std::string_view text)
-{
-    std::string_view t = trimAsciiBlanks(text);
-    if (!t.empty() && t.front() == '+') {
-        t.remove_prefix(1);
-        if (!t.empty() && t.front() == '-')
-            return std::nullopt;
-    }
-    if (t.empty() || t.front() == '+')
-        return std::nullopt;
-    std::int32_t value = 0;
-    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec != std::errc() || ptr != t.data() + t.size())
-        return std::nullopt;
-    return value;
 }
 
 } // namespace telvora::money

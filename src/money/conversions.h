@@ -27,11 +27,6 @@ namespace telvora::money {
 // double; a number too small for a double reads as 0 (or the subnormal).
 std::optional<double> textToNumber(std::string_view text);
 
-// Shortest digits that read back to the same double. Plain decimal for
-// 1E-04 <= |v| < 1E+15, exponent form ("1E+20", "-1.5E-05") beyond; "0" for
-// both zeros. Non-finite values have no text: they give nullopt.
-std::optional<std::string> numberToText(double value);
-
 // The number a text begins with, read as textToNumber reads it, times
 // factor / 10^shift, computed exactly on its decimal digits and written as
 // plain decimal text without trailing zeros ("-0.035", "25", "0"). nullopt
@@ -54,9 +49,5 @@ std::optional<std::string> formatAmount(std::string_view text);
 // value; what formatAmount shows for a text that holds a number. 0 for a text
 // that begins with no number; nullopt beyond the range of a double.
 std::optional<Cents> amountOf(std::string_view text);
-
-// A 32-bit signed integer from decimal text: optional spaces or tabs around, optional
-// sign, digits. Anything else, or a value out of range, gives nullopt.
-std::optional<std::int32_t> textToInt32(std::string_view text);
 
 } // namespace telvora::money

@@ -3,7 +3,7 @@
 
 #include "tips/tipbook.h"
 
-#include "money/conversions.h"
+#include "settings/storedinteger.h"
 
 #include <bit>
 #include <cstring>
@@ -158,7 +158,7 @@ std::string missingFileText()
 
 bool tipsTurnedOn(std::string_view storedText)
 {
-    const auto value = money::textToInt32(storedText);
+    const auto value = settings::textToInt32(storedText);
     return !value || *value != 0;
 }
 

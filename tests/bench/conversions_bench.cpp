@@ -1,57 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-// Conversions against their library floors, and "Kira" on typical and on
-// megabyte-long texts. tests/bench/run.sh prints the ratios.
+// The money pattern against a copy of its text, and "Kira" on typical
+// amounts, at the top of a double's range and on megabyte-long texts.
+// tests/bench/run.sh prints the ratios.
 #include "calculator/computation.h"
 #include "money/conversions.h"
 
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <string>
 
 namespace {
 
 const std::string kDigits = "1234567.891";
-
-void BM_TextToNumber(benchmark::State &state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(telvora::money::textToNumber(kDigits));
-}
-BENCHMARK(BM_TextToNumber);
-
-void BM_FromCharsFloor(benchmark::State &state)
-{
-    for (auto _ : state) {
-        double v;
-        benchmark::DoNotOptimize(std::from_chars(kDigits.data(), kDigits.data() + kDigits.size(), v));
-        benchmark::DoNotOptimize(v);
-    }
-}
-BENCHMARK(BM_FromCharsFloor);
-
-void BM_NumberToText(benchmark::State &state)
-{
-    double v = 1234567.891;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(telvora::money::numberToText(v));
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_NumberToText);
-
-void BM_ToCharsFloor(benchmark::State &state)
-{
-    double v = 1234567.891;
-    for (auto _ : state) {
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        benchmark::DoNotOptimize(std::string(buf, r.ptr));
-    }
-}
-BENCHMARK(BM_ToCharsFloor);
 
 void BM_MoneyPattern(benchmark::State &state)
 {
@@ -78,6 +40,21 @@ void BM_KiraTypical(benchmark::State &state)
     }
 }
 BENCHMARK(BM_KiraTypical);
+
+// Amounts at the top of a double's range, the one place where Kira asks
+// whether a total still fits a double by reading its text as a number.
+void BM_KiraNearDoubleTop(benchmark::State &state)
+{
+    telvora::calculator::FieldTexts texts = {"", "", " ", "", " ", " ", " ", " ", " ", " ", " ", " ", "", ""};
+    texts[0] = "1.7E308";
+    texts[1] = "1E307";
+    for (auto _ : state) {
+        auto t = texts;
+        telvora::calculator::compute(t);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_KiraNearDoubleTop);
 
 // Fourteen fields of n bytes each: an amount followed by a long tail.
 void BM_KiraLong(benchmark::State &state)

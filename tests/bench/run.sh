@@ -18,10 +18,9 @@ for x in json.load(open(sys.argv[1]))["benchmarks"]:
     if x["name"] not in b or x["real_time"] < b[x["name"]]["real_time"]:
         b[x["name"]] = x
 t = lambda n: b[n]["real_time"]
-print("text to number / from_chars     %.2f x" % (t("BM_TextToNumber") / t("BM_FromCharsFloor")))
-print("number to text / to_chars       %.2f x" % (t("BM_NumberToText") / t("BM_ToCharsFloor")))
 print("money pattern / copy            %.2f x" % (t("BM_MoneyPattern") / t("BM_CopyFloor")))
 print("Kira, typical amounts           %.2f us" % (t("BM_KiraTypical") / 1000))
+print("Kira near a double's top / typical %.2f x" % (t("BM_KiraNearDoubleTop") / t("BM_KiraTypical")))
 kb, mb = b["BM_KiraLong/1024"], b["BM_KiraLong/1048576"]
 print("Kira per byte, 1 MB / 1 KB      %.2f x" % (kb["bytes_per_second"] / mb["bytes_per_second"]))
 PY

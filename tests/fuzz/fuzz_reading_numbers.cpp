@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "money/conversions.h"
+#include "settings/storedinteger.h"
 #include "reference.h"
 
 #include <cfloat>
@@ -33,7 +34,7 @@ void checkZakat(const std::string &text, const std::optional<reference::Decimal>
 // The stored setting's reading.
 void checkSetting(const std::string &text)
 {
-    const auto got = telvora::money::textToInt32(text);
+    const auto got = telvora::settings::textToInt32(text);
     const auto expected = reference::int32Setting(text);
     if (got.has_value() != expected.has_value() || (got && *got != *expected))
         std::abort();

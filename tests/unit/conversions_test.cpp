@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -83,7 +84,7 @@ TEST(TextToNumberLimits, ignores_the_c_locale)
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
         std::setlocale(LC_NUMERIC, "C.UTF-8");
     EXPECT_EQ(textToNumber("1.5"), 1.5);
-    EXPECT_EQ(numberToText(1.5), "1.5");
+    EXPECT_EQ(formatAmount("1.5"), "$1.50");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
@@ -92,29 +93,24 @@ struct WriteCase {
     const char *text;
 };
 
-class NumberToText : public testing::TestWithParam<WriteCase> {};
+// The shortest texts of doubles, plain and with an exponent, read back to
+// the same double.
+class ShortestText : public testing::TestWithParam<WriteCase> {};
 
-TEST_P(NumberToText, writes_shortest_plain_or_exponent_text)
+TEST_P(ShortestText, reads_back_to_the_same_double)
 {
     const auto &c = GetParam();
-    EXPECT_EQ(numberToText(c.value), c.text);
     EXPECT_EQ(textToNumber(c.text), c.value == 0 ? 0.0 : c.value);
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, NumberToText, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Table, ShortestText, testing::Values(
     WriteCase{0, "0"}, WriteCase{-0.0, "0"}, WriteCase{38, "38"}, WriteCase{-5, "-5"}, WriteCase{0.1, "0.1"},
     WriteCase{0.1 + 0.2, "0.30000000000000004"}, WriteCase{0.0001, "0.0001"}, WriteCase{0.00001, "1E-05"},
     WriteCase{-1.5e-5, "-1.5E-05"}, WriteCase{123456789012345, "123456789012345"}, WriteCase{1e15, "1E+15"},
     WriteCase{1e20, "1E+20"}, WriteCase{DBL_MAX, "1.7976931348623157E+308"},
     WriteCase{4.9406564584124654E-324, "5E-324"}, WriteCase{2961.98, "2961.98"}));
 // clang-format on
-
-TEST(NumberToTextLimits, non_finite_values_have_no_text)
-{
-    EXPECT_FALSE(numberToText(INFINITY));
-    EXPECT_FALSE(numberToText(NAN));
-}
 
 struct FormatCase {
     const char *text;
@@ -169,11 +165,12 @@ TEST(MoneyPatternLimits, a_number_beyond_a_double_fails_its_step)
 TEST(MoneyPatternLimits, every_number_text_formats_and_reads_back)
 {
     for (double v : {0.0, 0.1, 2.675, -1234.5678, 1e15, 1e-5, 123456.789, 0.005}) {
-        const auto text = numberToText(v);
-        ASSERT_TRUE(text);
-        const auto formatted = formatAmount(*text);
-        ASSERT_TRUE(formatted) << *text;
-        EXPECT_NE(*formatted, *text);
+        // The shortest text that reads back as v, as the library writes it.
+        char buffer[32];
+        const std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+        const auto formatted = formatAmount(text);
+        ASSERT_TRUE(formatted) << text;
+        EXPECT_NE(*formatted, text);
         const auto back = textToNumber(*formatted);
         ASSERT_TRUE(back);
         EXPECT_NEAR(*back, v, 0.005 + std::fabs(v) * 1e-15) << *formatted;
@@ -275,26 +272,5 @@ TEST(CentsArithmetic, knows_where_a_double_ends)
     EXPECT_FALSE((cents("-1.7E308") - cents("1.7E308")).fitsDouble());
     EXPECT_TRUE(cents("-1E300").fitsDouble());
 }
-
-struct IntCase {
-    const char *text;
-    std::optional<std::int32_t> value;
-};
-
-class Int32Text : public testing::TestWithParam<IntCase> {};
-
-TEST_P(Int32Text, reads_decimal_32_bit_integers_only)
-{
-    EXPECT_EQ(textToInt32(GetParam().text), GetParam().value) << GetParam().text;
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, Int32Text, testing::Values(
-    IntCase{"0", 0}, IntCase{"1", 1}, IntCase{"2", 2}, IntCase{"-1", -1}, IntCase{" 7 ", 7}, IntCase{"+5", 5},
-    IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
-    IntCase{"2147483648", std::nullopt}, IntCase{"99999999999", std::nullopt}, IntCase{"", std::nullopt},
-    IntCase{"abc", std::nullopt}, IntCase{"1.5", std::nullopt}, IntCase{"+-1", std::nullopt},
-    IntCase{"++1", std::nullopt}, IntCase{"0x1", std::nullopt}, IntCase{"1 2", std::nullopt}));
-// clang-format on
 
 } // namespace

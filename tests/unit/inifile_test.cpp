@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "settings/inifile.h"
+#include "settings/storedinteger.h"
 
 #include <gtest/gtest.h>
 
@@ -67,5 +68,26 @@ TEST(IniWithValue, changes_the_value_and_nothing_else)
         EXPECT_EQ(value(after, "Options", kKey), "0") << c.before;
     }
 }
+
+struct IntCase {
+    const char *text;
+    std::optional<std::int32_t> value;
+};
+
+class Int32Text : public testing::TestWithParam<IntCase> {};
+
+TEST_P(Int32Text, reads_decimal_32_bit_integers_only)
+{
+    EXPECT_EQ(telvora::settings::textToInt32(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, Int32Text, testing::Values(
+    IntCase{"0", 0}, IntCase{"1", 1}, IntCase{"2", 2}, IntCase{"-1", -1}, IntCase{" 7 ", 7}, IntCase{"+5", 5},
+    IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
+    IntCase{"2147483648", std::nullopt}, IntCase{"99999999999", std::nullopt}, IntCase{"", std::nullopt},
+    IntCase{"abc", std::nullopt}, IntCase{"1.5", std::nullopt}, IntCase{"+-1", std::nullopt},
+    IntCase{"++1", std::nullopt}, IntCase{"0x1", std::nullopt}, IntCase{"1 2", std::nullopt}));
+// clang-format on
 
 } // namespace

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "app/dragoutlinelabel.h"
+#include "thankyou/dragoutlinelabel.h"
 #include "app/screenflow.h"
-#include "app/splashwindow.h"
-#include "app/thankyouwindow.h"
+#include "splash/splashwindow.h"
+#include "thankyou/thankyouwindow.h"
 #include "calculator/calculatorwindow.h"
 #include "programfixture.h"
 #include "settings/settingsstore.h"
@@ -18,6 +18,8 @@
 using namespace telvora;
 using namespace telvora::app;
 using namespace telvora::calculator;
+using namespace telvora::splash;
+using namespace telvora::thankyou;
 using namespace telvora::ui;
 using telvora::testing::TipsOff;
 
@@ -83,7 +85,7 @@ private slots:
         program->closeSplash();
         const QPointer<CalculatorWindow> calculator = program->calculator();
         program->leaveCalculator();
-        const QPointer<ThankYouWindow> thanks = program->thankYou();
+        const QPointer<thankyou::ThankYouWindow> thanks = program->thankYou();
         QVERIFY(thanks);
         program->end();
         QCOMPARE(program->openCount(), 0);
@@ -309,7 +311,7 @@ private slots:
         program->closeSplash();
         program->leaveCalculator();
         QVERIFY(!program->calculator());
-        ThankYouWindow *thanks = program->thankYou();
+        thankyou::ThankYouWindow *thanks = program->thankYou();
         QVERIFY(thanks);
         QCOMPARE(thanks->windowTitle(), QStringLiteral("Terima Kasih"));
         QCOMPARE(thanks->findChild<QLabel *>(QStringLiteral("memoryLabel"))->text(), QStringLiteral("Sweet memory"));
