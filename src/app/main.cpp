@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     telvora::platform::ignoreBrokenPipes();
     // Qt would abort with advice to reinstall; one plain line says why.
     if (const auto missing = telvora::platform::missingDisplay(argc, argv)) {
-        std::fprintf(stderr, "telvora: %s\n", qPrintable(missing->message));
+        std::fprintf(stderr, "telvora: no display found: %s is not set, so there is nothing to show the windows on\n",
+                     qPrintable(missing->where));
         return 1;
     }
     telvora::platform::preferX11(argc, argv);

@@ -3,11 +3,11 @@
 
 #include "app/screenflow.h"
 
-#include "splash/splashwindow.h"
-#include "thankyou/thankyouwindow.h"
 #include "calculator/calculatorwindow.h"
 #include "printing/printer.h"
 #include "printing/printjobs.h"
+#include "splash/splashwindow.h"
+#include "thankyou/thankyouwindow.h"
 #include "tips/tipwindow.h"
 
 #include <QCoreApplication>

@@ -3,12 +3,14 @@
 
 #pragma once
 
-// The one way a step of the program says it failed, with what to tell the
-// user. A step that makes nothing returns std::optional<Failure>: nothing
-// when it went well. A step that makes something returns Result<T>: the
-// thing, or the failure. (A lookup whose every miss is met the same way, a
-// stored value or a number read from a text, returns std::optional<T>; a
-// miss there is an answer, not a failure to tell.)
+// The one way a step of the program says it failed: what went wrong, as a
+// kind and the facts, never as words for the user; the window that tells
+// the user words it (the print box, the tip window, main() for the
+// terminal). A step that makes nothing returns std::optional<Failure>:
+// nothing when it went well. A step that makes something returns Result<T>:
+// the thing, or the failure. (A lookup whose every miss is met the same
+// way, a stored value or a number read from a text, returns
+// std::optional<T>; a miss there is an answer, not a failure to tell.)
 
 #include <QString>
 
@@ -19,8 +21,28 @@
 namespace telvora::base {
 
 struct Failure {
-    // What went wrong, as the user is told it.
-    QString message;
+    enum class Kind {
+        NoDisplay,     // nothing to show the windows on
+        NotKept,       // a setting was not stored; `where` is its place, when known
+        ProgramEnding, // cut short because the program ends: told to no one
+        // Printing; `where` is the printer, `why` the print system's own
+        // words, where it gave any.
+        NoPrintLibrary,
+        PrintSystemSilent,
+        NoDefaultPrinter,
+        NeedsPassword,
+        ConnectionLost,
+        DefaultNotNamed,
+        DefaultNotDescribed,
+        Refused,
+        CannotStart,
+        PrintingFailed,
+        NotSent,
+    };
+    Kind kind;
+    QString where = {};
+    QString why = {};
+    bool operator==(const Failure &) const = default;
 };
 
 template <typename T> class Result {

@@ -265,7 +265,10 @@ void CalculatorWindow::setTexts(const calculator::FieldTexts &t)
 void CalculatorWindow::compute()
 {
     calculator::FieldTexts t = texts();
-    calculator::compute(t);
+    const calculator::FailedSteps failed = calculator::compute(t);
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (failed.test(i))
+            t[i] = "Terlalu besar";
     setTexts(t);
     m_announcer->announce(resultsSpoken());
 }

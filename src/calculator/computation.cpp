@@ -56,8 +56,8 @@ public:
         return money::scaledNumberText(amount->plainText(), kZakatPerMille, 3);
     }
 
-    // A total as plain number text, or the failure text when it is missing
-    // or lies beyond the range of a double.
+    // A total as plain number text, or a failed step when it is missing or
+    // lies beyond the range of a double.
     void write(Field f, const std::optional<money::Cents> &x)
     {
         std::optional<std::string> text;
@@ -71,21 +71,23 @@ public:
         if (text) {
             field(m_texts, f) = std::move(*text);
         } else {
-            field(m_texts, f) = kTooLargeText;
-            m_failed[static_cast<std::size_t>(f)] = true;
+            field(m_texts, f).clear();
+            m_failed.set(static_cast<std::size_t>(f));
         }
     }
 
+    const FailedSteps &failedSteps() const { return m_failed; }
+
 private:
-    bool failed(Field f) const { return m_failed[static_cast<std::size_t>(f)]; }
+    bool failed(Field f) const { return m_failed.test(static_cast<std::size_t>(f)); }
 
     FieldTexts &m_texts;
-    std::array<bool, kFieldCount> m_failed{};
+    FailedSteps m_failed;
 };
 
 } // namespace
 
-void compute(FieldTexts &t)
+FailedSteps compute(FieldTexts &t)
 {
     using enum Field;
     Run run(t);
@@ -97,6 +99,7 @@ void compute(FieldTexts &t)
         if (auto formatted = money::formatAmount(text))
             text = std::move(*formatted);
     }
+    return run.failedSteps();
 }
 
 void clear(FieldTexts &t)

@@ -8,6 +8,7 @@
 // C = A - B and the zakat due on it.
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <string>
 
@@ -46,8 +47,8 @@ inline const std::string &field(const FieldTexts &t, Field f)
 // The zakat is 25 / 1000 of the net income, exactly.
 inline constexpr unsigned kZakatPerMille = 25;
 
-// What a result field shows when its step fails.
-inline constexpr const char *kTooLargeText = "Terlalu besar";
+// The result fields whose step failed in a run, by the fields' order.
+using FailedSteps = std::bitset<kFieldCount>;
 
 // Runs the eighteen steps: the two totals, the net income and the zakat as
 // plain number texts (each step reading the texts written before it), then
@@ -58,9 +59,10 @@ inline constexpr const char *kTooLargeText = "Terlalu besar";
 // income, rounded once, by the money pattern. A result step fails when an
 // amount it reads lies beyond the range of a double, when its result does,
 // or when it reads a result field whose step failed in this same run; its
-// field then shows kTooLargeText, and the next step runs. An input field
-// whose number lies beyond the range of a double keeps its text.
-void compute(FieldTexts &texts);
+// field is then left empty and named in the answer (the window says the
+// figure is too large), and the next step runs. An input field whose number
+// lies beyond the range of a double keeps its text.
+FailedSteps compute(FieldTexts &texts);
 
 // "Padam": every field becomes the empty text.
 void clear(FieldTexts &texts);

@@ -285,7 +285,8 @@ void AmountField::paintEvent(QPaintEvent *)
     painter.setClipRect(contents);
     painter.setPen(palette().color(QPalette::Text));
     const bool caret = hasFocus() && m_caretOn;
-    m_view.draw(painter, contents, palette(), caret ? style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) : 0);
+    m_view.draw(painter, contents, palette(),
+                caret ? style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) : 0);
 }
 
 void AmountField::resizeEvent(QResizeEvent *event)

@@ -44,8 +44,7 @@ EditText::Change EditText::replace(int from, int to, const QString &text, bool t
     const int cursor = m_cursor;
     const int anchor = m_anchor;
     Change change = apply(from, to, text);
-    if (typed && from == to && last && last->typed
-        && last->change.position + last->change.inserted.size() == from) {
+    if (typed && from == to && last && last->typed && last->change.position + last->change.inserted.size() == from) {
         last->change.inserted += text;
         m_undoCharacters += text.size();
     } else {

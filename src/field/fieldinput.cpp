@@ -163,8 +163,7 @@ void AmountField::inputMethodEvent(QInputMethodEvent *event)
     }
     if (event->replacementLength() > 0) {
         // The range is the input method's to say, and may be anything.
-        const qint64 from =
-            std::clamp<qint64>(qint64(m_text.cursor()) + event->replacementStart(), 0, m_text.size());
+        const qint64 from = std::clamp<qint64>(qint64(m_text.cursor()) + event->replacementStart(), 0, m_text.size());
         const qint64 to = std::clamp<qint64>(from + event->replacementLength(), from, m_text.size());
         setSelection(int(from), int(to - from));
     }

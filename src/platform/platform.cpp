@@ -177,8 +177,7 @@ std::optional<base::Failure> missingDisplay(int argc, char **argv)
     if (platformChosen(argc, argv) || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return std::nullopt;
-    return base::Failure{
-        QStringLiteral("no display found: DISPLAY is not set, so there is nothing to show the windows on")};
+    return base::Failure{base::Failure::Kind::NoDisplay, QStringLiteral("DISPLAY")};
 #endif
 }
 

@@ -34,7 +34,8 @@ QString programDirectory();
 QString executableName();
 
 // Before the application object exists: no display to show the windows on
-// fails (said in English, on the terminal, where the shell speaks it); Qt's
+// fails, naming the variable that is not set (main() says it in English, on
+// the terminal, where the shell speaks it); Qt's
 // own -platform option and QT_QPA_PLATFORM choose another platform and skip
 // the check.
 std::optional<base::Failure> missingDisplay(int argc, char **argv);

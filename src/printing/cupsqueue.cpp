@@ -3,8 +3,6 @@
 
 #include "printing/cupsqueue.h"
 
-#include "printing/printmessages.h"
-
 #include <QLibrary>
 #include <QPageSize>
 #include <QSizeF>
@@ -16,6 +14,8 @@
 
 namespace telvora::printing::cups {
 namespace {
+
+using Kind = base::Failure::Kind;
 
 using Clock = std::chrono::steady_clock;
 
@@ -125,19 +125,19 @@ QString lastError()
 }
 
 // Why the last request failed: no answer in time (or none at all), or the
-// scheduler's own word, told by `failedWith`.
-template <typename Told> base::Failure requestFailure(Told failedWith, Clock::time_point deadline)
+// scheduler's own word, as a failure of the given kind at `where`.
+base::Failure requestFailure(base::Failure::Kind kind, const QString &where, Clock::time_point deadline)
 {
     const ipp_status_t status = lib().cupsLastError();
     if (Clock::now() >= deadline || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-        return {printing::messages::notAnswering()};
+        return {Kind::PrintSystemSilent};
     if (status == IPP_STATUS_ERROR_NOT_AUTHENTICATED || status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED)
-        return {printing::messages::needsPassword()};
+        return {Kind::NeedsPassword};
     // libcups reports a broken connection as an internal error; a request
     // that failed without any error got no answer either.
     if (status == IPP_STATUS_ERROR_INTERNAL || !failed(status))
-        return {printing::messages::connectionLost()};
-    return {failedWith(lastError())};
+        return {Kind::ConnectionLost};
+    return {kind, where, lastError()};
 }
 
 std::optional<QPageLayout> defaultLayout(http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
@@ -165,23 +165,22 @@ struct QueueAnswer {
 base::Result<Destination> findDefaultDestination(double seconds)
 {
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    namespace says = printing::messages;
     if (!lib().loaded)
-        return base::Failure{says::noPrintLibrary()};
+        return base::Failure{Kind::NoPrintLibrary};
     const Http http = connect(deadline);
     if (!http)
-        return base::Failure{says::notAnswering()};
+        return base::Failure{Kind::PrintSystemSilent};
     Dest dest(lib().cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest) {
         // Only an answer that names no default means there is none.
         const ipp_status_t status = lib().cupsLastError();
         if (Clock::now() < deadline && (!failed(status) || status == IPP_STATUS_ERROR_NOT_FOUND))
-            return base::Failure{says::noDefaultPrinter()};
-        return requestFailure(says::cannotNameDefault, deadline);
+            return base::Failure{Kind::NoDefaultPrinter};
+        return requestFailure(Kind::DefaultNotNamed, QString(), deadline);
     }
     Info info(lib().cupsCopyDestInfo(http.get(), dest.get()));
     if (!info)
-        return requestFailure(says::cannotDescribeDefault, deadline);
+        return requestFailure(Kind::DefaultNotDescribed, QString(), deadline);
     const QString name = QString::fromUtf8(dest->name);
     auto layout = defaultLayout(http.get(), dest.get(), info.get());
     return Destination{name, std::move(layout),
@@ -193,32 +192,30 @@ std::optional<base::Failure> submitPdf(const Destination &destination, const QBy
 {
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const QString &queue = destination.name;
-    namespace says = printing::messages;
-    const auto notSent = [&](const QString &why) { return says::notSentBecause(queue, why); };
     if (!lib().loaded)
-        return base::Failure{says::noPrintLibrary()};
+        return base::Failure{Kind::NoPrintLibrary};
     const Http http = connect(deadline);
     if (!http)
-        return base::Failure{says::notAnswering()};
+        return base::Failure{Kind::PrintSystemSilent};
     cups_dest_t *dest = destination.answer->dest.get();
     cups_dinfo_t *info = destination.answer->info.get();
 
     const QByteArray jobTitle = title.toUtf8();
     int job = 0;
     if (failed(lib().cupsCreateDestJob(http.get(), dest, info, &job, jobTitle.constData(), 0, nullptr)) || job <= 0)
-        return requestFailure([&](const QString &why) { return says::refused(queue, why); }, deadline);
+        return requestFailure(Kind::Refused, queue, deadline);
     const auto cancel = [&](base::Failure failure) {
         lib().cupsCancelDestJob(http.get(), dest, job);
         return failure;
     };
     if (lib().cupsStartDestDocument(http.get(), dest, info, job, jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
         != HTTP_STATUS_CONTINUE)
-        return cancel(requestFailure(notSent, deadline));
+        return cancel(requestFailure(Kind::NotSent, queue, deadline));
     constexpr qsizetype kChunk = qsizetype{64} * 1024;
     for (qsizetype at = 0; at < pdf.size(); at += kChunk) {
         const auto n = static_cast<size_t>(std::min(kChunk, pdf.size() - at));
         if (lib().cupsWriteRequestData(http.get(), pdf.constData() + at, n) != HTTP_STATUS_CONTINUE)
-            return cancel(requestFailure(notSent, deadline));
+            return cancel(requestFailure(Kind::NotSent, queue, deadline));
     }
     // The end of the document and the scheduler's answer to it, read here:
     // libcups's cupsFinishDestDocument() takes an answer that never came
@@ -227,11 +224,11 @@ std::optional<base::Failure> submitPdf(const Destination &destination, const QBy
     const QByteArray resource = QByteArray("/printers/") + dest->name;
     ipp_t *answer = lib().cupsGetResponse(http.get(), resource.constData());
     if (!answer)
-        return cancel(requestFailure(notSent, deadline));
+        return cancel(requestFailure(Kind::NotSent, queue, deadline));
     const ipp_status_t status = lib().ippGetStatusCode(answer);
     lib().ippDelete(answer);
     if (failed(status))
-        return cancel(requestFailure(notSent, deadline));
+        return cancel(requestFailure(Kind::NotSent, queue, deadline));
     return std::nullopt;
 }
 

@@ -28,7 +28,7 @@ void showPrintFailure(QWidget *parent, const base::Failure &failure)
     QMessageBox box(QMessageBox::Warning, messages::boxTitle(), QString(), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("printFailure"));
     box.setTextFormat(Qt::PlainText);
-    box.setText(failure.message);
+    box.setText(messages::failureText(failure));
     box.exec();
 }
 

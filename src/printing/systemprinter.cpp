@@ -3,7 +3,6 @@
 
 #include "platform/platform.h"
 #include "printing/printer.h"
-#include "printing/printmessages.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -29,6 +28,8 @@
 
 namespace telvora::printing {
 namespace {
+
+using Kind = base::Failure::Kind;
 
 #if defined(Q_OS_WIN)
 // Qt's Windows printing ends a document with EndPage and EndDoc and, when
@@ -118,33 +119,37 @@ public:
 
     std::optional<base::Failure> print(const PrintDocument &document) override
     {
-        bool ok = false;
+        std::optional<base::Failure> failure;
         if (const auto *text = std::get_if<TextDocument>(&document)) {
             m_font.setFamily(text->fontName);
             m_font.setPointSize(text->points);
-            ok =
-                std::all_of(text->lines.begin(), text->lines.end(), [this](const PrintLine &l) { return printLine(l); })
-                && endDocument();
+            for (const PrintLine &line : text->lines)
+                if ((failure = printLine(line)))
+                    break;
+            if (!failure)
+                failure = endDocument();
         } else {
-            ok = printImage(std::get<ImageDocument>(document).image);
+            failure = printImage(std::get<ImageDocument>(document).image);
         }
-        if (ok)
+        if (!failure)
             return std::nullopt;
         abortDocument();
         // A print cut short by the program's end is told to no one.
-        if (platform::ending())
+        if (failure->kind == Kind::ProgramEnding || platform::ending())
             return std::nullopt;
-        return base::Failure{m_error};
+        return failure;
     }
 
 private:
-    bool printLine(const PrintLine &line);
-    bool endDocument();
+    // Each step gives nothing when it went well; a step that fails has
+    // dropped the document.
+    std::optional<base::Failure> printLine(const PrintLine &line);
+    std::optional<base::Failure> endDocument();
     void abortDocument();
-    bool printImage(const QImage &image);
-    bool begin();
+    std::optional<base::Failure> printImage(const QImage &image);
+    std::optional<base::Failure> begin();
     void openPdf(std::unique_ptr<QPdfWriter> writer, const std::optional<QPageLayout> &layout);
-    bool fail(const QString &text);
+    base::Failure fail(base::Failure::Kind kind);
     bool deviceFailed() const { return m_printer && m_printer->printerState() == QPrinter::Error; }
     QRectF printableArea() const;
     void newLine();
@@ -170,14 +175,12 @@ private:
     qreal m_x = 0;
     qreal m_y = 0;
     bool m_pageFull = false; // the position is on a page not started yet
-    QString m_error;
 };
 
-bool SystemPrinter::fail(const QString &text)
+base::Failure SystemPrinter::fail(base::Failure::Kind kind)
 {
-    m_error = text;
     abortDocument();
-    return false;
+    return {kind, m_name};
 }
 
 void SystemPrinter::openPdf(std::unique_ptr<QPdfWriter> writer, const std::optional<QPageLayout> &layout)
@@ -189,10 +192,10 @@ void SystemPrinter::openPdf(std::unique_ptr<QPdfWriter> writer, const std::optio
     m_device = m_pdf.get();
 }
 
-bool SystemPrinter::begin()
+std::optional<base::Failure> SystemPrinter::begin()
 {
     if (m_painter.isActive())
-        return true;
+        return std::nullopt;
     m_x = 0;
     m_y = 0;
     m_pageFull = false;
@@ -204,10 +207,12 @@ bool SystemPrinter::begin()
         const auto answer =
             whileBusy<base::Result<cups::Destination>>([] { return cups::findDefaultDestination(kLookupSeconds); });
         if (!answer)
-            return false; // the program ends: nothing is printed, nothing told
+            return base::Failure{Kind::ProgramEnding}; // nothing is printed, nothing told
         const base::Result<cups::Destination> &lookup = *answer;
-        if (!lookup)
-            return fail(lookup.failure().message);
+        if (!lookup) {
+            abortDocument();
+            return lookup.failure();
+        }
         m_queue = *lookup;
         m_name = m_queue->name;
         m_document.clear();
@@ -219,7 +224,7 @@ bool SystemPrinter::begin()
         // file name.
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
-            return fail(printing::messages::noDefaultPrinter());
+            return fail(Kind::NoDefaultPrinter);
         m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         m_printer->setDocName(QStringLiteral("Telvora"));
         m_name = info.printerName();
@@ -229,13 +234,13 @@ bool SystemPrinter::begin()
     if (m_pdf)
         m_pdf->setTitle(QStringLiteral("Telvora"));
     if (!m_painter.begin(m_device))
-        return fail(printing::messages::cannotStart(m_name));
+        return fail(Kind::CannotStart);
     m_painter.setFont(m_font);
     const QFontMetricsF metrics(m_painter.font(), m_device);
     m_column = metrics.averageCharWidth();
     m_lineHeight = metrics.lineSpacing();
     m_ascent = metrics.ascent();
-    return true;
+    return std::nullopt;
 }
 
 QRectF SystemPrinter::printableArea() const
@@ -294,10 +299,10 @@ void SystemPrinter::printText(const QString &text)
     }
 }
 
-bool SystemPrinter::printLine(const PrintLine &line)
+std::optional<base::Failure> SystemPrinter::printLine(const PrintLine &line)
 {
-    if (!begin())
-        return false;
+    if (auto failure = begin())
+        return failure;
     for (const PrintItem &item : line) {
         if (item.kind == PrintItem::Kind::Column) {
             const qreal x = (item.column - 1) * m_column;
@@ -310,14 +315,14 @@ bool SystemPrinter::printLine(const PrintLine &line)
     }
     newLine();
     if (deviceFailed())
-        return fail(printing::messages::printingFailed(m_name));
-    return true;
+        return fail(Kind::PrintingFailed);
+    return std::nullopt;
 }
 
-bool SystemPrinter::endDocument()
+std::optional<base::Failure> SystemPrinter::endDocument()
 {
-    if (!begin())
-        return false;
+    if (auto failure = begin())
+        return failure;
     const QString name = m_name;
 #if defined(Q_OS_WIN)
     const bool ok = (m_printer ? endWindowsDocument(m_painter) : m_painter.end()) && !deviceFailed();
@@ -326,8 +331,7 @@ bool SystemPrinter::endDocument()
 #endif
     if (!ok) {
         release();
-        m_error = printing::messages::notSent(name);
-        return false;
+        return base::Failure{Kind::NotSent, name};
     }
 #if defined(TELVORA_HAVE_CUPS)
     if (m_queue) {
@@ -337,22 +341,18 @@ bool SystemPrinter::endDocument()
         // No new job once the program is ending.
         if (platform::ending()) {
             release();
-            return false;
+            return base::Failure{Kind::ProgramEnding};
         }
         const auto sent = whileBusy<std::optional<base::Failure>>(
             [queue, document] { return cups::submitPdf(queue, document, QStringLiteral("Telvora"), kSubmitSeconds); });
         release(); // the document has gone to the queue, or is dropped
         if (!sent)
-            return false; // the program ends
-        if (const std::optional<base::Failure> &failure = *sent) {
-            m_error = failure->message;
-            return false;
-        }
-        return true;
+            return base::Failure{Kind::ProgramEnding};
+        return *sent;
     }
 #endif
     release();
-    return true;
+    return std::nullopt;
 }
 
 void SystemPrinter::abortDocument()
@@ -377,10 +377,10 @@ void SystemPrinter::release()
 #endif
 }
 
-bool SystemPrinter::printImage(const QImage &image)
+std::optional<base::Failure> SystemPrinter::printImage(const QImage &image)
 {
-    if (!begin())
-        return false;
+    if (auto failure = begin())
+        return failure;
     // The window at its size on screen: 96 pixels to the inch.
     const qreal scale = m_device->logicalDpiX() / 96.0;
     m_painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);

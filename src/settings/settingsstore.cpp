@@ -28,11 +28,10 @@
 namespace telvora::settings {
 
 namespace {
-// What a store that could not keep a value says of it: where, when it knows.
+// A value the store could not keep, and where, when it knows.
 base::Failure notKept(const QString &place)
 {
-    return {place.isEmpty() ? QStringLiteral("tidak dapat disimpan.")
-                            : QStringLiteral("tidak dapat disimpan di %1.").arg(place)};
+    return {base::Failure::Kind::NotKept, place};
 }
 } // namespace
 

@@ -146,11 +146,19 @@ void TipWindow::storeStartupChoice()
         emit choiceNotKept(*failure);
 }
 
+QString choiceNotKeptText(const base::Failure &failure)
+{
+    // Where the choice was to be kept, when the store knows it.
+    const QString notKept = failure.where.isEmpty() ? QStringLiteral("tidak dapat disimpan.")
+                                                    : QStringLiteral("tidak dapat disimpan di %1.").arg(failure.where);
+    return QStringLiteral("Pilihan \"Show Tips at Startup\" %1 Pilihan ini hanya berkuat kuasa "
+                          "sehingga program ditutup.")
+        .arg(notKept);
+}
+
 void TipWindow::tellChoiceNotKept(const base::Failure &failure)
 {
-    const QString text = QStringLiteral("Pilihan \"Show Tips at Startup\" %1 Pilihan ini hanya berkuat kuasa "
-                                        "sehingga program ditutup.")
-                             .arg(failure.message);
+    const QString text = choiceNotKeptText(failure);
     QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("settingNotKept"));
     box.setTextFormat(Qt::PlainText);

@@ -75,4 +75,7 @@ private:
     QPushButton *m_ok = nullptr;
 };
 
+// What the user is told when the "Show Tips at Startup" choice was not kept.
+QString choiceNotKeptText(const base::Failure &failure);
+
 } // namespace telvora::tips

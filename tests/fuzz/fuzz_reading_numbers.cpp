@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "money/conversions.h"
-#include "settings/storedinteger.h"
 #include "reference.h"
+#include "settings/storedinteger.h"
 
 #include <cfloat>
 #include <cstdlib>

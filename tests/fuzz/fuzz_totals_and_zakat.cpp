@@ -36,7 +36,7 @@ std::optional<reference::Cents> fitting(const std::optional<reference::Cents> &c
 
 std::string shown(const std::optional<reference::Cents> &c)
 {
-    return c ? reference::money(reference::decimalOf(*c)) : "Terlalu besar";
+    return c ? reference::money(reference::decimalOf(*c)) : ""; // a failed step is left empty
 }
 
 } // namespace
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
         from = to + 1;
     }
     const FieldTexts before = texts;
-    telvora::calculator::compute(texts);
+    const auto failed = telvora::calculator::compute(texts);
 
     auto total = [&](std::size_t first, std::size_t last) -> std::optional<reference::Cents> {
         reference::Cents sum;
@@ -68,12 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     const auto a = total(0, 3);
     const auto b = total(3, 10);
     const auto c = a && b ? fitting(reference::add(*a, reference::negate(*b))) : std::nullopt;
-    std::string zakat = "Terlalu besar";
+    std::string zakat;
     if (c)
         zakat = reference::money(reference::times(reference::decimalOf(*c), 25, 3));
     const std::string expected[] = {shown(a), shown(b), shown(c), zakat};
+    const bool fails[] = {!a, !b, !c, !c};
     for (std::size_t k = 0; k < 4; ++k)
-        if (texts[10 + k] != expected[k])
+        if (texts[10 + k] != expected[k] || failed.test(10 + k) != fails[k])
+            std::abort();
+    for (std::size_t k = 0; k < 10; ++k)
+        if (failed.test(k))
             std::abort();
     for (std::size_t k = 0; k < 10; ++k) {
         const auto number = reference::patternNumber(before[k]);
@@ -83,8 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     }
     // What is shown counts as itself.
     FieldTexts again = texts;
-    telvora::calculator::compute(again);
-    if (again != texts)
+    if (telvora::calculator::compute(again) != failed || again != texts)
         std::abort();
     return 0;
 }

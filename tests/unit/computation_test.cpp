@@ -108,11 +108,11 @@ TEST(Compute, texts_without_a_number_count_as_read_and_keep_their_text)
     EXPECT_EQ(field(t, TotalSpending), "$1.00");
 }
 
-// A result step that fails shows the failure text, and every step that
-// reads a failed result fails too, however the field read before.
-TEST(Compute, a_failed_step_shows_too_large_and_fails_the_steps_that_read_it)
+// A result step that fails leaves its field empty and says so, and every
+// step that reads a failed result fails too, however the field read before.
+TEST(Compute, a_failed_step_is_told_and_fails_the_steps_that_read_it)
 {
-    constexpr const char *big = "Terlalu besar";
+    static constexpr char big[] = "(fails)"; // the step fails
     struct Case {
         const char *name;
         FieldTexts texts;
@@ -146,18 +146,27 @@ TEST(Compute, a_failed_step_shows_too_large_and_fails_the_steps_that_read_it)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         FieldTexts t = c.texts;
-        compute(t);
+        const auto failed = compute(t);
         const Field results[] = {TotalIncome, TotalSpending, NetIncome, Zakat};
         for (std::size_t k = 0; k < 4; ++k) {
-            if (const char *expected = c.results[k]) {
+            const auto at = static_cast<std::size_t>(results[k]);
+            if (const char *expected = c.results[k]; expected == big) {
+                EXPECT_TRUE(failed.test(at)) << "result " << k;
+                EXPECT_EQ(field(t, results[k]), "") << "result " << k;
+            } else if (expected) {
+                EXPECT_FALSE(failed.test(at)) << "result " << k;
                 EXPECT_EQ(field(t, results[k]), expected) << "result " << k;
             }
         }
+        // Only result steps fail.
+        for (Field f :
+             {Salary, Allowances, Bonus, Oneself, Spouse, Children, GiftsToParents, Epf, TabungHaji, PaidByInstitution})
+            EXPECT_FALSE(failed.test(static_cast<std::size_t>(f)));
         if (c.salary) {
             EXPECT_EQ(field(t, Salary), c.salary);
         }
         const FieldTexts once = t;
-        compute(t);
+        EXPECT_EQ(compute(t), failed) << "a second click";
         EXPECT_EQ(t, once) << "a second click";
     }
 }

@@ -6,6 +6,7 @@
 #include "field/amountfield.h"
 #include "printing/printer.h"
 #include "printing/printjobs.h"
+#include "printing/printmessages.h"
 #include "programfixture.h"
 #include "settings/settingsstore.h"
 #include "widgettest.h"
@@ -52,7 +53,7 @@ public:
             calls << QStringLiteral("window %1x%2").arg(image.width()).arg(image.height());
         }
         if (fails)
-            return Failure{QStringLiteral("Pencetak menolak.")};
+            return Failure{Failure::Kind::Refused, QStringLiteral("HP LaserJet"), QStringLiteral("kertas habis")};
         return std::nullopt;
     }
 };
@@ -144,7 +145,8 @@ private slots:
         printer.fails = true;
         const auto failure = printJob(statement, printer);
         QVERIFY(failure);
-        QCOMPARE(failure->message, QStringLiteral("Pencetak menolak."));
+        QCOMPARE(*failure,
+                 (Failure{Failure::Kind::Refused, QStringLiteral("HP LaserJet"), QStringLiteral("kertas habis")}));
         QCOMPARE(printer.calls.size(), 1); // one job, not tried again
     }
 
@@ -158,7 +160,8 @@ private slots:
         const auto printer = makeSystemPrinter(pdf);
         const auto failure = printJob(statement, *printer);
         QVERIFY(failure);
-        QVERIFY2(failure->message.contains(pdf), qPrintable(failure->message));
+        const QString told = printing::messages::failureText(*failure);
+        QVERIFY2(failure->where == pdf && told.contains(pdf), qPrintable(told));
         QVERIFY(!QFile::exists(pdf));
     }
 
@@ -191,7 +194,7 @@ private slots:
         watchdog.onModal = [&](QWidget *w) { message = qobject_cast<QMessageBox *>(w)->text(); };
         fails = true;
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
-        QCOMPARE(message, QStringLiteral("Pencetak menolak."));
+        QCOMPARE(message, QStringLiteral("Pencetak \"HP LaserJet\" menolak dokumen: kertas habis"));
         QCOMPARE(jobs.size(), 4u);
     }
 

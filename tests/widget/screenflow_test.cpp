@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "thankyou/dragoutlinelabel.h"
 #include "app/screenflow.h"
-#include "splash/splashwindow.h"
-#include "thankyou/thankyouwindow.h"
 #include "calculator/calculatorwindow.h"
 #include "programfixture.h"
 #include "settings/settingsstore.h"
+#include "splash/splashwindow.h"
+#include "thankyou/dragoutlinelabel.h"
+#include "thankyou/thankyouwindow.h"
 #include "tips/tipwindow.h"
 #include "widgettest.h"
 

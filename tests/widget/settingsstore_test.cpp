@@ -267,12 +267,14 @@ private slots:
         IniFileStore nowhere(QStringLiteral("/nonexistent/nowhere/.config"));
         const auto notKept = nowhere.save(kApp, kSection, kKey, QStringLiteral("0"));
         QVERIFY(notKept);
-        QCOMPARE(notKept->message, "tidak dapat disimpan di " + nowhere.location(kApp) + ".");
+        QCOMPARE(notKept->kind, telvora::base::Failure::Kind::NotKept);
+        QCOMPARE(notKept->where, nowhere.location(kApp));
         QVERIFY(!QFileInfo::exists(QStringLiteral("/nonexistent")));
         IniFileStore none{QString()};
         const auto nowhereAtAll = none.save(kApp, kSection, kKey, QStringLiteral("0"));
         QVERIFY(nowhereAtAll);
-        QCOMPARE(nowhereAtAll->message, QStringLiteral("tidak dapat disimpan."));
+        QCOMPARE(nowhereAtAll->kind, telvora::base::Failure::Kind::NotKept);
+        QCOMPARE(nowhereAtAll->where, QString());
         QCOMPARE(none.get(kApp, kSection, kKey, QStringLiteral("1")), QStringLiteral("1"));
         QCOMPARE(none.location(kApp), QString());
 

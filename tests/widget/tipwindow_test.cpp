@@ -476,6 +476,19 @@ private slots:
 #endif
     }
 
+    // The store says only what went wrong and where; the window words it.
+    void a_lost_choice_is_worded_with_its_place_when_the_store_knows_it()
+    {
+        using Kind = Failure::Kind;
+        QCOMPARE(choiceNotKeptText({Kind::NotKept, QStringLiteral("/home/a/.config/telvora/telvora.ini")}),
+                 QStringLiteral("Pilihan \"Show Tips at Startup\" tidak dapat disimpan di "
+                                "/home/a/.config/telvora/telvora.ini. Pilihan ini hanya berkuat kuasa sehingga "
+                                "program ditutup."));
+        QCOMPARE(choiceNotKeptText({Kind::NotKept}),
+                 QStringLiteral("Pilihan \"Show Tips at Startup\" tidak dapat disimpan. Pilihan ini hanya berkuat "
+                                "kuasa sehingga program ditutup."));
+    }
+
     void a_ten_megabyte_tip_shows_what_fits_at_once()
     {
         QByteArray words;

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#include "printing/printmessages.h"
+
+namespace telvora::printing::messages {
+
+QString boxTitle()
+{
+    return QStringLiteral("Cetak");
+}
+
+QString failureText(const base::Failure &failure)
+{
+    using Kind = base::Failure::Kind;
+    const QString &printer = failure.where;
+    const QString &why = failure.why;
+    switch (failure.kind) {
+    case Kind::NoDefaultPrinter:
+        return QStringLiteral("Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian cuba lagi.");
+    case Kind::CannotStart:
+        return QStringLiteral("Pencetak \"%1\" tidak dapat memulakan cetakan.").arg(printer);
+    case Kind::PrintingFailed:
+        return QStringLiteral("Cetakan di pencetak \"%1\" gagal. Dokumen dibatalkan.").arg(printer);
+    case Kind::NotSent:
+        if (why.isEmpty())
+            return QStringLiteral("Dokumen tidak dapat dihantar ke pencetak \"%1\".").arg(printer);
+        return QStringLiteral("Dokumen tidak dapat dihantar ke pencetak \"%1\": %2").arg(printer, why);
+    // From the print system, with its own word where it gave one.
+    case Kind::NoPrintLibrary:
+        return QStringLiteral("Pustaka cetakan libcups tidak dapat dimuatkan. Pasang pakej libcups2.");
+    case Kind::PrintSystemSilent:
+        return QStringLiteral("Sistem pencetak tidak menjawab. Dokumen dibatalkan; sila cuba lagi sebentar lagi.");
+    case Kind::NeedsPassword:
+        return QStringLiteral("Pencetak lalai meminta kata laluan, dan Telvora tidak mencetak "
+                              "dengan kata laluan. Dokumen dibatalkan; pilih pencetak lain.");
+    case Kind::ConnectionLost:
+        return QStringLiteral("Sambungan ke sistem pencetak terputus. Dokumen dibatalkan; sila cuba lagi.");
+    case Kind::DefaultNotNamed:
+        return QStringLiteral("Sistem pencetak tidak dapat menamakan pencetak lalai: %1").arg(why);
+    case Kind::DefaultNotDescribed:
+        return QStringLiteral("Sistem pencetak tidak dapat memberi butiran pencetak lalai: %1").arg(why);
+    case Kind::Refused:
+        return QStringLiteral("Pencetak \"%1\" menolak dokumen: %2").arg(printer, why);
+    case Kind::NoDisplay:
+    case Kind::NotKept:
+    case Kind::ProgramEnding:
+        break;
+    }
+    // Not a print's failure; told as a print that did not go.
+    return QStringLiteral("Dokumen tidak dapat dihantar ke pencetak \"%1\".").arg(printer);
+}
+
+} // namespace telvora::printing::messages
