@@ -86,7 +86,8 @@ void ScreenFlow::openCalculator()
     connect(window, &ui::TopLevelWindow::closedByUser, this, [this] { close(m_calculator); });
     connect(window, &calculator::CalculatorWindow::printStatementRequested, this, [this, window] {
         const auto printer = m_services.printer();
-        if (auto failure = printing::printStatement(*printer, window->texts()))
+        const auto askFirst = [window](int pages) { return printing::askToPrintPages(window, pages); };
+        if (auto failure = printing::printStatement(*printer, window->texts(), askFirst))
             printing::showPrintFailure(window, *failure);
     });
     connect(window, &calculator::CalculatorWindow::printWindowRequested, this, [this, window] {

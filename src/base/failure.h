@@ -25,6 +25,7 @@ struct Failure {
         NoDisplay,     // nothing to show the windows on
         NotKept,       // a setting was not stored; `where` is its place, when known
         ProgramEnding, // cut short because the program ends: told to no one
+        Declined,      // the user chose not to go on: told to no one
         // Printing; `where` is the printer, `why` the print system's own
         // words, where it gave any.
         NoPrintLibrary,

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -21,6 +22,10 @@ struct TextDocument {
     QString fontName;
     int points = 0;
     std::vector<PrintLine> lines;
+    // Asked with the number of pages, once the lines are laid out and before
+    // anything is sent: false sends nothing and tells nothing. Unset, every
+    // length is sent.
+    std::function<bool(int pages)> sendPages = {};
 };
 
 // One picture, at its size on screen (the window's image).

@@ -8,14 +8,31 @@
 #include "printing/statement.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace telvora::printing {
 
-std::optional<base::Failure> printStatement(Printer &printer, const calculator::FieldTexts &texts)
+std::optional<base::Failure> printStatement(Printer &printer, const calculator::FieldTexts &texts,
+                                            const std::function<bool(int pages)> &sendLong)
 {
-    return printer.print(
-        TextDocument{QString::fromLatin1(kStatementFont), kStatementPoints, statementLines(texts, base::kAuthorCard)});
+    return printer.print(TextDocument{
+        QString::fromLatin1(kStatementFont), kStatementPoints, statementLines(texts, base::kAuthorCard),
+        [&sendLong](int pages) { return pages <= kPagesSentWithoutAsking || (sendLong && sendLong(pages)); }});
+}
+
+bool askToPrintPages(QWidget *parent, int pages)
+{
+    QMessageBox box(QMessageBox::Question, messages::boxTitle(), QString(), QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("longStatement"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(messages::longStatementQuestion(pages));
+    QPushButton *yes = box.addButton(QStringLiteral("&Ya"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("&Tidak"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 std::optional<base::Failure> printWindowImage(Printer &printer, QWidget &window)

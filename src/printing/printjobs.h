@@ -7,14 +7,26 @@
 #include "calculator/computation.h"
 #include "printing/printer.h"
 
+#include <functional>
 #include <optional>
 
 class QWidget;
 
 namespace telvora::printing {
 
-// "Cetak Data": the statement's 49 lines in its face and size.
-std::optional<base::Failure> printStatement(Printer &printer, const calculator::FieldTexts &texts);
+// A statement longer than this (very long field texts) is sent only when
+// the user says so.
+inline constexpr int kPagesSentWithoutAsking = 20;
+
+// "Cetak Data": the statement's 49 lines in its face and size. A statement
+// of more than kPagesSentWithoutAsking pages goes only when
+// `sendLong(pages)` says yes.
+std::optional<base::Failure> printStatement(Printer &printer, const calculator::FieldTexts &texts,
+                                            const std::function<bool(int pages)> &sendLong);
+
+// Asks the user, over `parent`, whether a statement of that many pages is
+// to be printed; No is the default and Esc's answer.
+bool askToPrintPages(QWidget *parent, int pages);
 
 // "Cetak Form": one image of the window as its own job.
 std::optional<base::Failure> printWindowImage(Printer &printer, QWidget &window);

@@ -10,6 +10,13 @@ QString boxTitle()
     return QStringLiteral("Cetak");
 }
 
+QString longStatementQuestion(int pages)
+{
+    return QStringLiteral("Penyata ini mengandungi %1 halaman kerana ada medan yang sangat panjang. "
+                          "Cetak kesemua %1 halaman?")
+        .arg(pages);
+}
+
 QString failureText(const base::Failure &failure)
 {
     using Kind = base::Failure::Kind;
@@ -45,6 +52,7 @@ QString failureText(const base::Failure &failure)
     case Kind::NoDisplay:
     case Kind::NotKept:
     case Kind::ProgramEnding:
+    case Kind::Declined:
         break;
     }
     // Not a print's failure; told as a print that did not go.

@@ -14,6 +14,9 @@ namespace telvora::printing::messages {
 // The title of the box that tells it.
 QString boxTitle();
 
+// The question before a statement of that many pages is sent.
+QString longStatementQuestion(int pages);
+
 // What the box says of a print that failed.
 QString failureText(const base::Failure &failure);
 

@@ -4,7 +4,12 @@
 #include "platform/platform.h"
 #include "printing/printer.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,14 +20,12 @@
 #include <atomic>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #if defined(TELVORA_HAVE_CUPS)
 #include "printing/cupsqueue.h"
 
 #include <QBuffer>
-#include <QCursor>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QThread>
 #endif
 
@@ -120,19 +123,14 @@ public:
     std::optional<base::Failure> print(const PrintDocument &document) override
     {
         std::optional<base::Failure> failure;
-        if (const auto *text = std::get_if<TextDocument>(&document)) {
-            m_font.setFamily(text->fontName);
-            m_font.setPointSize(text->points);
-            for (const PrintLine &line : text->lines)
-                if ((failure = printLine(line)))
-                    break;
-            if (!failure)
-                failure = endDocument();
-        } else {
+        if (const auto *text = std::get_if<TextDocument>(&document))
+            failure = printText(*text);
+        else
             failure = printImage(std::get<ImageDocument>(document).image);
-        }
-        if (!failure)
+        if (!failure || failure->kind == Kind::Declined) {
+            abortDocument();
             return std::nullopt;
+        }
         abortDocument();
         // A print cut short by the program's end is told to no one.
         if (failure->kind == Kind::ProgramEnding || platform::ending())
@@ -143,18 +141,25 @@ public:
 private:
     // Each step gives nothing when it went well; a step that fails has
     // dropped the document.
-    std::optional<base::Failure> printLine(const PrintLine &line);
+    std::optional<base::Failure> printText(const TextDocument &document);
+    // Lays the lines out on pages, drawing them or only counting the pages.
+    std::optional<base::Failure> layOut(const std::vector<PrintLine> &lines, bool draw);
     std::optional<base::Failure> endDocument();
     void abortDocument();
     std::optional<base::Failure> printImage(const QImage &image);
-    std::optional<base::Failure> begin();
+    // The printer and its page, found but not yet drawn on.
+    std::optional<base::Failure> openDevice();
+    std::optional<base::Failure> beginPainting();
     void openPdf(std::unique_ptr<QPdfWriter> writer, const std::optional<QPageLayout> &layout);
     base::Failure fail(base::Failure::Kind kind);
     bool deviceFailed() const { return m_printer && m_printer->printerState() == QPrinter::Error; }
-    QRectF printableArea() const;
     void newLine();
     void startPageIfFull();
     void printText(const QString &text);
+    qreal advance(QChar c);
+    // Lets the windows paint and a screen reader ask while a long document
+    // is laid out (the user's input waits); false once the program ends.
+    bool keepAnswering();
     void release();
 
     QString m_pdfFile;
@@ -169,12 +174,17 @@ private:
     std::unique_ptr<QPdfWriter> m_pdf;     // or a PDF file
     QPagedPaintDevice *m_device = nullptr; // the one of the two in use
     QPainter m_painter;
+    bool m_drawing = false; // false while the pages are only counted
+    int m_pages = 0;
+    QSizeF m_area; // the printable area, in the device's pixels
     qreal m_column = 0;
     qreal m_lineHeight = 0;
     qreal m_ascent = 0;
+    std::vector<qreal> m_advances; // each UTF-16 unit's width once measured, else -1
     qreal m_x = 0;
     qreal m_y = 0;
     bool m_pageFull = false; // the position is on a page not started yet
+    QElapsedTimer m_sinceAnswered;
 };
 
 base::Failure SystemPrinter::fail(base::Failure::Kind kind)
@@ -192,13 +202,10 @@ void SystemPrinter::openPdf(std::unique_ptr<QPdfWriter> writer, const std::optio
     m_device = m_pdf.get();
 }
 
-std::optional<base::Failure> SystemPrinter::begin()
+std::optional<base::Failure> SystemPrinter::openDevice()
 {
-    if (m_painter.isActive())
+    if (m_device)
         return std::nullopt;
-    m_x = 0;
-    m_y = 0;
-    m_pageFull = false;
     if (!m_pdfFile.isEmpty()) {
         m_name = m_pdfFile;
         openPdf(std::make_unique<QPdfWriter>(m_pdfFile), std::nullopt);
@@ -233,19 +240,42 @@ std::optional<base::Failure> SystemPrinter::begin()
     }
     if (m_pdf)
         m_pdf->setTitle(QStringLiteral("Telvora"));
-    if (!m_painter.begin(m_device))
-        return fail(Kind::CannotStart);
-    m_painter.setFont(m_font);
-    const QFontMetricsF metrics(m_painter.font(), m_device);
+    const QFontMetricsF metrics(m_font, m_device);
     m_column = metrics.averageCharWidth();
     m_lineHeight = metrics.lineSpacing();
     m_ascent = metrics.ascent();
+    m_area = m_device->pageLayout().paintRectPixels(m_device->logicalDpiX()).size();
+    m_advances.assign(std::size_t{0x10000}, -1);
     return std::nullopt;
 }
 
-QRectF SystemPrinter::printableArea() const
+std::optional<base::Failure> SystemPrinter::beginPainting()
 {
-    return m_device->pageLayout().paintRectPixels(m_device->logicalDpiX());
+    if (auto failure = openDevice())
+        return failure;
+    if (m_painter.isActive())
+        return std::nullopt;
+    if (!m_painter.begin(m_device))
+        return fail(Kind::CannotStart);
+    m_painter.setFont(m_font);
+    return std::nullopt;
+}
+
+bool SystemPrinter::keepAnswering()
+{
+    if (!m_sinceAnswered.isValid() || m_sinceAnswered.hasExpired(40)) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_sinceAnswered.start();
+    }
+    return !platform::ending();
+}
+
+qreal SystemPrinter::advance(QChar c)
+{
+    qreal &width = m_advances[c.unicode()];
+    if (width < 0)
+        width = QFontMetricsF(m_font, m_device).horizontalAdvance(c);
+    return width;
 }
 
 void SystemPrinter::newLine()
@@ -255,9 +285,12 @@ void SystemPrinter::newLine()
     // Past the bottom the print position moves to the top of the next page,
     // which is started only when something is printed on it: a document
     // that ends at the bottom of a page has no empty page after it.
-    if (m_y + m_lineHeight > printableArea().height()) {
-        if (m_pageFull)
-            m_device->newPage(); // a whole page of empty lines
+    if (m_y + m_lineHeight > m_area.height()) {
+        if (m_pageFull) { // a whole page of empty lines
+            ++m_pages;
+            if (m_drawing)
+                m_device->newPage();
+        }
         m_pageFull = true;
         m_y = 0;
     }
@@ -267,14 +300,15 @@ void SystemPrinter::startPageIfFull()
 {
     if (!m_pageFull)
         return;
-    m_device->newPage();
+    ++m_pages;
+    if (m_drawing)
+        m_device->newPage();
     m_pageFull = false;
 }
 
 void SystemPrinter::printText(const QString &text)
 {
-    const QFontMetricsF metrics(m_painter.font(), m_device);
-    const qreal width = printableArea().width();
+    const qreal width = m_area.width();
     qsizetype start = 0;
     while (start < text.size()) {
         // As many characters as fit before the right edge (at least one on a
@@ -282,7 +316,7 @@ void SystemPrinter::printText(const QString &text)
         qsizetype end = start;
         qreal x = m_x;
         while (end < text.size()) {
-            const qreal w = metrics.horizontalAdvance(text.at(end));
+            const qreal w = advance(text.at(end));
             if (x + w > width && (end > start || m_x > 0))
                 break;
             x += w;
@@ -290,38 +324,74 @@ void SystemPrinter::printText(const QString &text)
         }
         if (end > start) {
             startPageIfFull();
-            m_painter.drawText(QPointF(m_x, m_y + m_ascent), text.mid(start, end - start));
+            if (m_drawing)
+                m_painter.drawText(QPointF(m_x, m_y + m_ascent), text.mid(start, end - start));
             m_x = x;
             start = end;
         }
-        if (start < text.size())
+        if (start < text.size()) {
             newLine();
+            if (!keepAnswering())
+                return;
+        }
     }
 }
 
-std::optional<base::Failure> SystemPrinter::printLine(const PrintLine &line)
+std::optional<base::Failure> SystemPrinter::layOut(const std::vector<PrintLine> &lines, bool draw)
 {
-    if (auto failure = begin())
-        return failure;
-    for (const PrintItem &item : line) {
-        if (item.kind == PrintItem::Kind::Column) {
-            const qreal x = (item.column - 1) * m_column;
-            if (m_x > x + 0.5)
-                newLine();
-            m_x = x;
-        } else {
-            printText(QString::fromStdString(item.text));
+    m_drawing = draw;
+    m_pages = 1;
+    m_x = 0;
+    m_y = 0;
+    m_pageFull = false;
+    for (const PrintLine &line : lines) {
+        for (const PrintItem &item : line) {
+            if (item.kind == PrintItem::Kind::Column) {
+                const qreal x = (item.column - 1) * m_column;
+                if (m_x > x + 0.5)
+                    newLine();
+                m_x = x;
+            } else {
+                printText(QString::fromStdString(item.text));
+            }
+            if (!keepAnswering())
+                return base::Failure{Kind::ProgramEnding};
         }
+        newLine();
+        if (deviceFailed())
+            return fail(Kind::PrintingFailed);
     }
-    newLine();
-    if (deviceFailed())
-        return fail(Kind::PrintingFailed);
     return std::nullopt;
+}
+
+std::optional<base::Failure> SystemPrinter::printText(const TextDocument &document)
+{
+    m_font.setFamily(document.fontName);
+    m_font.setPointSize(document.points);
+    // The pages are counted first, so that a document far longer than its
+    // usual pages is sent only when the user wants it.
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    std::optional<base::Failure> failure = openDevice();
+    if (!failure)
+        failure = layOut(document.lines, false);
+    QGuiApplication::restoreOverrideCursor();
+    if (failure)
+        return failure;
+    if (document.sendPages && !document.sendPages(m_pages))
+        return base::Failure{Kind::Declined};
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    failure = beginPainting();
+    if (!failure)
+        failure = layOut(document.lines, true);
+    QGuiApplication::restoreOverrideCursor();
+    if (failure)
+        return failure;
+    return endDocument();
 }
 
 std::optional<base::Failure> SystemPrinter::endDocument()
 {
-    if (auto failure = begin())
+    if (auto failure = beginPainting())
         return failure;
     const QString name = m_name;
 #if defined(Q_OS_WIN)
@@ -379,7 +449,7 @@ void SystemPrinter::release()
 
 std::optional<base::Failure> SystemPrinter::printImage(const QImage &image)
 {
-    if (auto failure = begin())
+    if (auto failure = beginPainting())
         return failure;
     // The window at its size on screen: 96 pixels to the inch.
     const qreal scale = m_device->logicalDpiX() / 96.0;

@@ -33,6 +33,8 @@ if [ -n "$win_zip" ] && [ -f "$win_bare" ]; then
   /usr/bin/python3 "$here/startup_wine.py" "$win_zip" "$win_bare"
 fi
 QT_QPA_PLATFORM=offscreen "$build/tests/bench/megafield_bench"
+# The statement of a 10 MB field printed, and of a 100 MB one declined.
+QT_QPA_PLATFORM=offscreen "$build/tests/bench/longstatement_bench" 100 10
 
 # Tip files of 100 MB in three shapes (a million ordinary lines, only empty
 # lines, one line) against wc -l over the same file: load time and the peak

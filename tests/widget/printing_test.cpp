@@ -69,7 +69,7 @@ void bothJobs()
 std::optional<Failure> printJob(bool statement, Printer &printer)
 {
     if (statement)
-        return printing::printStatement(printer, {});
+        return printing::printStatement(printer, {}, {});
     CalculatorWindow window;
     return printing::printWindowImage(printer, window);
 }
@@ -130,7 +130,7 @@ private slots:
     void the_statement_is_one_job_of_49_lines_in_arial_10()
     {
         RecordingPrinter printer;
-        QVERIFY(!printing::printStatement(printer, {}));
+        QVERIFY(!printing::printStatement(printer, {}, {}));
         QCOMPARE(printer.calls, QStringList{QStringLiteral("text arial 10, 49 lines")});
         QCOMPARE(printer.itemsPerLine.size(), 49u);
         QCOMPARE(printer.itemsPerLine.at(0), 0);
@@ -231,7 +231,7 @@ private slots:
         const auto printer = makeSystemPrinter(pdf);
         calculator::FieldTexts t = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", "$0.00",
                                     "$7.00", "$0.00", "$0.00", "$9.00", "$5.00", "$4.00", "$0.10"};
-        QVERIFY(!printing::printStatement(*printer, t));
+        QVERIFY(!printing::printStatement(*printer, t, {}));
 
         const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
         QStringList text;
@@ -272,10 +272,79 @@ private slots:
         const auto printer = makeSystemPrinter(pdf);
         calculator::FieldTexts t;
         t[0] = std::string(300, '7') + "END";
-        QVERIFY(!printing::printStatement(*printer, t));
+        QVERIFY(!printing::printStatement(*printer, t, {}));
         const QString text = run(QStringLiteral("pdftotext"), {pdf, "-"});
         QVERIFY(text.contains(QStringLiteral("END")));
         QCOMPARE(text.count(QLatin1Char('7')), 300);
+    }
+
+    // A field of some hundred thousand characters makes a statement of many
+    // pages: the user is asked first, nothing goes on a No, every page on a
+    // Yes, and the windows go on answering while it is laid out.
+    void a_statement_of_many_pages_goes_only_when_the_user_says_yes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void a_statement_of_many_pages_goes_only_when_the_user_says_yes()
+    {
+        QFETCH(bool, yes);
+        const QString pdf = m_dir.filePath(QStringLiteral("many-%1.pdf").arg(yes));
+        calculator::FieldTexts t;
+        t[0] = std::string(400'000, '7');
+        int asked = 0;
+        int pages = 0;
+        bool printing = true;
+        bool answeredMeanwhile = false;
+        QTimer::singleShot(0, [&] { answeredMeanwhile = printing; });
+        const auto failure = printing::printStatement(*makeSystemPrinter(pdf), t, [&](int n) {
+            ++asked;
+            pages = n;
+            return yes;
+        });
+        printing = false;
+        QVERIFY(!failure);
+        QCOMPARE(asked, 1);
+        QVERIFY2(pages > printing::kPagesSentWithoutAsking, qPrintable(QString::number(pages)));
+        QVERIFY(answeredMeanwhile);
+        QCOMPARE(QFile::exists(pdf), yes);
+        if (yes) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+            QCOMPARE(QString::fromLatin1(file.readAll()).count(page), pages);
+        }
+
+        // The usual statement is never asked about.
+        const QString usual = m_dir.filePath(QStringLiteral("usual-%1.pdf").arg(yes));
+        QVERIFY(!printing::printStatement(*makeSystemPrinter(usual), {}, [&](int) { return ++asked, false; }));
+        QCOMPARE(asked, 1);
+        QVERIFY(QFile::exists(usual));
+    }
+
+    // The question is Malay, its default and Esc's answer No.
+    void the_long_statement_question_defaults_to_no()
+    {
+        QWidget parent;
+        testing::ModalGuard watchdog;
+        QString text;
+        QString defaultButton;
+        watchdog.onModal = [&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            text = box->text();
+            defaultButton = box->defaultButton()->text();
+        };
+        QVERIFY(!printing::askToPrintPages(&parent, 137));
+        QCOMPARE(text, QStringLiteral("Penyata ini mengandungi 137 halaman kerana ada medan yang sangat panjang. "
+                                      "Cetak kesemua 137 halaman?"));
+        QCOMPARE(defaultButton, QStringLiteral("&Tidak"));
+        watchdog.onModal = [&](QWidget *w) {
+            for (QAbstractButton *b : qobject_cast<QMessageBox *>(w)->buttons())
+                if (b->text() == QStringLiteral("&Ya"))
+                    b->click();
+        };
+        QVERIFY(printing::askToPrintPages(&parent, 137));
     }
 
     void a_column_already_passed_moves_to_the_next_line()
