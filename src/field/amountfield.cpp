@@ -4,6 +4,7 @@
 #include "field/amountfield.h"
 
 #include "field/accessiblefield.h"
+#include "field/wordsteps.h"
 #include "ui/devicepixels.h"
 #include "ui/invisibles.h"
 
@@ -81,6 +82,10 @@ void AmountField::setSelection(int start, int length)
 
 void AmountField::selectAll()
 {
+    // As in a line edit, the caret goes from the start to the end, which
+    // ends the step of undo that typing makes.
+    if (m_text.size() > 0)
+        m_text.separate();
     setSelection(0, m_text.size());
 }
 
@@ -100,20 +105,23 @@ void AmountField::insert(const QString &text)
     const QString clean = ui::withoutInvisibles(text);
     if (clean.isEmpty() && !hasSelectedText())
         return;
-    replace(selectionStart(), selectionEnd(), clean, false);
+    // What is put in at once is a step of its own, as a paste is.
+    m_text.separate();
+    replace(selectionStart(), selectionEnd(), clean, EditText::EditKind::Type);
+    m_text.separate();
 }
 
-void AmountField::replace(int from, int to, const QString &text, bool typed)
+void AmountField::replace(int from, int to, const QString &text, EditText::EditKind kind)
 {
-    changed(m_text.replace(from, to, text, typed));
+    m_view.beforeReplace(from, to);
+    if (const auto change = m_text.replace(from, to, text, kind))
+        textChanged(*change);
+    edited();
 }
 
-void AmountField::changed(const EditText::Change &change)
+void AmountField::textChanged(const EditText::Change &change)
 {
     m_view.textReplaced(change.position, change.position + int(change.removed.size()), int(change.inserted.size()));
-    ensureCursorVisible();
-    restartBlink();
-    update();
     if (!change.removed.isEmpty()) {
         QAccessibleTextRemoveEvent gone(this, change.position, change.removed);
         notifyAccessibility(&gone);
@@ -122,33 +130,40 @@ void AmountField::changed(const EditText::Change &change)
         QAccessibleTextInsertEvent added(this, change.position, change.inserted);
         notifyAccessibility(&added);
     }
+}
+
+void AmountField::edited()
+{
+    ensureCursorVisible();
+    restartBlink();
+    update();
     reportCaret();
 }
 
 void AmountField::deleteSelection()
 {
     if (hasSelectedText())
-        replace(selectionStart(), selectionEnd(), QString(), false);
+        replace(selectionStart(), selectionEnd(), QString(), EditText::EditKind::Delete);
 }
 
 void AmountField::undo()
 {
-    if (m_readOnly)
+    if (m_readOnly || !m_text.canUndo())
         return;
-    if (const auto step = m_text.undo()) {
-        changed(step->change);
-        m_text.select(step->anchor, step->cursor);
-        ensureCursorVisible();
-        reportCaret();
-    }
+    const auto before = [this](int from, int to) { m_view.beforeReplace(from, to); };
+    for (const EditText::Change &change : m_text.undo(before))
+        textChanged(change);
+    edited();
 }
 
 void AmountField::redo()
 {
-    if (m_readOnly)
+    if (m_readOnly || !m_text.canRedo())
         return;
-    if (const auto change = m_text.redo())
-        changed(*change);
+    const auto before = [this](int from, int to) { m_view.beforeReplace(from, to); };
+    for (const EditText::Change &change : m_text.redo(before))
+        textChanged(change);
+    edited();
 }
 
 void AmountField::cut()
@@ -167,9 +182,14 @@ void AmountField::copy() const
 
 void AmountField::paste()
 {
+    pasteFrom(QClipboard::Clipboard);
+}
+
+void AmountField::pasteFrom(QClipboard::Mode mode)
+{
     if (m_readOnly)
         return;
-    insert(QGuiApplication::clipboard()->text());
+    insert(QGuiApplication::clipboard()->text(mode));
 }
 
 void AmountField::copyToSelectionClipboard() const
@@ -181,6 +201,9 @@ void AmountField::copyToSelectionClipboard() const
 
 void AmountField::moveCursor(int position, bool select)
 {
+    // A caret that moves ends the step of undo that typing makes.
+    if (std::clamp(position, 0, m_text.size()) != m_text.cursor())
+        m_text.separate();
     m_text.moveCursor(position, select);
     ensureCursorVisible();
     restartBlink();
@@ -215,11 +238,11 @@ void AmountField::selectWordAt(int position)
 {
     const QString &text = m_text.text();
     const int next = std::min(position + 1, m_text.size());
-    const int start = m_view.step(next, false, QTextLayout::SkipWords);
-    int end = m_view.step(start, true, QTextLayout::SkipWords);
+    const int start = previousWordBoundary(text, next);
+    int end = nextWordBoundary(text, start);
     while (end > position && end > start && text.at(end - 1).isSpace())
         --end;
-    m_text.select(start, start);
+    moveCursor(start, false);
     moveCursor(end, true);
 }
 

@@ -7,6 +7,8 @@
 #include "field/fieldview.h"
 #include "field/keytable.h"
 
+#include <QBasicTimer>
+#include <QClipboard>
 #include <QString>
 #include <QWidget>
 
@@ -80,6 +82,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -95,10 +98,16 @@ protected:
 
 private:
     // Replaces [from, to) with text (already cleaned), for undo.
-    void replace(int from, int to, const QString &text, bool typed);
-    // Moves the view, repaints and tells a screen reader after a change.
-    void changed(const EditText::Change &change);
+    void replace(int from, int to, const QString &text, EditText::EditKind kind);
+    // Moves the view and tells a screen reader of a change of the text; then,
+    // once the edit is whole, shows the caret and tells where it went.
+    void textChanged(const EditText::Change &change);
+    void edited();
     void moveCursor(int position, bool select);
+    void pasteFrom(QClipboard::Mode mode);
+    // Selects to the word boundary before or after the caret, then deletes
+    // the selection, if one was made, or else the character after the caret.
+    void deleteWord(bool forward, bool orNext);
     void perform(KeyAction action);
     // Tells a screen reader where the caret and the selection went.
     void reportCaret();
@@ -121,6 +130,9 @@ private:
     bool m_keepsSelection = false;
     bool m_caretOn = false;
     QTimer *m_blink; // a child, so that it stops with its window
+    // A press soon after a double-click, near it, selects all.
+    QBasicTimer m_tripleClickTimer;
+    QPoint m_tripleClickAt;
     // What a screen reader was last told.
     int m_reportedCursor = 0;
     int m_reportedSelectionStart = -1;

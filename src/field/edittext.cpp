@@ -12,6 +12,8 @@ void EditText::reset(const QString &text)
     m_undo.clear();
     m_undoCharacters = 0;
     m_redo.clear();
+    m_separate = false;
+    m_undoneApart = false;
     m_cursor = m_anchor = size();
 }
 
@@ -37,18 +39,63 @@ EditText::Change EditText::apply(int from, int to, const QString &text)
     return change;
 }
 
-EditText::Change EditText::replace(int from, int to, const QString &text, bool typed)
+bool EditText::extendsLast(int from, int to, const QString &text, Part part) const
 {
+    const Edit &last = m_undo.back();
+    const Change &c = last.change;
+    switch (part) {
+    case Part::Type:
+        return last.last == Part::Type && from == to && from == c.position + c.inserted.size();
+    case Part::Backspace:
+        return last.first == Part::Backspace && text.isEmpty() && to == c.position;
+    case Part::Delete:
+        return last.first == Part::Delete && text.isEmpty() && from == c.position;
+    case Part::Selection:
+        break;
+    }
+    return false;
+}
+
+std::optional<EditText::Change> EditText::replace(int from, int to, const QString &text, EditKind kind)
+{
+    if (from == to && text.isEmpty())
+        return std::nullopt;
+    const bool overSelection = hasSelection() && from == selectionStart() && to == selectionEnd();
+    Part first = Part::Type;
+    if (overSelection)
+        first = Part::Selection;
+    else if (kind == EditKind::Backspace)
+        first = Part::Backspace;
+    else if (kind == EditKind::Delete)
+        first = Part::Delete;
+    const Part last = !text.isEmpty() ? Part::Type : first;
+    // A removed selection always starts a step; a step also ends where the
+    // caret moved (or a paste was) and where one kind of edit follows
+    // another, but typing or deleting goes on the step of a removed
+    // selection.
+    const bool separated = first == Part::Selection || ((m_separate || m_undoneApart) && !m_undo.empty());
+    const bool startsStep =
+        m_undo.empty() || separated || (m_undo.back().last != Part::Selection && m_undo.back().last != first);
     m_redo.clear();
-    Edit *last = m_undo.empty() ? nullptr : &m_undo.back();
+    m_separate = false;
+    m_undoneApart = false;
     const int cursor = m_cursor;
     const int anchor = m_anchor;
+    const bool extends = !startsStep && extendsLast(from, to, text, first);
     Change change = apply(from, to, text);
-    if (typed && from == to && last && last->typed && last->change.position + last->change.inserted.size() == from) {
-        last->change.inserted += text;
-        m_undoCharacters += text.size();
+    if (extends) {
+        Change &c = m_undo.back().change;
+        if (first == Part::Type) {
+            c.inserted += text;
+        } else if (first == Part::Backspace) {
+            c.position = from;
+            c.removed.prepend(change.removed);
+        } else {
+            c.removed += change.removed;
+        }
+        m_undoCharacters += change.removed.size() + change.inserted.size();
     } else {
-        m_undo.push_back({change, cursor, anchor, typed});
+        m_undo.push_back({change, cursor, anchor, first, last, startsStep, separated});
         m_undoCharacters += charactersOf(m_undo.back());
     }
     keepUndoBounded();
@@ -57,38 +104,60 @@ EditText::Change EditText::replace(int from, int to, const QString &text, bool t
 
 void EditText::keepUndoBounded()
 {
+    bool dropped = false;
     while (m_undo.size() > 1 && (m_undo.size() > kMaxUndoSteps || m_undoCharacters > kMaxUndoCharacters)) {
         m_undoCharacters -= charactersOf(m_undo.front());
         m_undo.pop_front();
+        dropped = true;
     }
+    // What is left of a step cut short is a step of its own.
+    if (dropped)
+        m_undo.front().startsStep = true;
 }
 
-std::optional<EditText::Step> EditText::undo()
+std::vector<EditText::Change> EditText::undo(const BeforeChange &before)
 {
-    if (m_undo.empty())
-        return std::nullopt;
-    Edit e = std::move(m_undo.back());
-    m_undo.pop_back();
-    m_undoCharacters -= charactersOf(e);
-    const Change &c = e.change;
-    Step step{apply(c.position, c.position + int(c.inserted.size()), c.removed), e.cursorBefore, e.anchorBefore};
-    m_redo.push_back(std::move(e));
-    return step;
+    std::vector<Change> undone;
+    bool separated = false;
+    while (!m_undo.empty()) {
+        Edit e = std::move(m_undo.back());
+        m_undo.pop_back();
+        m_undoCharacters -= charactersOf(e);
+        const Change &c = e.change;
+        const int to = c.position + int(c.inserted.size());
+        if (before)
+            before(c.position, to);
+        undone.push_back(apply(c.position, to, c.removed));
+        select(e.anchorBefore, e.cursorBefore);
+        const bool start = e.startsStep;
+        separated = e.afterSeparation;
+        m_redo.push_back(std::move(e));
+        if (start)
+            break;
+    }
+    m_undoneApart = separated;
+    return undone;
 }
 
-std::optional<EditText::Change> EditText::redo()
+std::vector<EditText::Change> EditText::redo(const BeforeChange &before)
 {
-    if (m_redo.empty())
-        return std::nullopt;
-    Edit e = std::move(m_redo.back());
-    m_redo.pop_back();
-    const Change &c = e.change;
-    Change change = apply(c.position, c.position + int(c.removed.size()), c.inserted);
-    e.typed = false; // a redone edit takes no more typing into it
-    m_undoCharacters += charactersOf(e);
-    m_undo.push_back(std::move(e));
+    std::vector<Change> redone;
+    while (!m_redo.empty()) {
+        Edit e = std::move(m_redo.back());
+        m_redo.pop_back();
+        const Change &c = e.change;
+        const int to = c.position + int(c.removed.size());
+        if (before)
+            before(c.position, to);
+        redone.push_back(apply(c.position, to, c.inserted));
+        m_undoCharacters += charactersOf(e);
+        m_undo.push_back(std::move(e));
+        if (m_redo.empty() || m_redo.back().startsStep)
+            break;
+    }
+    m_undoneApart = false;
     keepUndoBounded();
-    return change;
+    return redone;
 }
 
 } // namespace telvora::field

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,20 +44,27 @@ public:
     void select(int anchor, int cursor);
     void moveCursor(int position, bool keepAnchor);
 
-    // Replaces [from, to) with text and puts the caret after it, recording
-    // the change for undo. Typed text that goes on from the last typed
-    // change joins it, so that one undo takes back a run of typing.
-    Change replace(int from, int to, const QString &text, bool typed);
+    // What an edit is, for undo: as a line edit groups them, a run of typed
+    // text, of Backspaces or of Deletes is one step; an edit that removes a
+    // selection starts a step of its own, which the typing or deleting right
+    // after it joins; a caret that moved, a paste or a change from one kind
+    // to another ends a step.
+    enum class EditKind { Type, Backspace, Delete };
 
-    // The change taken back (or made again); the caret and the selection
-    // are then as they were before it.
-    struct Step {
-        Change change;
-        int cursor = 0;
-        int anchor = 0;
-    };
-    std::optional<Step> undo();
-    std::optional<Change> redo();
+    // Replaces [from, to) with text and puts the caret after it, recording
+    // the change for undo. An edit that changes nothing is no edit (and
+    // keeps the redo history).
+    std::optional<Change> replace(int from, int to, const QString &text, EditKind kind);
+    // The next edit starts a step of its own.
+    void separate() { m_separate = true; }
+
+    // The changes taken back (or made again), in the order they were made
+    // to the text; the caret and the selection are then as they were before
+    // the step (or after it).
+    // `before(from, to)` is called before each change is made to the text.
+    using BeforeChange = std::function<void(int from, int to)>;
+    std::vector<Change> undo(const BeforeChange &before = {});
+    std::vector<Change> redo(const BeforeChange &before = {});
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
 
@@ -67,13 +75,21 @@ public:
     static constexpr qsizetype kMaxUndoCharacters = qsizetype(8) << 20;
 
 private:
+    // What an edit's removal and insertion were: the selection, then typed
+    // text; or a Backspace or Delete of the character by the caret.
+    enum class Part { Selection, Type, Backspace, Delete };
     struct Edit {
         Change change;
         int cursorBefore;
         int anchorBefore;
-        bool typed;
+        Part first;           // what the edit began with
+        Part last;            // and ended with
+        bool startsStep;      // undo goes back to before this edit
+        bool afterSeparation; // it starts a step because the one before was ended
     };
     Change apply(int from, int to, const QString &text);
+    // Whether the edit could be folded into the last one, which it follows.
+    bool extendsLast(int from, int to, const QString &text, Part part) const;
     void keepUndoBounded();
     static qsizetype charactersOf(const Edit &e) { return e.change.removed.size() + e.change.inserted.size(); }
 
@@ -84,6 +100,10 @@ private:
     std::deque<Edit> m_undo;
     qsizetype m_undoCharacters = 0;
     std::vector<Edit> m_redo;
+    bool m_separate = false;
+    // The step just undone had begun apart from the one before it, so what
+    // is typed now begins apart too (a redo takes that back).
+    bool m_undoneApart = false;
 };
 
 } // namespace telvora::field

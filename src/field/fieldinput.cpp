@@ -7,9 +7,11 @@
 #include "field/amountfield.h"
 
 #include "field/keytable.h"
+#include "field/wordsteps.h"
 #include "ui/invisibles.h"
 #include "ui/textboundaries.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -54,8 +56,9 @@ void AmountField::keyPressEvent(QKeyEvent *event)
             return;
         }
         perform(*action);
-        if (selects(*action))
-            copyToSelectionClipboard();
+        // Whatever is selected after a key the field took is the X11
+        // selection, as in a line edit.
+        copyToSelectionClipboard();
     } else if (typesText(*event)) {
         if (m_readOnly) {
             event->ignore();
@@ -63,7 +66,7 @@ void AmountField::keyPressEvent(QKeyEvent *event)
         }
         // A key that yields only an invisible character leaves all as it was.
         if (const QString typed = ui::withoutInvisibles(event->text()); !typed.isEmpty())
-            replace(selectionStart(), selectionEnd(), typed, !hasSelectedText());
+            replace(selectionStart(), selectionEnd(), typed, EditText::EditKind::Type);
     } else {
         QWidget::keyPressEvent(event);
         return;
@@ -72,13 +75,26 @@ void AmountField::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void AmountField::deleteWord(bool forward, bool orNext)
+{
+    const QString &text = m_text.text();
+    const int cursor = m_text.cursor();
+    moveCursor(forward ? nextWordBoundary(text, cursor) : previousWordBoundary(text, cursor), true);
+    if (hasSelectedText())
+        deleteSelection();
+    else if (orNext)
+        perform(KeyAction::DeleteCharacterAfter);
+}
+
 void AmountField::perform(KeyAction action)
 {
     const bool editable = !m_readOnly;
     const int cursor = m_text.cursor();
-    const auto step = [&](bool forward, QTextLayout::CursorMode mode) { return m_view.step(cursor, forward, mode); };
-    constexpr auto kCharacters = QTextLayout::SkipCharacters;
-    constexpr auto kWords = QTextLayout::SkipWords;
+    const QString &text = m_text.text();
+    const auto step = [&](bool forward) { return m_view.step(cursor, forward, QTextLayout::SkipCharacters); };
+    // Windows' Left and Right leave a selection a character from the caret;
+    // elsewhere they go to the selection's edge.
+    const bool fromEdge = hasSelectedText() && !usesWindowsKeys();
     switch (action) {
     case KeyAction::Undo:
         return undo();
@@ -92,6 +108,22 @@ void AmountField::perform(KeyAction action)
         return cut();
     case KeyAction::Paste:
         return paste();
+    case KeyAction::PasteSelection:
+        return pasteFrom(QClipboard::Selection);
+    case KeyAction::DeleteToEnd:
+    case KeyAction::DeleteLine:
+        if (!editable)
+            return;
+        if (action == KeyAction::DeleteLine)
+            selectAll();
+        else
+            setSelection(cursor, m_text.size() - cursor);
+        copy();
+        if (hasSelectedText())
+            deleteSelection();
+        else
+            perform(KeyAction::DeleteCharacterAfter);
+        return;
     case KeyAction::LeaveToWindow:
         return;
     case KeyAction::ToStart:
@@ -101,23 +133,27 @@ void AmountField::perform(KeyAction action)
     case KeyAction::SelectToEnd:
         return moveCursor(m_text.size(), action == KeyAction::SelectToEnd);
     case KeyAction::NextCharacter:
-        return moveCursor(hasSelectedText() ? selectionEnd() : step(true, kCharacters), false);
+        return moveCursor(fromEdge ? selectionEnd() : step(true), false);
     case KeyAction::PreviousCharacter:
-        return moveCursor(hasSelectedText() ? selectionStart() : step(false, kCharacters), false);
+        return moveCursor(fromEdge ? selectionStart() : step(false), false);
     case KeyAction::SelectNextCharacter:
-        return moveCursor(step(true, kCharacters), true);
+        return moveCursor(step(true), true);
     case KeyAction::SelectPreviousCharacter:
-        return moveCursor(step(false, kCharacters), true);
+        return moveCursor(step(false), true);
     case KeyAction::NextWord:
-        return moveCursor(step(true, kWords), false);
+        return moveCursor(nextWordBoundary(text, cursor), false);
     case KeyAction::PreviousWord:
-        return moveCursor(step(false, kWords), false);
+        return moveCursor(previousWordBoundary(text, cursor), false);
     case KeyAction::SelectNextWord:
-        return moveCursor(step(true, kWords), true);
+        return moveCursor(nextWordBoundary(text, cursor), true);
     case KeyAction::SelectPreviousWord:
-        return moveCursor(step(false, kWords), true);
+        return moveCursor(previousWordBoundary(text, cursor), true);
     case KeyAction::DeleteWordAfter:
     case KeyAction::DeleteWordBefore:
+    case KeyAction::DeleteWordBeforeOrNext:
+        if (editable)
+            deleteWord(action == KeyAction::DeleteWordAfter, action != KeyAction::DeleteWordBefore);
+        return;
     case KeyAction::DeleteCharacterAfter:
     case KeyAction::DeleteCodePointBefore:
         break;
@@ -126,18 +162,13 @@ void AmountField::perform(KeyAction action)
         return;
     if (hasSelectedText())
         return deleteSelection();
-    const QString &text = m_text.text();
     switch (action) {
-    case KeyAction::DeleteWordAfter:
-        return replace(cursor, step(true, kWords), QString(), false);
-    case KeyAction::DeleteWordBefore:
-        return replace(step(false, kWords), cursor, QString(), false);
     case KeyAction::DeleteCharacterAfter:
         if (cursor < text.size()) {
             // The whole character after the caret, however many code points
             // it has (a letter with thousands of marks is one).
             const ui::TextPiece next = ui::textPiece(text, cursor, ui::TextUnit::Character, ui::TextSide::At);
-            replace(cursor, std::max(next.end, cursor + 1), QString(), false);
+            replace(cursor, std::max(next.end, cursor + 1), QString(), EditText::EditKind::Delete);
         }
         return;
     case KeyAction::DeleteCodePointBefore:
@@ -147,7 +178,7 @@ void AmountField::perform(KeyAction action)
             int from = cursor - 1;
             if (from > 0 && text.at(from).isLowSurrogate() && text.at(from - 1).isHighSurrogate())
                 --from;
-            replace(from, cursor, QString(), false);
+            replace(from, cursor, QString(), EditText::EditKind::Backspace);
         }
         return;
     default:
@@ -161,15 +192,22 @@ void AmountField::inputMethodEvent(QInputMethodEvent *event)
         event->ignore();
         return;
     }
-    if (event->replacementLength() > 0) {
-        // The range is the input method's to say, and may be anything.
-        const qint64 from = std::clamp<qint64>(qint64(m_text.cursor()) + event->replacementStart(), 0, m_text.size());
-        const qint64 to = std::clamp<qint64>(from + event->replacementLength(), from, m_text.size());
-        setSelection(int(from), int(to - from));
-    }
     const QString commit = ui::withoutInvisibles(event->commitString());
-    if (!commit.isEmpty() || (event->replacementLength() > 0 && hasSelectedText()))
-        replace(selectionStart(), selectionEnd(), commit, false);
+    if (commit.isEmpty() && event->replacementLength() <= 0) {
+        event->accept();
+        return;
+    }
+    // As a line edit takes it: what is selected goes first; then the range
+    // the input method names, from the caret (it may be anything), is
+    // replaced by what it commits, as typing.
+    deleteSelection();
+    const qint64 from = std::clamp<qint64>(qint64(m_text.cursor()) + event->replacementStart(), 0, m_text.size());
+    const qint64 to = std::clamp<qint64>(from + std::max(0, event->replacementLength()), from, m_text.size());
+    if (to > from)
+        m_text.select(int(to), int(from));
+    else
+        m_text.moveCursor(int(from), false);
+    replace(int(from), int(to), commit, EditText::EditKind::Type);
     event->accept();
 }
 
@@ -206,6 +244,11 @@ void AmountField::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    if (m_tripleClickTimer.isActive()
+        && (event->position().toPoint() - m_tripleClickAt).manhattanLength() < QApplication::startDragDistance()) {
+        selectAll();
+        return;
+    }
     moveCursor(positionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
 }
 
@@ -233,6 +276,16 @@ void AmountField::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     selectWordAt(positionAt(event->position().toPoint()));
     copyToSelectionClipboard();
+    m_tripleClickAt = event->position().toPoint();
+    m_tripleClickTimer.start(QApplication::doubleClickInterval(), this);
+}
+
+void AmountField::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_tripleClickTimer.timerId())
+        m_tripleClickTimer.stop();
+    else
+        QWidget::timerEvent(event);
 }
 
 void AmountField::focusInEvent(QFocusEvent *event)

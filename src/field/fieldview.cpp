@@ -27,10 +27,22 @@ void FieldView::setLine(const QRect &line, const QFont &font)
     }
 }
 
+void FieldView::beforeReplace(int from, int to)
+{
+    Q_UNUSED(to)
+    if (from > m_anchor || m_anchor - from > runReach())
+        return;
+    const Run run = runAround(from, m_anchor);
+    if (from < run.start || m_anchor > run.end)
+        return;
+    m_offset += run.x(m_anchor) - run.x(from);
+    m_anchor = from;
+}
+
 void FieldView::textReplaced(int from, int to, int insertedLength)
 {
     const int delta = insertedLength - (to - from);
-    if (m_anchor >= to)
+    if (m_anchor > from && m_anchor >= to)
         m_anchor += delta;
     else if (m_anchor > from)
         m_anchor = from;
@@ -65,11 +77,12 @@ FieldView::Run FieldView::runAround(int from, int to) const
         --start;
     if (end < size && end > 0 && text.at(end - 1).isHighSurrogate())
         ++end;
-    // What a line edit draws for the characters it has no glyph for: a tab,
-    // a line break and the other controls show as spaces.
+    // What a line edit draws for the characters it has no glyph for: a line
+    // break and the other controls show as spaces; a tab stays a tab.
     QString shown = text.mid(start, end - start);
     for (QChar &c : shown)
-        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
     auto layout = std::make_shared<QTextLayout>(shown, m_font);
     QTextOption option;

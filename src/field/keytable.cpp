@@ -36,6 +36,17 @@ bool isBackspace(const QKeyEvent &event)
     return event.key() == Qt::Key_Backspace && !(event.modifiers() & Qt::ControlModifier);
 }
 
+bool isOtherControlBackspace(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Backspace && (event.modifiers() & Qt::ControlModifier);
+}
+
+bool isSelectionPaste(const QKeyEvent &event)
+{
+    return usesX11Keys() && event.key() == Qt::Key_Insert
+           && (event.modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 struct Binding {
     bool (*matches)(const QKeyEvent &);
     KeyAction action;
@@ -48,7 +59,9 @@ constexpr std::array kBindings{
     Binding{is<K::SelectAll>, KeyAction::SelectAll},
     Binding{is<K::Copy>, KeyAction::Copy},
     Binding{is<K::Cut>, KeyAction::Cut},
+    Binding{isSelectionPaste, KeyAction::PasteSelection},
     Binding{is<K::Paste>, KeyAction::Paste},
+    Binding{is<K::DeleteEndOfLine>, KeyAction::DeleteToEnd},
     Binding{isEnterOrEscape, KeyAction::LeaveToWindow},
     Binding{is<K::MoveToStartOfLine>, KeyAction::ToStart},
     Binding{is<K::MoveToStartOfBlock>, KeyAction::ToStart},
@@ -72,11 +85,23 @@ constexpr std::array kBindings{
     Binding{is<K::SelectPreviousWord>, KeyAction::SelectPreviousWord},
     Binding{is<K::DeleteEndOfWord>, KeyAction::DeleteWordAfter},
     Binding{is<K::DeleteStartOfWord>, KeyAction::DeleteWordBefore},
+    Binding{is<K::DeleteCompleteLine>, KeyAction::DeleteLine},
     Binding{isPlainDelete, KeyAction::DeleteCharacterAfter},
+    Binding{isOtherControlBackspace, KeyAction::DeleteWordBeforeOrNext},
     Binding{isBackspace, KeyAction::DeleteCodePointBefore},
 };
 
 } // namespace
+
+bool usesX11Keys()
+{
+    return !QKeySequence::keyBindings(K::DeleteCompleteLine).isEmpty();
+}
+
+bool usesWindowsKeys()
+{
+    return QKeySequence::keyBindings(K::Redo).contains(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Backspace));
+}
 
 std::optional<KeyAction> keyAction(const QKeyEvent &event)
 {

@@ -19,7 +19,10 @@ enum class KeyAction {
     Copy,
     Cut,
     Paste,
-    LeaveToWindow, // Enter and Esc: the window's default and cancel buttons
+    PasteSelection, // X11's Ctrl+Shift+Insert: what is selected anywhere
+    DeleteToEnd,    // X11's Ctrl+K, into the clipboard
+    DeleteLine,     // X11's Ctrl+U, into the clipboard
+    LeaveToWindow,  // Enter and Esc: the window's default and cancel buttons
     ToStart,
     ToEnd,
     SelectToStart,
@@ -36,6 +39,10 @@ enum class KeyAction {
     DeleteWordBefore,
     DeleteCharacterAfter,
     DeleteCodePointBefore,
+    // Ctrl with Backspace but for Ctrl+Backspace itself: the word before
+    // is selected, and what is selected goes (else the character after, as
+    // for Ctrl+Delete).
+    DeleteWordBeforeOrNext,
 };
 
 // The action of a key press, by the platform's key bindings; none for a key
@@ -48,5 +55,11 @@ bool selects(KeyAction action);
 
 // Whether a key press types its text, as a line edit decides it.
 bool typesText(const QKeyEvent &event);
+
+// The platform's keyboard scheme, as its key bindings show it: X11's (Ctrl+K,
+// Ctrl+U, the selection clipboard), or Windows' (Left and Right leave a
+// selection from the caret, not from its edge).
+bool usesX11Keys();
+bool usesWindowsKeys();
 
 } // namespace telvora::field

@@ -145,6 +145,39 @@ private slots:
                                          << "123" << 2;
         QTest::newRow("enter and escape change nothing")
             << "5" << keys({{Qt::Key_Return, none}, {Qt::Key_Escape, none}}) << "5" << 1;
+        // Undo takes back what a line edit's undo takes back.
+        QTestEventList backspaces;
+        backspaces.addKeyClicks(QStringLiteral("123"));
+        backspaces.addKeyClick(Qt::Key_Backspace);
+        backspaces.addKeyClick(Qt::Key_Backspace);
+        backspaces.addKeyClick(Qt::Key_Z, ctrl);
+        QTest::newRow("backspaces undo together") << "" << backspaces << "123" << 3;
+        QTestEventList overSelection = keys({{Qt::Key_A, ctrl}});
+        overSelection.addKeyClicks(QStringLiteral("23"));
+        overSelection.addKeyClick(Qt::Key_Z, ctrl);
+        QTest::newRow("typing over a selection undoes whole") << "55" << overSelection << "55" << 2;
+        QTestEventList movedApart;
+        movedApart.addKeyClicks(QStringLiteral("1"));
+        movedApart.addKeyClick(Qt::Key_Left);
+        movedApart.addKeyClick(Qt::Key_Right);
+        movedApart.addKeyClicks(QStringLiteral("2"));
+        movedApart.addKeyClick(Qt::Key_Z, ctrl);
+        QTest::newRow("a caret moved between parts the typing") << "" << movedApart << "1" << 1;
+        QTestEventList keepsRedo;
+        keepsRedo.addKeyClicks(QStringLiteral("3"));
+        keepsRedo.addKeyClick(Qt::Key_Z, ctrl);
+        keepsRedo.addKeyClick(Qt::Key_Home);
+        keepsRedo.addKeyClick(Qt::Key_Backspace, ctrl);
+        keepsRedo.addKeyClick(Qt::Key_Y, ctrl);
+        QTest::newRow("ctrl+backspace at the start changes nothing, redo stays") << "12" << keepsRedo << "123" << 3;
+        // Word steps reach as far as the word, past what is laid out.
+        QTestEventList longWord = keys({{Qt::Key_Home, none}, {Qt::Key_Right, ctrl}});
+        longWord.addKeyClicks(QStringLiteral("x"));
+        QTest::newRow("ctrl+right over two thousand digits")
+            << QString(2000, QLatin1Char('7')) << longWord << QString(2000, QLatin1Char('7')) + QLatin1Char('x')
+            << 2001;
+        QTest::newRow("ctrl+backspace with a selection takes it and a word")
+            << "12 34" << keys({{Qt::Key_Left, shift}, {Qt::Key_Backspace, ctrl}}) << "12 " << 3;
     }
     void keys_edit_as_in_any_line_edit()
     {
@@ -192,6 +225,38 @@ private slots:
         QVERIFY(!four.isEmpty());
         QTest::mouseDClick(m_field, Qt::LeftButton, {}, four.center());
         QCOMPARE(m_field->selectedText(), QStringLiteral("34"));
+        // A third click soon after selects it all.
+        QTest::mouseClick(m_field, Qt::LeftButton, {}, four.center());
+        QCOMPARE(m_field->selectedText(), QStringLiteral("12 34"));
+        // A long word is one, however far it reaches.
+        m_field->setText(QString(2000, QLatin1Char('7')) + QStringLiteral(" 1"));
+        m_field->setCursorPosition(0);
+        QTest::mouseDClick(m_field, Qt::LeftButton, {}, m_field->cursorRect().center() + QPoint(3, 0));
+        QCOMPARE(m_field->selectedText(), QString(2000, QLatin1Char('7')));
+    }
+
+    // Typed at the start of a text a little wider than the field, the new
+    // character shows whole, as a line edit scrolls to show it.
+    void a_typed_character_shows_whole()
+    {
+        const QFontMetrics metrics(m_field->font());
+        QString ones;
+        while (metrics.horizontalAdvance(ones) < m_field->contentsRect().width())
+            ones += QLatin1Char('1');
+        m_field->setText(ones);
+        QTest::keyClick(m_field, Qt::Key_Home);
+        QTest::keyClicks(m_field, QStringLiteral("0"));
+        const QRect zero = m_field->characterRect(0);
+        QVERIFY2(zero.width() >= metrics.horizontalAdvance(QLatin1Char('0')) - 1,
+                 qPrintable(QStringLiteral("the 0 shows %1 pixels").arg(zero.width())));
+    }
+
+    // A tab draws as a line edit draws it, wider than a space.
+    void a_tab_is_drawn_as_a_tab()
+    {
+        m_field->setText(QStringLiteral("1\t2"));
+        m_other->setText(QStringLiteral("1 2"));
+        QVERIFY(m_field->characterRect(1).width() > m_other->characterRect(1).width());
     }
 
     void tabbing_in_selects_the_text()

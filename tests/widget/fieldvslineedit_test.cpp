@@ -1,0 +1,364 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+// The amount field against a QLineEdit, where the users' habits come from:
+// both are driven by the same random sequences of keys, clicks, clipboard
+// texts, focus changes and input-method commits, and after every step they
+// must hold the same text, caret, selection and undo and redo. The keyboard
+// scheme is the platform's: Windows' on the offscreen platform, X11's under
+// xcb (CTest runs both).
+//
+// What the field does differently on purpose is kept out of the sequences,
+// in one place (kDepartures below).
+#include "field/amountfield.h"
+#include "widgettest.h"
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+
+#include <map>
+#include <optional>
+#include <random>
+
+using namespace telvora;
+using namespace telvora::field;
+
+namespace {
+
+// Where the field departs from a line edit on purpose, and so what the
+// sequences leave out:
+//  - characters that draw nothing never enter the field (none is typed);
+//  - its context menu is its own, in Malay (never opened);
+//  - its text stands right-aligned (positions are compared, never pixels);
+//  - Enter and Esc are left to the window (never pressed);
+//  - a right-to-left text still runs left to right, as every amount does
+//    (no right-to-left letter is typed);
+//  - there is no drag out of it and no pre-edit text drawn in it (drags and
+//    pre-edit strings are not sent);
+//  - a read-only field still takes the focus and copies (never read-only
+//    here);
+//  - there is no limit of 32,767 characters (the line edit's is lifted);
+//  - Ctrl+Home and Ctrl+End (with Shift: select) go to the text's start and
+//    end, as in every Windows edit box, where a line edit leaves them to the
+//    window (no other control of the window takes them).
+[[maybe_unused]] constexpr const char *kDepartures = "see above";
+
+// What the sequences type: digits, the amount's own signs, blanks, letters,
+// a combining accent and a character beyond the basic plane.
+const QStringList kTyped = {
+    "0",
+    "1",
+    "2",
+    "3",
+    "4",
+    "5",
+    "6",
+    "7",
+    "8",
+    "9",
+    ".",
+    ",",
+    "$",
+    "-",
+    " ",
+    " ",
+    "a",
+    "R",
+    "M",
+    "e",
+    QString(QChar(0x0301)),
+    QStringLiteral("\U0001F600"),
+};
+
+struct Keys {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+};
+
+// The keys pressed, with every modifier a line edit gives a meaning to.
+std::vector<Keys> pressedKeys()
+{
+    std::vector<Keys> keys;
+    const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                          Qt::ControlModifier | Qt::ShiftModifier};
+    for (Qt::Key k :
+         {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Insert})
+        for (auto m : mods)
+            if (!((k == Qt::Key_Home || k == Qt::Key_End) && (m & Qt::ControlModifier)))
+                keys.push_back({k, m});
+    for (Qt::Key k : {Qt::Key_Z, Qt::Key_Y, Qt::Key_A, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_K, Qt::Key_U})
+        keys.push_back({k, Qt::ControlModifier});
+    keys.push_back({Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier});
+    keys.push_back({Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier});
+    keys.push_back({Qt::Key_Backspace, Qt::AltModifier});
+    return keys;
+}
+
+struct State {
+    QString text;
+    int cursor;
+    int selectionStart; // -1 without a selection
+    int selectionEnd;
+    bool undo;
+    bool redo;
+    bool operator==(const State &) const = default;
+};
+
+bool isRedo(const QString &step)
+{
+    for (const QKeySequence &k : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (k.toString() == step)
+            return true;
+    return false;
+}
+
+QString describe(const State &s)
+{
+    return QStringLiteral("text \"%1\" (%2), caret %3, selection %4-%5, undo %6, redo %7")
+        .arg(s.text.left(60))
+        .arg(s.text.size())
+        .arg(s.cursor)
+        .arg(s.selectionStart)
+        .arg(s.selectionEnd)
+        .arg(s.undo)
+        .arg(s.redo);
+}
+
+State stateOf(const AmountField &f)
+{
+    const bool selected = f.hasSelectedText();
+    return {f.text(),
+            f.cursorPosition(),
+            selected ? f.selectionStart() : -1,
+            selected ? f.selectionEnd() : -1,
+            f.isUndoAvailable(),
+            f.isRedoAvailable()};
+}
+
+State stateOf(const QLineEdit &e)
+{
+    const bool selected = e.hasSelectedText();
+    return {e.text(),
+            e.cursorPosition(),
+            selected ? e.selectionStart() : -1,
+            selected ? e.selectionEnd() : -1,
+            e.isUndoAvailable(),
+            e.isRedoAvailable()};
+}
+
+// The x at which each character boundary lies under the pointer, of those
+// that are in view.
+template <typename PositionAt> std::map<int, int> boundaryXs(int width, PositionAt positionAt)
+{
+    std::map<int, int> xs;
+    for (int x = 0; x < width; ++x)
+        xs.try_emplace(positionAt(x), x);
+    return xs;
+}
+
+} // namespace
+
+class FieldVsLineEditTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_window;
+    AmountField *m_field = nullptr;
+    QLineEdit *m_edit = nullptr;
+    QStringList m_log;
+    QString m_before; // both widgets' state before the last step
+
+    template <typename Apply> void both(const QString &step, Apply apply)
+    {
+        m_log << step;
+        apply(static_cast<QWidget *>(m_field));
+        apply(static_cast<QWidget *>(m_edit));
+    }
+
+    bool sameState(int seed)
+    {
+        const State field = stateOf(*m_field);
+        const State edit = stateOf(*m_edit);
+        if (field == edit)
+            return true;
+        qWarning("seed %d, after %s", seed,
+                 qPrintable(m_log.mid(std::max<qsizetype>(0, m_log.size() - 12)).join(", ")));
+        qWarning("before:    %s", qPrintable(m_before));
+        qWarning("field:     %s", qPrintable(describe(field)));
+        qWarning("line edit: %s", qPrintable(describe(edit)));
+        return false;
+    }
+
+    // A click at a character boundary both widgets show; none when the
+    // boundary is out of view in either.
+    std::optional<std::pair<QPoint, QPoint>> clickPoints(int boundary)
+    {
+        const int y = m_field->height() / 2;
+        const auto fieldXs = boundaryXs(m_field->width(), [&](int x) { return m_field->positionAt(QPoint(x, y)); });
+        const auto editXs = boundaryXs(m_edit->width(), [&](int x) { return m_edit->cursorPositionAt(QPoint(x, y)); });
+        const auto f = fieldXs.find(boundary);
+        const auto e = editXs.find(boundary);
+        if (f == fieldXs.end() || e == editXs.end())
+            return std::nullopt;
+        return std::pair{QPoint(f->second, y), QPoint(e->second, y)};
+    }
+
+    void step(std::mt19937 &random, const std::vector<Keys> &keys)
+    {
+        const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+        const int roll = pick(100);
+        if (roll < 34) {
+            const QString c = kTyped.at(pick(int(kTyped.size())));
+            both(QStringLiteral("type '%1'").arg(c), [&](QWidget *w) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c);
+                QApplication::sendEvent(w, &press);
+            });
+        } else if (roll < 84) {
+            const Keys k = keys.at(std::size_t(pick(int(keys.size()))));
+            both(QKeySequence(k.key | k.mods).toString(), [&](QWidget *w) { QTest::keyClick(w, k.key, k.mods); });
+        } else if (roll < 88) {
+            // A paste of a text of its own, now and then a long one.
+            QString text;
+            const int length = pick(10) == 0 ? 300 + pick(2500) : 1 + pick(6);
+            for (int i = 0; i < length; ++i)
+                text += pick(12) == 0 ? QStringLiteral(" ") : QString::number(pick(10));
+            QGuiApplication::clipboard()->setText(text);
+            both(QStringLiteral("paste %1 characters").arg(text.size()),
+                 [&](QWidget *w) { QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); });
+        } else if (roll < 92) {
+            QString commit = kTyped.at(pick(int(kTyped.size())));
+            if (pick(3) == 0)
+                commit += kTyped.at(pick(int(kTyped.size())));
+            // Now and then over the character before the caret, as a
+            // composing input method replaces it (ranges beyond the text are
+            // the robustness tests' business).
+            const int start = pick(4) == 0 && m_edit->cursorPosition() > 0 && !m_edit->hasSelectedText() ? -1 : 0;
+            const int length = start < 0 ? 1 : 0;
+            both(QStringLiteral("input method commits '%1' over %2,%3").arg(commit).arg(start).arg(length),
+                 [&](QWidget *w) {
+                     QInputMethodEvent event(QString(), {});
+                     event.setCommitString(commit, start, length);
+                     QApplication::sendEvent(w, &event);
+                 });
+        } else if (roll < 98) {
+            const int boundary = pick(int(m_edit->text().size()) + 1);
+            const auto points = clickPoints(boundary);
+            if (!points)
+                return;
+            const int kind = pick(4);
+            static const char *const kinds[] = {"click", "shift+click", "double-click", "triple-click"};
+            m_log << QStringLiteral("%1 at %2").arg(QLatin1String(kinds[kind])).arg(boundary);
+            // Straight to each widget, so that the window system's own
+            // double-click timing, which both would share, plays no part.
+            const auto send = [](QWidget *w, QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods) {
+                const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+                QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton, held, mods);
+                QApplication::sendEvent(w, &event);
+            };
+            for (auto [w, at] : {std::pair<QWidget *, QPoint>{m_field, points->first}, {m_edit, points->second}}) {
+                const Qt::KeyboardModifiers mods = kind == 1 ? Qt::ShiftModifier : Qt::NoModifier;
+                send(w, QEvent::MouseButtonPress, at, mods);
+                send(w, QEvent::MouseButtonRelease, at, mods);
+                if (kind >= 2) {
+                    send(w, QEvent::MouseButtonDblClick, at, mods);
+                    send(w, QEvent::MouseButtonRelease, at, mods);
+                }
+                if (kind == 3) {
+                    send(w, QEvent::MouseButtonPress, at, mods);
+                    send(w, QEvent::MouseButtonRelease, at, mods);
+                }
+            }
+            // A later click is no third click of this one.
+            if (kind >= 2)
+                QTest::qWait(QApplication::doubleClickInterval() + 15);
+        } else {
+            // The focus leaves and comes back by Tab.
+            both(QStringLiteral("tab out and in"), [&](QWidget *w) {
+                QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+                QApplication::sendEvent(w, &out);
+                QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+                QApplication::sendEvent(w, &in);
+            });
+        }
+    }
+
+private slots:
+    void init()
+    {
+        // A third click counts within this time of a double-click; short, so
+        // that the sequences can wait it out.
+        QApplication::setDoubleClickInterval(25);
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(300, 40);
+        m_field = new AmountField(m_window.get());
+        m_field->setGeometry(10, 10, 130, 19);
+        m_edit = new QLineEdit(m_window.get());
+        m_edit->setGeometry(150, 10, 130, 19);
+        m_edit->setMaxLength(std::numeric_limits<int>::max());
+        // A click in one must not take the focus, and with it the
+        // selection, from the other.
+        m_field->setFocusPolicy(Qt::TabFocus);
+        m_edit->setFocusPolicy(Qt::TabFocus);
+        m_window->show();
+        // Once the window is active, as a line edit without the focus drops
+        // its selection when the window's activation changes.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCoreApplication::processEvents();
+        m_log.clear();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void random_sequences_leave_both_in_the_same_state()
+    {
+        const std::vector<Keys> keys = pressedKeys();
+        const int seeds = qEnvironmentVariableIntValue("TELVORA_DIFFERENTIAL_SEEDS");
+        int steps = 0;
+        int lineEditFaults = 0;
+        int redoCarets = 0;
+        const int runs = seeds > 0 ? seeds : 60;
+        for (int seed = 1; seed <= runs; ++seed) {
+            std::mt19937 random{static_cast<std::mt19937::result_type>(seed)};
+            m_field->setText(QString());
+            m_edit->setText(QString());
+            m_log.clear();
+            for (int i = 0; i < 250; ++i) {
+                m_before = describe(stateOf(*m_edit));
+                step(random, keys);
+                // Redo in Qt 6.4's line edit can leave it a selection from
+                // -1 or a caret past the text's end (the next key then
+                // breaks the text): its own fault, which ends the sequence.
+                const State edit = stateOf(*m_edit);
+                if (edit.cursor > edit.text.size() || (m_edit->hasSelectedText() && edit.selectionStart < 0)) {
+                    ++lineEditFaults;
+                    break;
+                }
+                // After a redo the line edit puts the caret (and a
+                // selection) where the next step began, one character into
+                // it, the field at the end of what was redone: the same text
+                // with another caret ends the sequence too.
+                State field = stateOf(*m_field);
+                if (isRedo(m_log.last()) && field != edit) {
+                    field.cursor = edit.cursor;
+                    field.selectionStart = edit.selectionStart;
+                    field.selectionEnd = edit.selectionEnd;
+                    if (field == edit) {
+                        ++redoCarets;
+                        break;
+                    }
+                }
+                if (!sameState(seed))
+                    QFAIL("the field and the line edit part ways (see the warnings above)");
+                ++steps;
+            }
+        }
+        qInfo("%d steps compared; sequences ended early at a fault of the line edit's: %d, at its caret after a "
+              "redo: %d",
+              steps, lineEditFaults, redoCarets);
+        // Most sequences run to their end.
+        QVERIFY2((lineEditFaults + redoCarets) * 4 < runs, qPrintable(QString::number(lineEditFaults + redoCarets)));
+    }
+};
+
+TELVORA_WIDGET_TEST_MAIN(FieldVsLineEditTest)
+#include "fieldvslineedit_test.moc"
