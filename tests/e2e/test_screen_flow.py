@@ -5,6 +5,7 @@
 
 import os
 import subprocess
+import threading
 import time
 
 import harness as h
@@ -39,6 +40,38 @@ def splash_then_calculator_on_timer():
         h.check(len(s.windows()) == 1, "splash still shown: %r" % s.windows())
         state = s.x(["xprop", "-id", str(calc), "_NET_WM_STATE"]).decode()
         h.check("SKIP_TASKBAR" not in state, "calculator must have a task-bar button")
+
+
+def the_splash_lasts_one_and_a_half_seconds_at_every_start():
+    """From the splash on screen to the calculator on screen: 1.5 s at each of
+    several starts, later only by what putting a window on screen takes. The
+    window manager's list of windows, watched as it changes, tells when each
+    came."""
+    intervals = []
+    for _ in range(4):
+        with h.Session(setting="0", accessibility=False) as s:
+            spy = s._spawn(["xprop", "-root", "-spy", "_NET_CLIENT_LIST"], stdout=subprocess.PIPE)
+            first_seen = {}
+            lines = []
+
+            def watch():
+                for line in spy.stdout:
+                    now = time.monotonic()
+                    lines.append(line)
+                    for word in line.decode().replace(",", " ").split():
+                        if word.startswith("0x"):
+                            first_seen.setdefault(int(word, 16), now)
+
+            threading.Thread(target=watch, daemon=True).start()
+            h.wait_for(lambda: lines, what="the window list watched")
+            s.start()
+            splash = splash_window(s)
+            calc = s.window(h.CALCULATOR)
+            h.wait_for(lambda: splash in first_seen and calc in first_seen, what="both windows listed")
+            intervals.append(first_seen[calc] - first_seen[splash])
+    print("splash to calculator: " + ", ".join("%.3f s" % i for i in intervals))
+    for i in intervals:
+        h.check(1.48 <= i <= 1.5 + 0.3, "the calculator came %.3f s after the splash" % i)
 
 
 # Keys, as xdotool names them, and whether they yield a character.
@@ -205,6 +238,7 @@ def a_closed_output_pipe_or_sigpipe_ends_nothing():
 
 h.run({f.__name__: f for f in (a_closed_output_pipe_or_sigpipe_ends_nothing,
                                without_a_display_one_line_says_so, windows_are_moved_into_a_small_screen_just_enough, splash_then_calculator_on_timer,
+                               the_splash_lasts_one_and_a_half_seconds_at_every_start,
                                splash_has_a_border_no_caption_and_ignores_the_close_request, splash_keys, splash_click_on_frame_only,
                                leave_through_thank_you_window, f10_takes_the_keyboard_to_the_thank_you_menu,
                                calculator_close_box_ends_program_without_thank_you, thank_you_close_box_ends_program)})
