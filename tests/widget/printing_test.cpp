@@ -39,6 +39,16 @@ public:
     std::optional<Failure> print(const PrintDocument &document) override
     {
         if (const auto *text = std::get_if<TextDocument>(&document)) {
+            // A page for every 5,000 characters, as a printer might lay them out.
+            std::size_t characters = 0;
+            for (const PrintLine &line : text->lines)
+                for (const PrintItem &item : line)
+                    characters += item.text.size();
+            const int pages = 1 + int(characters / 5000);
+            if (text->sendPages && !text->sendPages(pages)) {
+                calls << QStringLiteral("%1 pages declined").arg(pages);
+                return std::nullopt;
+            }
             calls
                 << QStringLiteral("text %1 %2, %3 lines").arg(text->fontName).arg(text->points).arg(text->lines.size());
             for (const PrintLine &line : text->lines) {
@@ -196,6 +206,16 @@ private slots:
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
         QCOMPARE(message, QStringLiteral("Pencetak \"HP LaserJet\" menolak dokumen: kertas habis"));
         QCOMPARE(jobs.size(), 4u);
+
+        // A statement of many pages: the user is asked, and the box closed
+        // without a Yes sends nothing.
+        fails = false;
+        calc->field(calculator::Field::Salary)->setText(QString(200'000, QLatin1Char('7')));
+        message.clear();
+        calc->button(CalculatorWindow::Button::PrintStatement)->click();
+        QVERIFY2(message.startsWith(QStringLiteral("Penyata ini mengandungi 41 halaman")), qPrintable(message));
+        QCOMPARE(jobs.size(), 5u);
+        QCOMPARE(*jobs[4], QStringList{QStringLiteral("41 pages declined")});
     }
 
     // A pasted amount prints as the amount it counts, beside the total that

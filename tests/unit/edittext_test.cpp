@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#include "field/edittext.h"
+#include "field/wordsteps.h"
+
+#include <gtest/gtest.h>
+
+using telvora::field::EditText;
+using Kind = EditText::EditKind;
+
+namespace {
+
+// Types text at the caret, over the selection if there is one.
+void type(EditText &t, const QString &text)
+{
+    t.replace(t.selectionStart(), t.selectionEnd(), text, Kind::Type);
+}
+
+void backspace(EditText &t)
+{
+    t.replace(t.cursor() - 1, t.cursor(), QString(), Kind::Backspace);
+}
+
+void moveTo(EditText &t, int position)
+{
+    t.separate();
+    t.moveCursor(position, false);
+}
+
+TEST(EditTextUndo, takes_back_one_step_as_a_line_edit_groups_them)
+{
+    {
+        SCOPED_TRACE("typing, then backspaces: the backspaces are one step");
+        EditText t;
+        type(t, "1");
+        type(t, "2");
+        type(t, "3");
+        backspace(t);
+        backspace(t);
+        t.undo();
+        EXPECT_EQ(t.text(), "123");
+        EXPECT_EQ(t.cursor(), 3);
+        t.undo();
+        EXPECT_EQ(t.text(), "");
+    }
+    {
+        SCOPED_TRACE("typing over a selection is one step with the removal");
+        EditText t;
+        t.reset("55");
+        t.select(0, 2);
+        type(t, "2");
+        type(t, "3");
+        t.undo();
+        EXPECT_EQ(t.text(), "55");
+        EXPECT_EQ(t.selectionStart(), 0);
+        EXPECT_EQ(t.selectionEnd(), 2);
+        EXPECT_FALSE(t.canUndo());
+    }
+    {
+        SCOPED_TRACE("a caret moved in between parts the typing");
+        EditText t;
+        type(t, "1");
+        moveTo(t, 0);
+        moveTo(t, 1);
+        type(t, "2");
+        t.undo();
+        EXPECT_EQ(t.text(), "1");
+    }
+}
+
+TEST(EditTextUndo, an_edit_that_changes_nothing_keeps_redo)
+{
+    EditText t;
+    type(t, "12");
+    t.undo();
+    ASSERT_TRUE(t.canRedo());
+    EXPECT_FALSE(t.replace(0, 0, QString(), Kind::Backspace));
+    EXPECT_TRUE(t.canRedo());
+    t.redo();
+    EXPECT_EQ(t.text(), "12");
+    EXPECT_EQ(t.cursor(), 2);
+}
+
+TEST(EditTextUndo, keeps_a_bounded_history)
+{
+    EditText t;
+    const QString megabyte(1 << 20, QLatin1Char('7'));
+    for (int i = 0; i < 20; ++i) {
+        t.select(0, t.size());
+        t.separate();
+        type(t, megabyte);
+    }
+    int steps = 0;
+    while (t.canUndo()) {
+        t.undo();
+        ++steps;
+    }
+    // At most 8 Mi characters of history: the last few pastes.
+    EXPECT_GE(steps, 3);
+    EXPECT_LE(steps, 8);
+}
+
+TEST(WordSteps, stop_as_a_line_edit_stops)
+{
+    const struct {
+        const char *text;
+        int from;
+        int next;
+        int previous;
+    } cases[] = {
+        {"12 34", 0, 3, 0},    {"12 34", 3, 5, 0}, {"12 34", 5, 5, 3}, {"1,234.50", 0, 1, 0}, {"1,234.50", 1, 2, 0},
+        {"1,234.50", 8, 8, 6}, {"$ 5", 0, 2, 0},   {"", 0, 0, 0},      {"RM300  ", 2, 7, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.from));
+        EXPECT_EQ(telvora::field::nextWordBoundary(QString::fromUtf8(c.text), c.from), c.next);
+        EXPECT_EQ(telvora::field::previousWordBoundary(QString::fromUtf8(c.text), c.from), c.previous);
+    }
+    // However long the word.
+    const QString digits(2'000'000, QLatin1Char('7'));
+    EXPECT_EQ(telvora::field::nextWordBoundary(digits, 0), 2'000'000);
+    EXPECT_EQ(telvora::field::previousWordBoundary(digits, 2'000'000), 0);
+}
+
+} // namespace
