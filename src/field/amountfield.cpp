@@ -148,20 +148,20 @@ void AmountField::deleteSelection()
 
 void AmountField::undo()
 {
-    if (m_readOnly || !m_text.canUndo())
-        return;
-    const auto before = [this](int from, int to) { m_view.beforeReplace(from, to); };
-    for (const EditText::Change &change : m_text.undo(before))
-        textChanged(change);
-    edited();
+    if (!m_readOnly && m_text.canUndo())
+        stepHistory(&EditText::undo);
 }
 
 void AmountField::redo()
 {
-    if (m_readOnly || !m_text.canRedo())
-        return;
+    if (!m_readOnly && m_text.canRedo())
+        stepHistory(&EditText::redo);
+}
+
+void AmountField::stepHistory(HistoryStep step)
+{
     const auto before = [this](int from, int to) { m_view.beforeReplace(from, to); };
-    for (const EditText::Change &change : m_text.redo(before))
+    for (const EditText::Change &change : (m_text.*step)(before))
         textChanged(change);
     edited();
 }

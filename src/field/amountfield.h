@@ -103,6 +103,9 @@ private:
     // once the edit is whole, shows the caret and tells where it went.
     void textChanged(const EditText::Change &change);
     void edited();
+    // Undo or redo, shown and told as every edit is.
+    using HistoryStep = std::vector<EditText::Change> (EditText::*)(const EditText::BeforeChange &);
+    void stepHistory(HistoryStep step);
     void moveCursor(int position, bool select);
     void pasteFrom(QClipboard::Mode mode);
     // Selects to the word boundary before or after the caret, then deletes

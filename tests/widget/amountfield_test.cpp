@@ -14,6 +14,8 @@
 #include <QTestEventList>
 #include <QTextBoundaryFinder>
 
+#include <variant>
+
 using namespace telvora;
 using namespace telvora::field;
 
@@ -92,6 +94,18 @@ private slots:
                 events.addKeyClick(key, mods);
             return events;
         };
+        // Typed texts and keys, in order.
+        using Step = std::variant<const char *, std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+        const auto steps = [](std::initializer_list<Step> list) {
+            QTestEventList events;
+            for (const Step &s : list) {
+                if (const auto *typed = std::get_if<const char *>(&s))
+                    events.addKeyClicks(QString::fromUtf8(*typed));
+                else
+                    events.addKeyClick(std::get<1>(s).first, std::get<1>(s).second);
+            }
+            return events;
+        };
         const auto none = Qt::NoModifier;
         const auto ctrl = Qt::ControlModifier;
         const auto shift = Qt::ShiftModifier;
@@ -125,57 +139,33 @@ private slots:
                                                 {Qt::Key_Home, none},
                                                 {Qt::Key_V, ctrl}})
                                        << "3412" << 2;
-        QTestEventList undoTyping;
-        undoTyping.addKeyClicks(QStringLiteral("456"));
-        undoTyping.addKeyClick(Qt::Key_Z, ctrl);
-        QTest::newRow("typing undoes at once") << "1" << undoTyping << "1" << 1;
-        QTestEventList typedApart;
-        typedApart.addKeyClicks(QStringLiteral("12"));
-        typedApart.addKeyClick(Qt::Key_Home);
-        typedApart.addKeyClicks(QStringLiteral("3"));
-        typedApart.addKeyClick(Qt::Key_Z, ctrl);
-        QTest::newRow("typing elsewhere undoes apart") << "" << typedApart << "12" << 0;
-        QTestEventList redo;
-        redo.addKeyClicks(QStringLiteral("45"));
-        redo.addKeyClick(Qt::Key_Z, ctrl);
-        redo.addKeyClick(Qt::Key_Y, ctrl);
-        QTest::newRow("undo, then redo") << "1" << redo << "145" << 3;
+        const std::pair undo{Qt::Key_Z, ctrl};
+        QTest::newRow("typing undoes at once") << "1" << steps({"456", undo}) << "1" << 1;
+        QTest::newRow("typing elsewhere undoes apart")
+            << "" << steps({"12", std::pair{Qt::Key_Home, none}, "3", undo}) << "12" << 0;
+        QTest::newRow("undo, then redo") << "1" << steps({"45", undo, std::pair{Qt::Key_Y, ctrl}}) << "145" << 3;
         QTest::newRow("undo a deletion") << "123"
                                          << keys({{Qt::Key_Left, none}, {Qt::Key_Backspace, none}, {Qt::Key_Z, ctrl}})
                                          << "123" << 2;
         QTest::newRow("enter and escape change nothing")
             << "5" << keys({{Qt::Key_Return, none}, {Qt::Key_Escape, none}}) << "5" << 1;
         // Undo takes back what a line edit's undo takes back.
-        QTestEventList backspaces;
-        backspaces.addKeyClicks(QStringLiteral("123"));
-        backspaces.addKeyClick(Qt::Key_Backspace);
-        backspaces.addKeyClick(Qt::Key_Backspace);
-        backspaces.addKeyClick(Qt::Key_Z, ctrl);
-        QTest::newRow("backspaces undo together") << "" << backspaces << "123" << 3;
-        QTestEventList overSelection = keys({{Qt::Key_A, ctrl}});
-        overSelection.addKeyClicks(QStringLiteral("23"));
-        overSelection.addKeyClick(Qt::Key_Z, ctrl);
-        QTest::newRow("typing over a selection undoes whole") << "55" << overSelection << "55" << 2;
-        QTestEventList movedApart;
-        movedApart.addKeyClicks(QStringLiteral("1"));
-        movedApart.addKeyClick(Qt::Key_Left);
-        movedApart.addKeyClick(Qt::Key_Right);
-        movedApart.addKeyClicks(QStringLiteral("2"));
-        movedApart.addKeyClick(Qt::Key_Z, ctrl);
-        QTest::newRow("a caret moved between parts the typing") << "" << movedApart << "1" << 1;
-        QTestEventList keepsRedo;
-        keepsRedo.addKeyClicks(QStringLiteral("3"));
-        keepsRedo.addKeyClick(Qt::Key_Z, ctrl);
-        keepsRedo.addKeyClick(Qt::Key_Home);
-        keepsRedo.addKeyClick(Qt::Key_Backspace, ctrl);
-        keepsRedo.addKeyClick(Qt::Key_Y, ctrl);
-        QTest::newRow("ctrl+backspace at the start changes nothing, redo stays") << "12" << keepsRedo << "123" << 3;
+        const std::pair backspace{Qt::Key_Backspace, none};
+        QTest::newRow("backspaces undo together") << "" << steps({"123", backspace, backspace, undo}) << "123" << 3;
+        QTest::newRow("typing over a selection undoes whole")
+            << "55" << steps({std::pair{Qt::Key_A, ctrl}, "23", undo}) << "55" << 2;
+        QTest::newRow("a caret moved between parts the typing")
+            << "" << steps({"1", std::pair{Qt::Key_Left, none}, std::pair{Qt::Key_Right, none}, "2", undo}) << "1" << 1;
+        QTest::newRow("ctrl+backspace at the start changes nothing, redo stays")
+            << "12"
+            << steps({"3", undo, std::pair{Qt::Key_Home, none}, std::pair{Qt::Key_Backspace, ctrl},
+                      std::pair{Qt::Key_Y, ctrl}})
+            << "123" << 3;
         // Word steps reach as far as the word, past what is laid out.
-        QTestEventList longWord = keys({{Qt::Key_Home, none}, {Qt::Key_Right, ctrl}});
-        longWord.addKeyClicks(QStringLiteral("x"));
         QTest::newRow("ctrl+right over two thousand digits")
-            << QString(2000, QLatin1Char('7')) << longWord << QString(2000, QLatin1Char('7')) + QLatin1Char('x')
-            << 2001;
+            << QString(2000, QLatin1Char('7'))
+            << steps({std::pair{Qt::Key_Home, none}, std::pair{Qt::Key_Right, ctrl}, "x"})
+            << QString(2000, QLatin1Char('7')) + QLatin1Char('x') << 2001;
         QTest::newRow("ctrl+backspace with a selection takes it and a word")
             << "12 34" << keys({{Qt::Key_Left, shift}, {Qt::Key_Backspace, ctrl}}) << "12 " << 3;
     }

@@ -125,26 +125,16 @@ QString describe(const State &s)
         .arg(s.redo);
 }
 
-State stateOf(const AmountField &f)
+// The two widgets answer to the same names.
+template <typename Widget> State stateOf(const Widget &w)
 {
-    const bool selected = f.hasSelectedText();
-    return {f.text(),
-            f.cursorPosition(),
-            selected ? f.selectionStart() : -1,
-            selected ? f.selectionEnd() : -1,
-            f.isUndoAvailable(),
-            f.isRedoAvailable()};
-}
-
-State stateOf(const QLineEdit &e)
-{
-    const bool selected = e.hasSelectedText();
-    return {e.text(),
-            e.cursorPosition(),
-            selected ? e.selectionStart() : -1,
-            selected ? e.selectionEnd() : -1,
-            e.isUndoAvailable(),
-            e.isRedoAvailable()};
+    const bool selected = w.hasSelectedText();
+    return {w.text(),
+            w.cursorPosition(),
+            selected ? w.selectionStart() : -1,
+            selected ? w.selectionEnd() : -1,
+            w.isUndoAvailable(),
+            w.isRedoAvailable()};
 }
 
 // The x at which each character boundary lies under the pointer, of those
