@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <QTestEventList>
 #include <QTextBoundaryFinder>
 
@@ -256,6 +257,39 @@ private slots:
         QTest::keyClick(m_field, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), m_other);
         QCOMPARE(m_other->selectedText(), QStringLiteral("55"));
+        // Placing the caret drops the selection.
+        m_other->setCursorPosition(1);
+        QVERIFY(!m_other->hasSelectedText());
+        QCOMPARE(m_other->cursorPosition(), 1);
+    }
+
+    // The keys the field uses are its own while it has the focus; every
+    // other key still reaches the window's shortcuts.
+    void the_window_keeps_the_keys_the_field_does_not_use_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("field");
+        QTest::newRow("ctrl+a selects in the field") << int(Qt::Key_A) << int(Qt::ControlModifier) << true;
+        QTest::newRow("home moves in the field") << int(Qt::Key_Home) << int(Qt::NoModifier) << true;
+        QTest::newRow("a digit types in the field") << int(Qt::Key_5) << int(Qt::NoModifier) << true;
+        QTest::newRow("ctrl+p is the window's") << int(Qt::Key_P) << int(Qt::ControlModifier) << false;
+        QTest::newRow("f2 is the window's") << int(Qt::Key_F2) << int(Qt::NoModifier) << false;
+        QTest::newRow("alt+5 is the window's") << int(Qt::Key_5) << int(Qt::AltModifier) << false;
+    }
+    void the_window_keeps_the_keys_the_field_does_not_use()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, field);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        QShortcut shortcut(QKeySequence(QKeyCombination(mods, Qt::Key(key))), m_window.get());
+        int fired = 0;
+        connect(&shortcut, &QShortcut::activated, this, [&] { ++fired; });
+        m_field->setText(QStringLiteral("12"));
+        m_field->setFocus();
+        QTest::keyClick(m_field, Qt::Key(key), mods);
+        QCOMPARE(fired, field ? 0 : 1);
     }
 
     void the_context_menu_speaks_malay()
