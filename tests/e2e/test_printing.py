@@ -129,6 +129,43 @@ def a_scheduler_killed_during_the_job_is_reported():
         run_with_a_held_job(s, signal.SIGKILL)
 
 
+def a_statement_of_hundreds_of_pages_asks_first_and_no_sends_nothing():
+    """A field of megabytes makes a statement of hundreds of pages: a Malay
+    question comes first, No is its default, and No sends nothing; the
+    calculator answers a screen reader all the while."""
+    with calculator_on_queue() as (s, cups):
+        size = 3 << 20
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"7" * size, env=s.env, check=True)
+        salary = h.find("text", "Gaji")
+        s.click_at(*h.centre(salary))
+        s.key("ctrl+a", "ctrl+v")
+        h.wait_for(lambda: salary.queryText().characterCount == size, what="pasted field")
+        s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+        # Until the question comes, every question of the screen reader's is
+        # answered at once.
+        slowest = 0.0
+        question = None
+        deadline = time.monotonic() + h.PATIENCE
+        while question is None and time.monotonic() < deadline:
+            asked = time.monotonic()
+            h.check(h.find("push button", "Kira").name == "Kira", "the calculator's button unnamed")
+            slowest = max(slowest, time.monotonic() - asked)
+            question = next((n for n in h.showing("label") if n.name.startswith("Penyata ini mengandungi")), None)
+        h.check(question is not None, "no question before the long statement")
+        print("question: %s (slowest answer meanwhile %.2f s)" % (question.name, slowest))
+        pages = int(re.search(r"mengandungi (\d+) halaman", question.name).group(1))
+        h.check(pages > 20, "%d pages" % pages)
+        h.check(slowest < 1.0, "the calculator took %.2f s to answer" % slowest)
+        s.key("Return")  # the default: Tidak
+        h.wait_for(lambda: not [n for n in h.showing("label") if n.name.startswith("Penyata ini")],
+                   what="the question gone")
+        # The print is done with once the window takes a key again.
+        s.click_at(*h.centre(h.find("text", "Elaun")))
+        s.type("5")
+        h.wait_for(lambda: fields_text(s, "Elaun").strip() == "5", what="the window taking keys again")
+        h.check(cups.documents() == [] and cups.completed_jobs() == [], "a job was sent: %r" % cups.completed_jobs())
+
+
 def run_with_a_held_job(s, ending):
     cups = Spooler()
     line = HeldLine(cups, hold_after=16 << 10)
@@ -254,6 +291,7 @@ def termination_signals_end_the_program_cleanly():
 
 
 h.run({f.__name__: f for f in (statement_and_window_print_on_a_real_queue, a_refused_job_is_reported,
+                               a_statement_of_hundreds_of_pages_asks_first_and_no_sends_nothing,
                                a_queue_that_asks_for_a_password_is_refused_without_a_prompt,
                                the_figures_never_touch_the_disk_and_sigterm_ends_a_print,
                                termination_signals_end_the_program_cleanly,
