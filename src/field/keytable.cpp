@@ -111,22 +111,6 @@ std::optional<KeyAction> keyAction(const QKeyEvent &event)
     return std::nullopt;
 }
 
-bool selects(KeyAction action)
-{
-    switch (action) {
-    case KeyAction::SelectAll:
-    case KeyAction::SelectToStart:
-    case KeyAction::SelectToEnd:
-    case KeyAction::SelectNextCharacter:
-    case KeyAction::SelectPreviousCharacter:
-    case KeyAction::SelectNextWord:
-    case KeyAction::SelectPreviousWord:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A character that draws nothing (some layouts give one for Ctrl+Shift) is
 // typed, to be dropped; otherwise Ctrl alone (not AltGr, which is Ctrl+Alt)
 // types nothing.

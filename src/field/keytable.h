@@ -49,10 +49,6 @@ enum class KeyAction {
 // that types or that the field leaves alone.
 std::optional<KeyAction> keyAction(const QKeyEvent &event);
 
-// Whether the action makes or changes a selection (which goes to the
-// selection clipboard where the system has one).
-bool selects(KeyAction action);
-
 // Whether a key press types its text, as a line edit decides it.
 bool typesText(const QKeyEvent &event);
 
