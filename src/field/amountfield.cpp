@@ -113,7 +113,7 @@ void AmountField::insert(const QString &text)
 
 void AmountField::replace(int from, int to, const QString &text, EditText::EditKind kind)
 {
-    m_view.beforeReplace(from, to);
+    m_view.beforeReplace(from);
     if (const auto change = m_text.replace(from, to, text, kind))
         textChanged(*change);
     edited();
@@ -160,7 +160,7 @@ void AmountField::redo()
 
 void AmountField::stepHistory(HistoryStep step)
 {
-    const auto before = [this](int from, int to) { m_view.beforeReplace(from, to); };
+    const auto before = [this](int from) { m_view.beforeReplace(from); };
     for (const EditText::Change &change : (m_text.*step)(before))
         textChanged(change);
     edited();

@@ -124,10 +124,9 @@ std::vector<EditText::Change> EditText::undo(const BeforeChange &before)
         m_undo.pop_back();
         m_undoCharacters -= charactersOf(e);
         const Change &c = e.change;
-        const int to = c.position + int(c.inserted.size());
         if (before)
-            before(c.position, to);
-        undone.push_back(apply(c.position, to, c.removed));
+            before(c.position);
+        undone.push_back(apply(c.position, c.position + int(c.inserted.size()), c.removed));
         select(e.anchorBefore, e.cursorBefore);
         const bool start = e.startsStep;
         separated = e.afterSeparation;
@@ -146,10 +145,9 @@ std::vector<EditText::Change> EditText::redo(const BeforeChange &before)
         Edit e = std::move(m_redo.back());
         m_redo.pop_back();
         const Change &c = e.change;
-        const int to = c.position + int(c.removed.size());
         if (before)
-            before(c.position, to);
-        redone.push_back(apply(c.position, to, c.inserted));
+            before(c.position);
+        redone.push_back(apply(c.position, c.position + int(c.removed.size()), c.inserted));
         m_undoCharacters += charactersOf(e);
         m_undo.push_back(std::move(e));
         if (m_redo.empty() || m_redo.back().startsStep)

@@ -61,8 +61,9 @@ public:
     // The changes taken back (or made again), in the order they were made
     // to the text; the caret and the selection are then as they were before
     // the step (or after it).
-    // `before(from, to)` is called before each change is made to the text.
-    using BeforeChange = std::function<void(int from, int to)>;
+    // `before(position)` is called before each change is made to the text
+    // from that position on.
+    using BeforeChange = std::function<void(int position)>;
     std::vector<Change> undo(const BeforeChange &before = {});
     std::vector<Change> redo(const BeforeChange &before = {});
     bool canUndo() const { return !m_undo.empty(); }

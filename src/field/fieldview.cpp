@@ -27,9 +27,8 @@ void FieldView::setLine(const QRect &line, const QFont &font)
     }
 }
 
-void FieldView::beforeReplace(int from, int to)
+void FieldView::beforeReplace(int from)
 {
-    Q_UNUSED(to)
     if (from > m_anchor || m_anchor - from > runReach())
         return;
     const Run run = runAround(from, m_anchor);

@@ -32,9 +32,9 @@ public:
     // The text is laid out anew (its face or its style changed).
     void invalidate() { m_cachedRevision = ~quint64(0); }
 
-    // [from, to) is about to be replaced: the view holds on to the text
-    // before it, which stays where it is, as a line edit's view does.
-    void beforeReplace(int from, int to);
+    // The text from `from` on is about to change: the view holds on to the
+    // text before it, which stays where it is, as a line edit's view does.
+    void beforeReplace(int from);
     // The text was replaced in [from, to) by insertedLength characters.
     void textReplaced(int from, int to, int insertedLength);
     // A new text: the view stands at its end.

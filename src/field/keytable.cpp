@@ -43,8 +43,8 @@ bool isOtherControlBackspace(const QKeyEvent &event)
 
 bool isSelectionPaste(const QKeyEvent &event)
 {
-    return usesX11Keys() && event.key() == Qt::Key_Insert
-           && (event.modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier);
+    return event.key() == Qt::Key_Insert
+           && (event.modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier) && usesX11Keys();
 }
 
 struct Binding {

@@ -127,13 +127,12 @@ public:
             failure = printText(*text);
         else
             failure = printImage(std::get<ImageDocument>(document).image);
-        if (!failure || failure->kind == Kind::Declined) {
-            abortDocument();
+        if (!failure)
             return std::nullopt;
-        }
         abortDocument();
-        // A print cut short by the program's end is told to no one.
-        if (failure->kind == Kind::ProgramEnding || platform::ending())
+        // A print the user declined, or cut short by the program's end, is
+        // told to no one.
+        if (failure->kind == Kind::Declined || failure->kind == Kind::ProgramEnding || platform::ending())
             return std::nullopt;
         return failure;
     }

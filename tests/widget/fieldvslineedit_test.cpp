@@ -9,7 +9,7 @@
 // xcb (CTest runs both).
 //
 // What the field does differently on purpose is kept out of the sequences,
-// in one place (kDepartures below).
+// in one place (the list below).
 #include "field/amountfield.h"
 #include "widgettest.h"
 
@@ -42,7 +42,6 @@ namespace {
 //  - Ctrl+Home and Ctrl+End (with Shift: select) go to the text's start and
 //    end, as in every Windows edit box, where a line edit leaves them to the
 //    window (no other control of the window takes them).
-[[maybe_unused]] constexpr const char *kDepartures = "see above";
 
 // What the sequences type: digits, the amount's own signs, blanks, letters,
 // a combining accent and a character beyond the basic plane.
@@ -259,8 +258,11 @@ class FieldVsLineEditTest : public QObject {
                 }
             }
             // A later click is no third click of this one.
-            if (kind >= 2)
+            if (kind >= 2) {
+                // Past the interval, and then the timers that came due.
                 QTest::qWait(QApplication::doubleClickInterval() + 15);
+                QCoreApplication::processEvents();
+            }
         } else {
             // The focus leaves and comes back by Tab.
             both(QStringLiteral("tab out and in"), [&](QWidget *w) {
