@@ -72,10 +72,14 @@ public:
 
     // Text
     void addSelection(int start, int end) override { setSelection(0, start, end); }
-    QString attributes(int offset, int *start, int *end) const override
+    QString attributes(int, int *start, int *end) const override
     {
-        *start = offset;
-        *end = offset;
+        // The text is plain: one run of the same (no) attributes covers it
+        // all, whatever the offset. A screen reader reads a line as the runs
+        // it is told, so a run of less would cut the figure it reads, and a
+        // run a character would cost it a question a character.
+        *start = 0;
+        *end = characterCount();
         return {};
     }
     int cursorPosition() const override { return field()->cursorPosition(); }
@@ -156,6 +160,13 @@ private:
     {
         const ui::TextPiece found =
             ui::textPiece(field()->text(), offset == -2 ? field()->cursorPosition() : offset, unitOf(type), side);
+        // Nothing before the offset (the piece would start before the
+        // text): no piece at all, as AT-SPI has it, where a line edit
+        // answers an empty piece that ends at 0.
+        if (found.start < 0) {
+            *start = *end = -1;
+            return {};
+        }
         *start = found.start;
         *end = found.end;
         return found.text;

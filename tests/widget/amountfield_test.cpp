@@ -391,8 +391,10 @@ private slots:
 
     // Every question a screen reader asks of the text (a character, word,
     // sentence, line or paragraph; before, at or after any offset) has the
-    // answer a line edit gives, at once. Where a line edit's own search
-    // never returns, the field still answers, with a piece of its text.
+    // answer a line edit gives, at once, but where there is no piece: there
+    // it answers none at (-1, -1), as AT-SPI has it. Where a line edit's own
+    // search never returns, the field still answers, with a piece of its
+    // text.
     void a_screen_reader_gets_a_line_edits_answers_and_never_a_hang_data()
     {
         QTest::addColumn<QString>("text");
@@ -445,7 +447,11 @@ private slots:
                         continue;
                     }
                     int qtStart = -9, qtEnd = -9;
-                    const QString expected = ask(theirs, &qtStart, &qtEnd);
+                    QString expected = ask(theirs, &qtStart, &qtEnd);
+                    if (qtStart < 0) { // nothing there: AT-SPI's answer, not a line edit's
+                        expected.clear();
+                        qtStart = qtEnd = -1;
+                    }
                     QVERIFY2(piece == expected, where);
                     QVERIFY2(start == qtStart && end == qtEnd, where);
                 }
