@@ -4,7 +4,7 @@
 #include "field/accessiblefield.h"
 
 #include "field/amountfield.h"
-#include "ui/textboundaries.h"
+#include "field/textboundaries.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,22 +15,22 @@ namespace telvora::field {
 namespace {
 
 // What a screen reader means by a boundary, in the field's own terms.
-ui::TextUnit unitOf(QAccessible::TextBoundaryType type)
+TextUnit unitOf(QAccessible::TextBoundaryType type)
 {
     switch (type) {
     case QAccessible::CharBoundary:
-        return ui::TextUnit::Character;
+        return TextUnit::Character;
     case QAccessible::WordBoundary:
-        return ui::TextUnit::Word;
+        return TextUnit::Word;
     case QAccessible::SentenceBoundary:
-        return ui::TextUnit::Sentence;
+        return TextUnit::Sentence;
     case QAccessible::ParagraphBoundary:
     case QAccessible::LineBoundary:
-        return ui::TextUnit::Line;
+        return TextUnit::Line;
     case QAccessible::NoBoundary:
         break;
     }
-    return ui::TextUnit::Whole;
+    return TextUnit::Whole;
 }
 
 // What a screen reader reads and edits: the whole text, the caret and the
@@ -125,15 +125,15 @@ public:
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        return piece(offset, type, ui::TextSide::Before, start, end);
+        return piece(offset, type, TextSide::Before, start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        return piece(offset, type, ui::TextSide::After, start, end);
+        return piece(offset, type, TextSide::After, start, end);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
     {
-        return piece(offset, type, ui::TextSide::At, start, end);
+        return piece(offset, type, TextSide::At, start, end);
     }
 
     // Editable text
@@ -145,8 +145,8 @@ public:
     }
     void replaceText(int start, int end, const QString &text) override
     {
-        ui::TextRange range;
-        if (field()->isReadOnly() || !ui::clampRange(field()->text().size(), start, end, &range))
+        TextRange range;
+        if (field()->isReadOnly() || !clampRange(field()->text().size(), start, end, &range))
             return;
         field()->setSelection(range.start, range.end - range.start);
         field()->insert(text);
@@ -156,10 +156,10 @@ private:
     AmountField *field() const { return static_cast<AmountField *>(object()); }
 
     // -2 is the caret, as for a line edit.
-    QString piece(int offset, QAccessible::TextBoundaryType type, ui::TextSide side, int *start, int *end) const
+    QString piece(int offset, QAccessible::TextBoundaryType type, TextSide side, int *start, int *end) const
     {
-        const ui::TextPiece found =
-            ui::textPiece(field()->text(), offset == -2 ? field()->cursorPosition() : offset, unitOf(type), side);
+        const TextPiece found =
+            textPiece(field()->text(), offset == -2 ? field()->cursorPosition() : offset, unitOf(type), side);
         // Nothing before the offset (the piece would start before the
         // text): no piece at all, as AT-SPI has it, where a line edit
         // answers an empty piece that ends at 0.

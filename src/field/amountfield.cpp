@@ -4,9 +4,9 @@
 #include "field/amountfield.h"
 
 #include "field/accessiblefield.h"
+#include "field/devicepixels.h"
+#include "field/invisibles.h"
 #include "field/wordsteps.h"
-#include "ui/devicepixels.h"
-#include "ui/invisibles.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -50,7 +50,7 @@ AmountField::~AmountField() = default;
 void AmountField::setText(const QString &text)
 {
     const QString before = m_text.text();
-    m_text.reset(ui::withoutInvisibles(text));
+    m_text.reset(withoutInvisibles(text));
     m_view.reset();
     ensureCursorVisible();
     update();
@@ -102,7 +102,7 @@ void AmountField::insert(const QString &text)
 {
     if (m_readOnly)
         return;
-    const QString clean = ui::withoutInvisibles(text);
+    const QString clean = withoutInvisibles(text);
     if (clean.isEmpty() && !hasSelectedText())
         return;
     // What is put in at once is a step of its own, as a paste is.
@@ -301,7 +301,7 @@ void AmountField::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     // The frame whole on every side at a fractional scale too.
-    const QStyleOptionFrame panel = frameOption(ui::fitToDevicePixels(contentsRect(), painter.deviceTransform()));
+    const QStyleOptionFrame panel = frameOption(fitToDevicePixels(contentsRect(), painter.deviceTransform()));
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
 
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);

@@ -6,10 +6,10 @@
 
 #include "field/amountfield.h"
 
+#include "field/invisibles.h"
 #include "field/keytable.h"
+#include "field/textboundaries.h"
 #include "field/wordsteps.h"
-#include "ui/invisibles.h"
-#include "ui/textboundaries.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -65,7 +65,7 @@ void AmountField::keyPressEvent(QKeyEvent *event)
             return;
         }
         // A key that yields only an invisible character leaves all as it was.
-        if (const QString typed = ui::withoutInvisibles(event->text()); !typed.isEmpty())
+        if (const QString typed = withoutInvisibles(event->text()); !typed.isEmpty())
             replace(selectionStart(), selectionEnd(), typed, EditText::EditKind::Type);
     } else {
         QWidget::keyPressEvent(event);
@@ -167,7 +167,7 @@ void AmountField::perform(KeyAction action)
         if (cursor < text.size()) {
             // The whole character after the caret, however many code points
             // it has (a letter with thousands of marks is one).
-            const ui::TextPiece next = ui::textPiece(text, cursor, ui::TextUnit::Character, ui::TextSide::At);
+            const TextPiece next = textPiece(text, cursor, TextUnit::Character, TextSide::At);
             replace(cursor, std::max(next.end, cursor + 1), QString(), EditText::EditKind::Delete);
         }
         return;
@@ -192,7 +192,7 @@ void AmountField::inputMethodEvent(QInputMethodEvent *event)
         event->ignore();
         return;
     }
-    const QString commit = ui::withoutInvisibles(event->commitString());
+    const QString commit = withoutInvisibles(event->commitString());
     if (commit.isEmpty() && event->replacementLength() <= 0) {
         event->accept();
         return;

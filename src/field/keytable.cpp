@@ -3,7 +3,7 @@
 
 #include "field/keytable.h"
 
-#include "ui/invisibles.h"
+#include "field/invisibles.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -120,7 +120,7 @@ bool typesText(const QKeyEvent &event)
     if (text.isEmpty())
         return false;
     const QChar c = text.at(0);
-    if (ui::drawsNothing(text.toUcs4().value(0)))
+    if (drawsNothing(text.toUcs4().value(0)))
         return true;
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier))

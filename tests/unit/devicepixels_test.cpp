@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "ui/devicepixels.h"
+#include "field/devicepixels.h"
 
 #include <gtest/gtest.h>
 
-namespace telvora {
+namespace telvora::field {
 namespace {
 
 struct Placement {
@@ -33,7 +33,7 @@ TEST(DevicePixels, TheFramePictureStaysInsideThePixelsTheWidgetEncloses)
         QTransform toDevice;
         toDevice.scale(p.scale, p.scale);
         toDevice.translate(p.at.x(), p.at.y());
-        const QRect fitted = ui::fitToDevicePixels(p.rect, toDevice);
+        const QRect fitted = fitToDevicePixels(p.rect, toDevice);
         EXPECT_EQ(fitted, p.fitted) << p.what;
         // Whatever the placement: the rounded picture ends inside the
         // rounded edges.
@@ -45,4 +45,4 @@ TEST(DevicePixels, TheFramePictureStaysInsideThePixelsTheWidgetEncloses)
 }
 
 } // namespace
-} // namespace telvora
+} // namespace telvora::field

@@ -2,12 +2,12 @@
 // Copyright (C) 2026 The Telvora developers
 
 // Which code points draw nothing, and what is left of a text without them.
-#include "ui/invisibles.h"
+#include "field/invisibles.h"
 
 #include <gtest/gtest.h>
 
 using namespace telvora;
-using namespace telvora::ui;
+using namespace telvora::field;
 
 namespace {
 

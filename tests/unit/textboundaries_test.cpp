@@ -4,14 +4,14 @@
 // The pieces of a line a screen reader asks for where a line edit's own
 // search never returns, at both ends of the int range, and across a
 // stretch's edge; and the edit ranges a field takes.
-#include "ui/textboundaries.h"
+#include "field/textboundaries.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 using namespace telvora;
-using namespace telvora::ui;
+using namespace telvora::field;
 
 namespace {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "ui/textboundaries.h"
+#include "field/textboundaries.h"
 
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <optional>
 
-namespace telvora::ui {
+namespace telvora::field {
 namespace {
 
 using Finder = QTextBoundaryFinder;
@@ -256,4 +256,4 @@ bool clampRange(qsizetype size, qint64 start, qint64 end, TextRange *range)
     return true;
 }
 
-} // namespace telvora::ui
+} // namespace telvora::field

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace telvora::ui {
+namespace telvora::field {
 
 // The pieces of a single-line text that a screen reader asks for as the
 // caret moves: a character, word, sentence or line at, before or after an
@@ -41,4 +41,4 @@ struct TextRange {
 };
 bool clampRange(qsizetype size, qint64 start, qint64 end, TextRange *range);
 
-} // namespace telvora::ui
+} // namespace telvora::field

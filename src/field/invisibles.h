@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace telvora::ui {
+namespace telvora::field {
 
 // Whether a code point draws nothing: Unicode's Default_Ignorable_Code_Point
 // property (the zero-width spaces and joiners, the byte-order mark, the soft
@@ -19,4 +19,4 @@ bool drawsNothing(char32_t code);
 // returned as it is, shared.
 QString withoutInvisibles(const QString &text);
 
-} // namespace telvora::ui
+} // namespace telvora::field

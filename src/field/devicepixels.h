@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QTransform>
 
-namespace telvora::ui {
+namespace telvora::field {
 
 // At a fractional scale (a screen at 125 %) a widget whose edge falls
 // between two device pixels is painted only on the pixels its rounded edges
@@ -17,4 +17,4 @@ namespace telvora::ui {
 // picture stays inside: `rect` itself when nothing is lost.
 QRect fitToDevicePixels(const QRect &rect, const QTransform &toDevice);
 
-} // namespace telvora::ui
+} // namespace telvora::field

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "ui/devicepixels.h"
+#include "field/devicepixels.h"
 
 #include <cmath>
 
-namespace telvora::ui {
+namespace telvora::field {
 namespace {
 
 // The device pixels from the rounded start to the rounded end of [start,
@@ -30,4 +30,4 @@ QRect fitToDevicePixels(const QRect &rect, const QTransform &toDevice)
     return fitted;
 }
 
-} // namespace telvora::ui
+} // namespace telvora::field

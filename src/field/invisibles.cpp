@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "ui/invisibles.h"
+#include "field/invisibles.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 
-namespace telvora::ui {
+namespace telvora::field {
 namespace {
 
 struct Range {
@@ -78,4 +78,4 @@ QString withoutInvisibles(const QString &text)
     return kept;
 }
 
-} // namespace telvora::ui
+} // namespace telvora::field
