@@ -43,6 +43,9 @@ public:
     virtual std::optional<base::Failure> print(const PrintDocument &document) = 0;
 };
 
+// The resolution a document is drawn at as a PDF, in dots per inch.
+inline constexpr int kPdfResolution = 1200;
+
 // The real printer: the system's default printer, or a PDF file when
 // pdfFile is given (used by the render tests).
 std::unique_ptr<Printer> makeSystemPrinter(const QString &pdfFile = QString());

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "platform/platform.h"
+#include "printing/pagelayout.h"
 #include "printing/printer.h"
 
 #include <QCoreApplication>
@@ -100,13 +101,8 @@ template <typename R, typename Work> std::optional<R> whileBusy(Work work)
 }
 #endif
 
-// Line layout on the page:
-// - A column is one average character width of the printer font, so column n
-//   stands (n - 1) average widths right of the printable area's left edge.
-// - A column move to a column the print position has already passed goes to
-//   that column on the next line (nothing is overprinted).
-// - A text that reaches the right edge goes on at the start of the next line.
-// - A full page goes on at the top of a new page.
+// The lines go on the pages as pagelayout.h says, measured in the printer
+// font on the device.
 //
 // With CUPS the document is drawn into a PDF in memory (QPdfWriter, which
 // asks the print system nothing; the user's figures never touch the disk)
@@ -114,7 +110,7 @@ template <typename R, typename Work> std::optional<R> whileBusy(Work work)
 // or stops answering is reported within seconds; Qt's CUPS engine drops the
 // submission's result and blocks while it waits. Elsewhere the document goes
 // through Qt's native printing.
-class SystemPrinter final : public Printer {
+class SystemPrinter final : public Printer, private PageSink {
 public:
     explicit SystemPrinter(QString pdfFile) : m_pdfFile(std::move(pdfFile)) {}
     ~SystemPrinter() override { abortDocument(); }
@@ -143,6 +139,9 @@ private:
     std::optional<base::Failure> printText(const TextDocument &document);
     // Lays the lines out on pages, drawing them or only counting the pages.
     std::optional<base::Failure> layOut(const std::vector<PrintLine> &lines, bool draw);
+    void startPage() override;
+    void draw(std::string_view text, double x, double y) override;
+    bool keepGoing() override;
     std::optional<base::Failure> endDocument();
     void abortDocument();
     std::optional<base::Failure> printImage(const QImage &image);
@@ -152,13 +151,7 @@ private:
     void openPdf(std::unique_ptr<QPdfWriter> writer, const std::optional<QPageLayout> &layout);
     base::Failure fail(base::Failure::Kind kind);
     bool deviceFailed() const { return m_printer && m_printer->printerState() == QPrinter::Error; }
-    void newLine();
-    void startPageIfFull();
-    void printText(const QString &text);
-    qreal advance(QChar c);
-    // Lets the windows paint and a screen reader ask while a long document
-    // is laid out (the user's input waits); false once the program ends.
-    bool keepAnswering();
+    double advance(char32_t c);
     void release();
 
     QString m_pdfFile;
@@ -175,14 +168,9 @@ private:
     QPainter m_painter;
     bool m_drawing = false; // false while the pages are only counted
     int m_pages = 0;
-    QSizeF m_area; // the printable area, in the device's pixels
-    qreal m_column = 0;
-    qreal m_lineHeight = 0;
+    PageMetrics m_metrics; // in the device's pixels
     qreal m_ascent = 0;
-    std::vector<qreal> m_advances; // each UTF-16 unit's width once measured, else -1
-    qreal m_x = 0;
-    qreal m_y = 0;
-    bool m_pageFull = false; // the position is on a page not started yet
+    std::vector<double> m_advances; // each character's width of the first plane once measured, else -1
     QElapsedTimer m_sinceAnswered;
 };
 
@@ -195,7 +183,7 @@ base::Failure SystemPrinter::fail(base::Failure::Kind kind)
 void SystemPrinter::openPdf(std::unique_ptr<QPdfWriter> writer, const std::optional<QPageLayout> &layout)
 {
     m_pdf = std::move(writer);
-    m_pdf->setResolution(1200);
+    m_pdf->setResolution(kPdfResolution);
     if (layout)
         m_pdf->setPageLayout(*layout);
     m_device = m_pdf.get();
@@ -240,10 +228,9 @@ std::optional<base::Failure> SystemPrinter::openDevice()
     if (m_pdf)
         m_pdf->setTitle(QStringLiteral("Telvora"));
     const QFontMetricsF metrics(m_font, m_device);
-    m_column = metrics.averageCharWidth();
-    m_lineHeight = metrics.lineSpacing();
+    const QSizeF area = m_device->pageLayout().paintRectPixels(m_device->logicalDpiX()).size();
+    m_metrics = {area.width(), area.height(), metrics.averageCharWidth(), metrics.lineSpacing()};
     m_ascent = metrics.ascent();
-    m_area = m_device->pageLayout().paintRectPixels(m_device->logicalDpiX()).size();
     m_advances.assign(std::size_t{0x10000}, -1);
     return std::nullopt;
 }
@@ -260,106 +247,51 @@ std::optional<base::Failure> SystemPrinter::beginPainting()
     return std::nullopt;
 }
 
-bool SystemPrinter::keepAnswering()
+// Lets the windows paint and a screen reader ask while a long document is
+// laid out (the user's input waits); false once the program ends.
+bool SystemPrinter::keepGoing()
 {
     if (!m_sinceAnswered.isValid() || m_sinceAnswered.hasExpired(40)) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_sinceAnswered.start();
     }
-    return !platform::ending();
+    return !platform::ending() && !deviceFailed();
 }
 
-qreal SystemPrinter::advance(QChar c)
+double SystemPrinter::advance(char32_t c)
 {
-    qreal &width = m_advances[c.unicode()];
+    const QString text = QString::fromUcs4(&c, 1);
+    if (c >= m_advances.size())
+        return QFontMetricsF(m_font, m_device).horizontalAdvance(text);
+    double &width = m_advances[c];
     if (width < 0)
-        width = QFontMetricsF(m_font, m_device).horizontalAdvance(c);
+        width = QFontMetricsF(m_font, m_device).horizontalAdvance(text);
     return width;
 }
 
-void SystemPrinter::newLine()
+void SystemPrinter::startPage()
 {
-    m_x = 0;
-    m_y += m_lineHeight;
-    // Past the bottom the print position moves to the top of the next page,
-    // which is started only when something is printed on it: a document
-    // that ends at the bottom of a page has no empty page after it.
-    if (m_y + m_lineHeight > m_area.height()) {
-        if (m_pageFull) { // a whole page of empty lines
-            ++m_pages;
-            if (m_drawing)
-                m_device->newPage();
-        }
-        m_pageFull = true;
-        m_y = 0;
-    }
-}
-
-void SystemPrinter::startPageIfFull()
-{
-    if (!m_pageFull)
-        return;
-    ++m_pages;
     if (m_drawing)
         m_device->newPage();
-    m_pageFull = false;
 }
 
-void SystemPrinter::printText(const QString &text)
+void SystemPrinter::draw(std::string_view text, double x, double y)
 {
-    const qreal width = m_area.width();
-    qsizetype start = 0;
-    while (start < text.size()) {
-        // As many characters as fit before the right edge (at least one on a
-        // fresh line, so that the text always moves on).
-        qsizetype end = start;
-        qreal x = m_x;
-        while (end < text.size()) {
-            const qreal w = advance(text.at(end));
-            if (x + w > width && (end > start || m_x > 0))
-                break;
-            x += w;
-            ++end;
-        }
-        if (end > start) {
-            startPageIfFull();
-            if (m_drawing)
-                m_painter.drawText(QPointF(m_x, m_y + m_ascent), text.mid(start, end - start));
-            m_x = x;
-            start = end;
-        }
-        if (start < text.size()) {
-            newLine();
-            if (!keepAnswering())
-                return;
-        }
-    }
+    if (m_drawing)
+        m_painter.drawText(QPointF(x, y + m_ascent),
+                           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::optional<base::Failure> SystemPrinter::layOut(const std::vector<PrintLine> &lines, bool draw)
 {
     m_drawing = draw;
-    m_pages = 1;
-    m_x = 0;
-    m_y = 0;
-    m_pageFull = false;
-    for (const PrintLine &line : lines) {
-        for (const PrintItem &item : line) {
-            if (item.kind == PrintItem::Kind::Column) {
-                const qreal x = (item.column - 1) * m_column;
-                if (m_x > x + 0.5)
-                    newLine();
-                m_x = x;
-            } else {
-                printText(QString::fromStdString(item.text));
-            }
-            if (!keepAnswering())
-                return base::Failure{Kind::ProgramEnding};
-        }
-        newLine();
-        if (deviceFailed())
-            return fail(Kind::PrintingFailed);
-    }
+    const auto pages = layOutPages(
+        lines, m_metrics, [this](char32_t c) { return advance(c); }, *this);
+    if (deviceFailed())
+        return fail(Kind::PrintingFailed);
+    if (!pages)
+        return base::Failure{Kind::ProgramEnding};
+    m_pages = *pages;
     return std::nullopt;
 }
 
@@ -367,6 +299,9 @@ std::optional<base::Failure> SystemPrinter::printText(const TextDocument &docume
 {
     m_font.setFamily(document.fontName);
     m_font.setPointSize(document.points);
+    // Each character stands where the sum of the widths before it says, as
+    // the layout measured it: no pair of letters drawn closer.
+    m_font.setKerning(false);
     // The pages are counted first, so that a document far longer than its
     // usual pages is sent only when the user wants it.
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));

@@ -68,6 +68,48 @@ def statement_and_window_print_on_a_real_queue():
         h.expect_print_failure(s)
 
 
+def word_boxes(pdf):
+    """Each word of the document as poppler reads it: (text, xMin, xMax, yMin)."""
+    xml = pdf_text(pdf, "-bbox")
+    return [(m.group(5), float(m.group(1)), float(m.group(3)), float(m.group(2))) for m in re.finditer(
+        r'<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>', xml)]
+
+
+def a_statement_keeps_its_words_whole_and_breaks_only_a_word_longer_than_a_line():
+    """A field of words running over several lines, then a number longer
+    than a line: every word comes out whole, and the number fills each line
+    to the right edge."""
+    import random
+    rnd = random.Random(36)
+    # Letters the statement's own texts do not use in capitals.
+    words = ["".join(rnd.choice("QWX") for _ in range(rnd.randint(1, 14))) for _ in range(60)]
+    number = "7" * 300
+    with calculator_on_queue() as (s, cups):
+        text = " ".join(words) + " " + number
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), env=s.env, check=True)
+        salary = h.find("text", "Gaji")
+        s.click_at(*h.centre(salary))
+        s.key("ctrl+a", "ctrl+v")
+        h.wait_for(lambda: fields_text(s, "Gaji") == text, what="pasted field")
+        s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+        boxes = word_boxes(cups.wait_idle(1))
+        printed = [b[0] for b in boxes if re.fullmatch("[QWX]+", b[0])]
+        h.check(sorted(printed) == sorted(words), "words split or lost: %r" % sorted(set(printed) - set(words)))
+        tops = sorted({round(b[3], 1) for b in boxes if re.fullmatch("[QWX]+", b[0])})
+        h.check(len(tops) >= 3, "the words on %d lines" % len(tops))
+        pieces = [b for b in boxes if re.fullmatch("7+", b[0])]
+        h.check("".join(p[0] for p in pieces) == number, "the number as printed: %r" % [p[0] for p in pieces])
+        h.check(len(pieces) >= 4, "the number on %d lines" % len(pieces))
+        # Every piece but the last reaches the edge: no word of the page ends
+        # a digit's width or more beyond it.
+        digit = (pieces[1][2] - pieces[1][1]) / len(pieces[1][0])
+        right = max(b[2] for b in boxes)
+        for p in pieces[:-1]:
+            h.check(p[2] + digit > right, "a piece ends %.1f pt before the edge: %r" % (right - p[2], p[0]))
+        full = {len(p[0]) for p in pieces[1:-1]}
+        h.check(len(full) == 1, "lines of the number hold %r digits" % full)
+
+
 def with_calculator_on_queue(test):
     with calculator_on_queue() as (s, cups):
         s.type_into("Gaji", "4")
@@ -291,6 +333,7 @@ def termination_signals_end_the_program_cleanly():
 
 
 h.run({f.__name__: f for f in (statement_and_window_print_on_a_real_queue, a_refused_job_is_reported,
+                               a_statement_keeps_its_words_whole_and_breaks_only_a_word_longer_than_a_line,
                                a_statement_of_hundreds_of_pages_asks_first_and_no_sends_nothing,
                                a_queue_that_asks_for_a_password_is_refused_without_a_prompt,
                                the_figures_never_touch_the_disk_and_sigterm_ends_a_print,

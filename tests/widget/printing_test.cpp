@@ -12,9 +12,14 @@
 #include "widgettest.h"
 
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <cmath>
 
 using namespace telvora;
 using namespace telvora::base;
@@ -120,6 +125,43 @@ QList<WordBox> wordBoxes(const QString &pdf, double *pageWidth)
     }
     return out;
 }
+
+// The printer font as the printer measures it on a PDF: its widths, its
+// column and the printable width, in the PDF's pixels.
+struct PrinterFace {
+    explicit PrinterFace(const QString &probePath) : writer(probePath)
+    {
+        writer.setResolution(printing::kPdfResolution);
+        font.setFamily(QStringLiteral("arial"));
+        font.setPointSize(10);
+        font.setKerning(false);
+        const QFontMetricsF metrics(font, &writer);
+        column = metrics.averageCharWidth();
+        lineWidth = writer.pageLayout().paintRectPixels(printing::kPdfResolution).width();
+        family = QFontInfo(font).family();
+    }
+    // Summed a character at a time, as the layout sums it.
+    double width(const QString &text) const
+    {
+        const QFontMetricsF metrics(font, &writer);
+        double sum = 0;
+        for (QChar c : text)
+            sum += metrics.horizontalAdvance(QString(c));
+        return sum;
+    }
+    double points(double pixels) const { return pixels * 72.0 / printing::kPdfResolution; }
+    // Whether this is the face the document was printed in.
+    bool isTheFaceIn(const QString &pdf) const
+    {
+        return run(QStringLiteral("pdffonts"), {pdf}).contains(QString(family).remove(QLatin1Char(' ')));
+    }
+
+    mutable QPdfWriter writer;
+    QFont font;
+    double column = 0;
+    double lineWidth = 0;
+    QString family;
+};
 
 } // namespace
 
@@ -390,28 +432,87 @@ private slots:
     }
 
     // A column move near or past the right edge, then a word: the word goes
-    // on whole at the start of the next line, never partly off the page.
+    // on whole at the start of the next line, never partly off the page or
+    // split. The column is found from the printer face's own widths, so that
+    // the given number of letters would fit after it, and no more.
     void a_word_after_a_column_at_the_edge_starts_the_next_line_data()
     {
-        QTest::addColumn<int>("column");
-        QTest::newRow("where no letter fits") << 97;
-        QTest::newRow("past the edge") << 300;
+        QTest::addColumn<int>("lettersThatFit"); // -1: the column is past the edge
+        QTest::newRow("where no letter fits") << 0;
+        QTest::newRow("where one letter fits") << 1;
+        QTest::newRow("where two letters fit") << 2;
+        QTest::newRow("where all but the last fit") << 3;
+        QTest::newRow("past the edge") << -1;
     }
     void a_word_after_a_column_at_the_edge_starts_the_next_line()
     {
         REQUIRE_POPPLER();
-        QFETCH(int, column);
+        QFETCH(int, lettersThatFit);
+        const QString word = QStringLiteral("WORD");
+        const PrinterFace face(m_dir.filePath(QStringLiteral("probe.pdf")));
+        int column = 300;
+        if (lettersThatFit >= 0) {
+            const double fits = face.width(word.left(lettersThatFit));
+            column = int(std::floor((face.lineWidth - fits) / face.column)) + 1;
+            const double x = (column - 1) * face.column;
+            QVERIFY2(x + face.width(word.left(lettersThatFit + 1)) > face.lineWidth,
+                     "the face's column is wider than a letter");
+        }
         const QString pdf = m_dir.filePath(QStringLiteral("edge.pdf"));
         const auto printer = makeSystemPrinter(pdf);
-        QVERIFY(
-            !printer->print(lines({{PrintItem::print("first"), PrintItem::moveTo(column), PrintItem::print("WORD")}})));
+        QVERIFY(!printer->print(
+            lines({{PrintItem::print("first"), PrintItem::moveTo(column), PrintItem::print(word.toStdString())}})));
+        QVERIFY2(face.isTheFaceIn(pdf), qPrintable(face.family));
         double width = 0;
         const QList<WordBox> boxes = wordBoxes(pdf, &width);
         QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[1].word, QStringLiteral("WORD"));
-        QVERIFY2(boxes[1].box.right() <= width, qPrintable(QString::number(boxes[1].box.right())));
+        QCOMPARE(boxes[1].word, word);
+        QVERIFY2(boxes[1].box.right() <= boxes[0].box.left() + face.points(face.lineWidth) + 0.1,
+                 qPrintable(QString::number(boxes[1].box.right())));
         QVERIFY(boxes[1].box.top() >= boxes[0].box.bottom() - 0.5);
         QCOMPARE(boxes[1].box.left(), boxes[0].box.left());
+    }
+
+    // A word longer than a line fills each line to the right edge: as many
+    // of its letters on a line as fit, wherever it starts.
+    void a_word_longer_than_a_line_is_broken_at_the_edge_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("from the start of a line") << 1;
+        QTest::newRow("from the amounts' column") << 70;
+    }
+    void a_word_longer_than_a_line_is_broken_at_the_edge()
+    {
+        REQUIRE_POPPLER();
+        QFETCH(int, column);
+        const PrinterFace face(m_dir.filePath(QStringLiteral("probe.pdf")));
+        const double digit = face.width(QStringLiteral("7"));
+        const auto length = qsizetype(std::ceil(2.5 * face.lineWidth / digit));
+        const std::string word(std::size_t(length), '7');
+        const QString pdf = m_dir.filePath(QStringLiteral("longword.pdf"));
+        QVERIFY(!makeSystemPrinter(pdf)->print(
+            lines({{PrintItem::print("x")}, {PrintItem::moveTo(column), PrintItem::print(word)}})));
+        QVERIFY2(face.isTheFaceIn(pdf), qPrintable(face.family));
+        double width = 0;
+        const QList<WordBox> boxes = wordBoxes(pdf, &width);
+        QVERIFY2(boxes.size() >= 4, qPrintable(QString::number(boxes.size())));
+        const double left = boxes[0].box.left();
+        const double edge = left + face.points(face.lineWidth);
+        QString joined;
+        double x = (column - 1) * face.column;
+        for (qsizetype i = 1; i < boxes.size(); ++i) {
+            joined += boxes[i].word;
+            // Each piece on a line of its own, the first at its column.
+            QVERIFY(boxes[i].box.top() >= boxes[i - 1].box.bottom() - 0.5);
+            QVERIFY2(std::abs(boxes[i].box.left() - (left + face.points(x))) < 0.1, qPrintable(boxes[i].word));
+            // As many letters as fit (the digits are all of one width).
+            const qsizetype fit = qsizetype(std::floor((face.lineWidth - x) / digit + 1e-9));
+            if (i + 1 < boxes.size())
+                QCOMPARE(boxes[i].word.size(), fit);
+            QVERIFY(boxes[i].box.right() <= edge + 0.1);
+            x = 0;
+        }
+        QCOMPARE(joined, QString::fromStdString(word));
     }
 
     void a_full_page_goes_on_on_the_next()
