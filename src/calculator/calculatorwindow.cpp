@@ -20,52 +20,9 @@
 namespace telvora::calculator {
 namespace {
 
-constexpr QRgb kIncome = 0xFFFFC0;
-constexpr QRgb kSpending = 0xC0FFFF;
-constexpr QRgb kResult = 0x00FF00;
-constexpr QRgb kZakat = 0x00C000;
-
-struct FieldLayout {
-    const char *name;
-    int left, top, width;
-    QRgb background;
-    bool readOnly;
-    const char *initial;
-    const char *accessibleName;
-    const char *description;
-    bool keepsSelection; // highlighted while another control has the focus
-    bool penPointer;     // the pen pointer instead of the text pointer
-};
-
-// What a screen reader adds to a field's name: the section it belongs to.
-constexpr const char *kSectionA = "A. Pendapatan Dari Semua Sumber (Setahun)";
-constexpr const char *kSectionB = "B. Perbelanjaan Yang Dibenarkan (Setahun)";
-
-// In the order of calc::Field.
-// clang-format off
-constexpr FieldLayout kFields[calculator::kFieldCount] = {
-    {"salaryField", 2400, 240, 1575, kIncome, false, "", "Gaji", kSectionA, true, true},
-    {"allowancesField", 2400, 600, 1575, kIncome, false, "", "Elaun", kSectionA, true, false},
-    {"bonusField", 2400, 960, 1575, kIncome, false, " ", "Bonus", kSectionA, true, false},
-    {"oneselfField", 2400, 1920, 1575, kSpending, false, "", "Diri", kSectionB, false, false},
-    {"spouseField", 2400, 2280, 1575, kSpending, false, " ", "Isteri", kSectionB, false, false},
-    {"childrenField", 2400, 2640, 1575, kSpending, false, " ", "Anak-anak", kSectionB, false, false},
-    {"giftsToParentsField", 2400, 3000, 1575, kSpending, false, " ", "Pemberian Ibu bapa", kSectionB, false, false},
-    {"epfField", 2400, 3360, 1575, kSpending, false, " ", "Caruman KWSP", kSectionB, false, false},
-    {"tabungHajiField", 2400, 3720, 1575, kSpending, false, " ", "Caruman Tabung Haji", kSectionB, false, false},
-    {"paidByInstitutionField", 2760, 4080, 1220, kSpending, false, " ",
-     "Caruman kepada institusi / koperasi yang telah memberi zakat bagi pihak ahli.",
-     kSectionB, false, false},
-    {"totalIncomeField", 2400, 1320, 1575, kResult, true, " ", "JUMLAH", kSectionA, false, false},
-    {"totalSpendingField", 2400, 4753, 1575, kResult, true, " ", "JUMLAH", kSectionB, false, false},
-    {"netIncomeField", 2400, 5760, 1575, kResult, true, "", "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", "", false, false},
-    {"zakatField", 2640, 6210, 1350, kZakat, true, "", "Zakat Yang Wajib Dibayar", "JUMLAH YANG DIKENAKAN ZAKAT", false, false},
-};
-// clang-format on
-
 struct LabelLayout {
     const char *name;
-    const char *caption;
+    std::string_view caption;
     int left, top, width, height;
     QRgb colour; // 0xFFFFFFFF: the system's button-text colour
     enum Font { Default, Bold, SmallArial } font;
@@ -73,31 +30,35 @@ struct LabelLayout {
 
 constexpr QRgb kDefaultText = 0xFFFFFFFF;
 
+using enum Field;
+
+// The labels, top to bottom (the order they are made in). A field's label
+// shows its caption from the table of fields, one line a label.
 // clang-format off
 constexpr LabelLayout kLabels[] = {
-    {"incomeHeading", "A. Pendapatan Dari Semua Sumber (Setahun)", 120, 0, 4455, 255, 0x0000C0, LabelLayout::Bold},
-    {"salaryLabel", "Gaji", 360, 240, 1095, 255, 0x000000, LabelLayout::Default},
-    {"allowancesLabel", "Elaun", 360, 600, 1095, 255, 0x000000, LabelLayout::Default},
-    {"bonusLabel", "Bonus", 360, 960, 1095, 255, 0x400040, LabelLayout::Default},
-    {"totalIncomeLabel", "JUMLAH", 360, 1320, 1335, 255, 0x0000C0, LabelLayout::Default},
-    {"spendingHeading", "B. Perbelanjaan Yang Dibenarkan (Setahun)", 120, 1680, 4455, 255, 0x0000C0, LabelLayout::Bold},
-    {"oneselfLabel", "Diri", 360, 1920, 735, 255, kDefaultText, LabelLayout::Default},
-    {"spouseLabel", "Isteri", 360, 2280, 735, 255, kDefaultText, LabelLayout::Default},
-    {"childrenLabel", "Anak-anak", 360, 2640, 975, 255, kDefaultText, LabelLayout::Default},
-    {"giftsToParentsLabel", "Pemberian Ibu bapa", 360, 3000, 1575, 255, kDefaultText, LabelLayout::Default},
-    {"epfLabel", "Caruman KWSP", 360, 3360, 1695, 255, kDefaultText, LabelLayout::Default},
-    {"tabungHajiLabel", "Caruman Tabung Haji", 360, 3720, 1695, 255, kDefaultText, LabelLayout::Default},
-    {"paidByInstitutionLabel", "Caruman kepada institusi / koperasi", 120, 4080, 2535, 255, kDefaultText, LabelLayout::Default},
-    {"paidByInstitutionSecondLine", "yang telah memberi zakat bagi pihak", 120, 4320, 2775, 255, kDefaultText, LabelLayout::Default},
-    {"paidByInstitutionLastLine", "ahli.", 120, 4560, 855, 255, kDefaultText, LabelLayout::Default},
-    {"totalSpendingLabel", "JUMLAH", 1320, 4800, 975, 255, 0x0000FF, LabelLayout::Default},
-    {"netIncomeHeading", "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", 0, 5160, 4455, 255, 0x0000C0, LabelLayout::Bold},
+    {"incomeHeading", kIncomeHeading, 120, 0, 4455, 255, 0x0000C0, LabelLayout::Bold},
+    {"salaryLabel", captionLine(Salary, 0), 360, 240, 1095, 255, 0x000000, LabelLayout::Default},
+    {"allowancesLabel", captionLine(Allowances, 0), 360, 600, 1095, 255, 0x000000, LabelLayout::Default},
+    {"bonusLabel", captionLine(Bonus, 0), 360, 960, 1095, 255, 0x400040, LabelLayout::Default},
+    {"totalIncomeLabel", captionLine(TotalIncome, 0), 360, 1320, 1335, 255, 0x0000C0, LabelLayout::Default},
+    {"spendingHeading", kSpendingHeading, 120, 1680, 4455, 255, 0x0000C0, LabelLayout::Bold},
+    {"oneselfLabel", captionLine(Oneself, 0), 360, 1920, 735, 255, kDefaultText, LabelLayout::Default},
+    {"spouseLabel", captionLine(Spouse, 0), 360, 2280, 735, 255, kDefaultText, LabelLayout::Default},
+    {"childrenLabel", captionLine(Children, 0), 360, 2640, 975, 255, kDefaultText, LabelLayout::Default},
+    {"giftsToParentsLabel", captionLine(GiftsToParents, 0), 360, 3000, 1575, 255, kDefaultText, LabelLayout::Default},
+    {"epfLabel", captionLine(Epf, 0), 360, 3360, 1695, 255, kDefaultText, LabelLayout::Default},
+    {"tabungHajiLabel", captionLine(TabungHaji, 0), 360, 3720, 1695, 255, kDefaultText, LabelLayout::Default},
+    {"paidByInstitutionLabel", captionLine(PaidByInstitution, 0), 120, 4080, 2535, 255, kDefaultText, LabelLayout::Default},
+    {"paidByInstitutionSecondLine", captionLine(PaidByInstitution, 1), 120, 4320, 2775, 255, kDefaultText, LabelLayout::Default},
+    {"paidByInstitutionLastLine", captionLine(PaidByInstitution, 2), 120, 4560, 855, 255, kDefaultText, LabelLayout::Default},
+    {"totalSpendingLabel", captionLine(TotalSpending, 0), 1320, 4800, 975, 255, 0x0000FF, LabelLayout::Default},
+    {"netIncomeHeading", captionLine(NetIncome, 0), 0, 5160, 4455, 255, 0x0000C0, LabelLayout::Bold},
     {"nisabNote",
      "Jika pendapatan kurang dari paras nisab (Nov 2001 = RM2,961.98). maka tidak dikenakan zakat. Jika lebih dari "
      "nisab, dikenakan zakat.",
      240, 5400, 3975, 615, 0xFF0000, LabelLayout::SmallArial},
-    {"zakatHeading", "Zakat Yang Wajib Dibayar", 240, 6120, 2415, 255, 0x0000C0, LabelLayout::Bold},
-    {"zakatTotalLabel", "JUMLAH YANG DIKENAKAN ZAKAT", 240, 6360, 2775, 255, 0x0000FF, LabelLayout::SmallArial},
+    {"zakatHeading", captionLine(Zakat, 0), 240, 6120, 2415, 255, 0x0000C0, LabelLayout::Bold},
+    {"zakatTotalLabel", row(Zakat).description, 240, 6360, 2775, 255, 0x0000FF, LabelLayout::SmallArial},
 };
 // clang-format on
 
@@ -166,7 +127,7 @@ CalculatorWindow::CalculatorWindow()
 void CalculatorWindow::createLabels()
 {
     for (const LabelLayout &row : kLabels) {
-        auto *label = new QLabel(QString::fromUtf8(row.caption), this);
+        auto *label = new QLabel(QString::fromUtf8(QByteArrayView(row.caption)), this);
         label->setObjectName(QString::fromLatin1(row.name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
@@ -191,22 +152,22 @@ void CalculatorWindow::createLabels()
 void CalculatorWindow::createFields()
 {
     const QCursor pen = ui::iconCursor(QStringLiteral(":/telvora/field-pointer.ico"));
-    for (int i = 0; i < calculator::kFieldCount; ++i) {
-        const FieldLayout &row = kFields[i];
+    for (const FieldRow &row : kFields) {
         auto *edit = new field::AmountField(this);
         edit->setObjectName(QString::fromLatin1(row.name));
         edit->setGeometry(ui::twipsRect(row.left, row.top, row.width, 285));
         edit->setText(QString::fromLatin1(row.initial));
-        edit->setReadOnly(row.readOnly);
+        edit->setReadOnly(isResult(row.role));
         edit->setKeepsSelection(row.keepsSelection);
-        edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        // The label's lines read as one name.
+        edit->setAccessibleName(
+            QString::fromUtf8(QByteArrayView(row.caption)).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         edit->setAccessibleDescription(QString::fromUtf8(row.description));
         QPalette pal = edit->palette();
         pal.setColor(QPalette::Base, QColor::fromRgb(row.background));
         edit->setPalette(pal);
-        // Set after setReadOnly(), which gives a read-only field the arrow.
         edit->setCursor(row.penPointer ? pen : QCursor(Qt::IBeamCursor));
-        m_fields[static_cast<std::size_t>(i)] = edit;
+        m_fields[static_cast<std::size_t>(row.field)] = edit;
     }
 }
 

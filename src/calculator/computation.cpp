@@ -5,7 +5,6 @@
 
 #include "money/conversions.h"
 
-#include <initializer_list>
 #include <optional>
 
 namespace telvora::calculator {
@@ -25,11 +24,14 @@ public:
         return money::amountOf(field(m_texts, f));
     }
 
-    std::optional<money::Cents> sum(std::initializer_list<Field> fields) const
+    // The sum of the inputs that have a role.
+    std::optional<money::Cents> sum(Role inputs) const
     {
         money::Cents total;
-        for (Field f : fields) {
-            const auto v = read(f);
+        for (const FieldRow &row : kFields) {
+            if (row.role != inputs)
+                continue;
+            const auto v = read(row.field);
             if (!v)
                 return std::nullopt;
             total = total + *v;
@@ -89,12 +91,26 @@ private:
 
 FailedSteps compute(FieldTexts &t)
 {
-    using enum Field;
     Run run(t);
-    run.write(TotalIncome, run.sum({Salary, Allowances, Bonus}));
-    run.write(TotalSpending, run.sum({Oneself, Spouse, Children, GiftsToParents, Epf, TabungHaji, PaidByInstitution}));
-    run.write(NetIncome, run.difference(TotalIncome, TotalSpending));
-    run.write(Zakat, run.zakatOn(NetIncome));
+    for (const FieldRow &row : kFields) {
+        switch (row.role) {
+        case Role::Income:
+        case Role::Spending:
+            break;
+        case Role::TotalIncome:
+            run.write(row.field, run.sum(Role::Income));
+            break;
+        case Role::TotalSpending:
+            run.write(row.field, run.sum(Role::Spending));
+            break;
+        case Role::NetIncome:
+            run.write(row.field, run.difference(fieldWith(Role::TotalIncome), fieldWith(Role::TotalSpending)));
+            break;
+        case Role::Zakat:
+            run.write(row.field, run.zakatOn(fieldWith(Role::NetIncome)));
+            break;
+        }
+    }
     for (std::string &text : t) {
         if (auto formatted = money::formatAmount(text))
             text = std::move(*formatted);

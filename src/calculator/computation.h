@@ -3,46 +3,16 @@
 
 #pragma once
 
-// The "Kira" computation over the fourteen field texts: the incomes of
-// section A, the allowed spending of section B, their totals, the net income
-// C = A - B and the zakat due on it.
+// The "Kira" computation over the field texts: the incomes of section A, the
+// allowed spending of section B, their totals, the net income C = A - B and
+// the zakat due on it (which field is which: the table in fields.h).
 
-#include <array>
+#include "calculator/fields.h"
+
 #include <bitset>
-#include <cstddef>
 #include <string>
 
 namespace telvora::calculator {
-
-// The fields in the order the window numbers them.
-enum class Field : std::size_t {
-    Salary,
-    Allowances,
-    Bonus,
-    Oneself,
-    Spouse,
-    Children,
-    GiftsToParents,
-    Epf,
-    TabungHaji,
-    PaidByInstitution, // to an institution that pays zakat for its members
-    TotalIncome,
-    TotalSpending,
-    NetIncome,
-    Zakat,
-};
-
-inline constexpr int kFieldCount = 14;
-using FieldTexts = std::array<std::string, kFieldCount>;
-
-inline std::string &field(FieldTexts &t, Field f)
-{
-    return t[static_cast<std::size_t>(f)];
-}
-inline const std::string &field(const FieldTexts &t, Field f)
-{
-    return t[static_cast<std::size_t>(f)];
-}
 
 // The zakat is 25 / 1000 of the net income, exactly.
 inline constexpr unsigned kZakatPerMille = 25;
@@ -50,9 +20,9 @@ inline constexpr unsigned kZakatPerMille = 25;
 // The result fields whose step failed in a run, by the fields' order.
 using FailedSteps = std::bitset<kFieldCount>;
 
-// Runs the eighteen steps: the two totals, the net income and the zakat as
-// plain number texts (each step reading the texts written before it), then
-// every field in the money pattern, in the fields' order. Every amount counts
+// Runs the steps: the two totals, the net income and the zakat as plain
+// number texts (each step reading the texts written before it), then every
+// field in the money pattern, in the fields' order. Every amount counts
 // as the value it shows in the money pattern: the number its text begins
 // with, rounded half away from zero to the cent. The totals and the net
 // income are exact sums of those cents; the zakat is exactly 2.5 % of the net

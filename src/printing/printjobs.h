@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/failure.h"
-#include "calculator/computation.h"
+#include "calculator/fields.h"
 #include "printing/printer.h"
 
 #include <functional>
@@ -18,7 +18,7 @@ namespace telvora::printing {
 // the user says so.
 inline constexpr int kPagesSentWithoutAsking = 20;
 
-// "Cetak Data": the statement's 49 lines in its face and size. A statement
+// "Cetak Data": the statement's lines in its face and size. A statement
 // of more than kPagesSentWithoutAsking pages goes only when
 // `sendLong(pages)` says yes.
 std::optional<base::Failure> printStatement(Printer &printer, const calculator::FieldTexts &texts,

@@ -3,8 +3,6 @@
 
 #include "printing/statement.h"
 
-#include <span>
-
 namespace telvora::printing {
 namespace {
 
@@ -30,29 +28,13 @@ PrintLine blank()
     return {PrintItem::print(" ")};
 }
 
-struct AmountRow {
-    const char *label;
-    calculator::Field field;
-};
-
-using enum calculator::Field;
-// clang-format off
-constexpr AmountRow kIncome[] = {
-    {"  Gaji", Salary}, {"  Elaun", Allowances}, {"  Bonus", Bonus}, {"  JUMLAH ", TotalIncome}};
-constexpr AmountRow kSpending[] = {
-    {"  Diri", Oneself}, {"  Isteri", Spouse}, {"  Anak-anak", Children}, {"  Pemberian Ibu-bapa", GiftsToParents},
-    {"  Caruman KWSP", Epf}, {"  Caruman Tabung Haji", TabungHaji},
-    {"Caruman kpd institusi yg mbayar zakat utk ahli", PaidByInstitution}, {"JUMLAH", TotalSpending}};
-constexpr AmountRow kNet[] = {
-    {"    RM2961.98) maka tidak dikenakan zakat", NetIncome}, {"   JUMLAH YANG KENA ZAKAT", Zakat}};
-// clang-format on
-
-// A section's amount lines, then the short rule under the amounts and the
-// long rule under the section.
-void appendAmounts(std::vector<PrintLine> &lines, std::span<const AmountRow> rows, const calculator::FieldTexts &t)
+// A section's amount lines, each field's in the table's order, then the
+// short rule under the amounts and the long rule under the section.
+void appendAmounts(std::vector<PrintLine> &lines, calculator::Section section, const calculator::FieldTexts &t)
 {
-    for (const AmountRow &row : rows)
-        lines.push_back(amount(row.label, calculator::field(t, row.field)));
+    for (const calculator::FieldRow &row : calculator::kFields)
+        if (calculator::sectionOf(row.role) == section)
+            lines.push_back(amount(row.printed, calculator::field(t, row.field)));
     lines.push_back({PrintItem::moveTo(kAmounts), PrintItem::print(kShortRule)});
     lines.push_back(heading(kLongRule));
 }
@@ -67,14 +49,14 @@ std::vector<PrintLine> statementLines(const calculator::FieldTexts &t, const bas
     lines.push_back(heading("------------------------TELVORA -----------------------------"));
     lines.insert(lines.end(), 2, empty);
     lines.push_back(heading("A. Pendapatan Dari Semua Sumber (Setahun) "));
-    appendAmounts(lines, kIncome, t);
+    appendAmounts(lines, calculator::Section::Income, t);
     lines.push_back(empty);
     lines.push_back(heading("B. Perbelanjaan Yang Dibenarkan (Setahun)"));
-    appendAmounts(lines, kSpending, t);
+    appendAmounts(lines, calculator::Section::Spending, t);
     lines.push_back(empty);
     lines.push_back(heading("C. Pendapatan Bersih Yang layak Dizakat ( A-B)"));
     lines.push_back(heading("    Jika pendapatan kurang dari paras nisab (Nov 2001 ="));
-    appendAmounts(lines, kNet, t);
+    appendAmounts(lines, calculator::Section::Net, t);
     lines.insert(lines.end(), 2, empty);
     lines.push_back(blank());
     lines.push_back(blank());

@@ -3,11 +3,12 @@
 
 #pragma once
 
-// The printed statement: 49 lines of labels and the fourteen field texts as
-// they stand (nothing is computed or formatted here), then the author block.
+// The printed statement: the headings of the three sections, under each the
+// label and the text of its fields as they stand (nothing is computed or
+// formatted here), then the author block; 49 lines with the fourteen fields.
 
 #include "base/authorcard.h"
-#include "calculator/computation.h"
+#include "calculator/fields.h"
 #include "printing/printline.h"
 
 #include <vector>

@@ -16,15 +16,10 @@ using telvora::calculator::compute;
 using telvora::calculator::Field;
 using telvora::calculator::field;
 using telvora::calculator::FieldTexts;
+using telvora::calculator::initialTexts;
 using enum telvora::calculator::Field;
 
 namespace {
-
-// The texts of a freshly loaded window.
-FieldTexts initialTexts()
-{
-    return {"", "", " ", "", " ", " ", " ", " ", " ", " ", " ", " ", "", ""};
-}
 
 FieldTexts with(std::initializer_list<std::pair<Field, std::string>> inputs)
 {

@@ -30,7 +30,7 @@ constexpr AuthorCard kCard{"Nama", "Institusi Panjang", "Inst", "IN", "Poskod 1"
 TEST(Statement, lays_out_all_49_lines)
 {
     calculator::FieldTexts t;
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < calculator::kFieldCount; ++i)
         t[static_cast<std::size_t>(i)] = "T" + std::to_string(i + 1);
     // clang-format off
     const std::vector<std::string> expected = {
@@ -81,25 +81,41 @@ TEST(Statement, rules_and_headings_have_their_exact_lengths)
     EXPECT_EQ(std::string(printing::kShortRule).size(), 20u);
     const auto lines = statementLines({}, kCard);
     EXPECT_EQ(lines[8][1].text.find("TELVORA"), 24u);
-    EXPECT_EQ(lines[43][1].text, std::string(34, '-') + " Pengarang " + std::string(37, '-'));
+    // Above the author block's blank and its four lines.
+    EXPECT_EQ(lines[lines.size() - 6][1].text, std::string(34, '-') + " Pengarang " + std::string(37, '-'));
+}
+
+// The line that prints a field: its label, then " = " and its text.
+const PrintLine &lineOf(const std::vector<PrintLine> &lines, calculator::Field f)
+{
+    for (const PrintLine &line : lines)
+        if (line.size() == 5 && line[1].text == calculator::row(f).printed)
+            return line;
+    ADD_FAILURE() << "no line for " << calculator::row(f).name;
+    return lines.front();
 }
 
 TEST(Statement, prints_field_texts_unchanged_even_when_empty_or_stale)
 {
+    using enum calculator::Field;
     calculator::FieldTexts cleared; // after "Padam"
     auto lines = statementLines(cleared, kCard);
-    ASSERT_EQ(lines.size(), 49u);
-    for (int n : {13, 14, 15, 16, 21, 22, 23, 24, 25, 26, 27, 28, 34, 35}) {
-        const auto &line = lines[static_cast<std::size_t>(n - 1)];
-        EXPECT_EQ(line[3].text, " = ") << n;
-        EXPECT_EQ(line.back().text, "") << n;
+    for (const calculator::FieldRow &row : calculator::kFields) {
+        const auto &line = lineOf(lines, row.field);
+        EXPECT_EQ(line[3].text, " = ") << row.name;
+        EXPECT_EQ(line.back().text, "") << row.name;
     }
-    calculator::FieldTexts stale = {"$4.00", "7", " ", "", " ", " ", " ", " ", " ", " ", "$4.00", " ", "<b>x</b>", ""};
+    calculator::FieldTexts stale = calculator::initialTexts();
+    calculator::field(stale, Salary) = "$4.00";
+    calculator::field(stale, Allowances) = "7";
+    calculator::field(stale, Bonus) = " ";
+    calculator::field(stale, TotalIncome) = "$4.00";
+    calculator::field(stale, NetIncome) = "<b>x</b>";
     lines = statementLines(stale, kCard);
-    EXPECT_EQ(lines[13].back().text, "7");
-    EXPECT_EQ(lines[15].back().text, "$4.00");
-    EXPECT_EQ(lines[14].back().text, " ");
-    EXPECT_EQ(lines[33].back().text, "<b>x</b>");
+    EXPECT_EQ(lineOf(lines, Allowances).back().text, "7");
+    EXPECT_EQ(lineOf(lines, TotalIncome).back().text, "$4.00");
+    EXPECT_EQ(lineOf(lines, Bonus).back().text, " ");
+    EXPECT_EQ(lineOf(lines, NetIncome).back().text, "<b>x</b>");
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "app/screenflow.h"
+#include "base/authorcard.h"
 #include "calculator/calculatorwindow.h"
 #include "field/amountfield.h"
 #include "printing/printer.h"
 #include "printing/printjobs.h"
 #include "printing/printmessages.h"
+#include "printing/statement.h"
 #include "programfixture.h"
 #include "settings/settingsstore.h"
 #include "widgettest.h"
@@ -87,6 +89,13 @@ std::optional<Failure> printJob(bool statement, Printer &printer)
         return printing::printStatement(printer, {}, {});
     CalculatorWindow window;
     return printing::printWindowImage(printer, window);
+}
+
+// What the recording printer notes of the statement: one text job of all its
+// lines in its face and size.
+QString statementJob()
+{
+    return QStringLiteral("text arial 10, %1 lines").arg(printing::statementLines({}, base::kAuthorCard).size());
 }
 
 // A statement-like document in the statement's face.
@@ -179,12 +188,12 @@ class PrintingTest : public QObject {
     TipsOff m_settings;
 
 private slots:
-    void the_statement_is_one_job_of_49_lines_in_arial_10()
+    void the_statement_is_one_job_of_all_its_lines_in_arial_10()
     {
         RecordingPrinter printer;
         QVERIFY(!printing::printStatement(printer, {}, {}));
-        QCOMPARE(printer.calls, QStringList{QStringLiteral("text arial 10, 49 lines")});
-        QCOMPARE(printer.itemsPerLine.size(), 49u);
+        QCOMPARE(printer.calls, QStringList{statementJob()});
+        QCOMPARE(printer.itemsPerLine.size(), printing::statementLines({}, base::kAuthorCard).size());
         QCOMPARE(printer.itemsPerLine.at(0), 0);
         QCOMPARE(printer.itemsPerLine.at(12), 5);
     }
@@ -237,7 +246,7 @@ private slots:
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
         calc->button(CalculatorWindow::Button::PrintWindow)->click();
         QCOMPARE(jobs.size(), 3u);
-        QCOMPARE(*jobs[0], QStringList{QStringLiteral("text arial 10, 49 lines")});
+        QCOMPARE(*jobs[0], QStringList{statementJob()});
         QCOMPARE(*jobs[1], *jobs[0]);
         QCOMPARE(*jobs[2], QStringList{QStringLiteral("window 285x501")});
 
@@ -310,7 +319,7 @@ private slots:
         for (const QString &l : text)
             if (l.contains(separator))
                 columns << l.indexOf(separator);
-        QVERIFY2(columns.size() == 14, qPrintable(text.join(QLatin1Char(10))));
+        QVERIFY2(columns.size() == calculator::kFieldCount, qPrintable(text.join(QLatin1Char(10))));
         for (qsizetype c : columns)
             QCOMPARE(c, columns.first());
         QVERIFY(text.join('\n').indexOf(QStringLiteral("Gaji")) < text.join('\n').indexOf(QStringLiteral("$4.00")));
