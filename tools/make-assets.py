@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Telvora developers
 """Draws the program's pictures: window icons, pointers and the thank-you
-picture. Run from the project root; writes into assets/. Needs python3-pil
+picture. Writes each into the folder of the window that shows it (src/calculator/,
+src/splash/, src/tips/, src/thankyou/). Needs python3-pil
 for the JPEG only; the icons are written by hand below (BMP-style .ico with
 a 4-bit or 8-bit palette and an AND mask), so their colour depth is exact."""
 
@@ -15,7 +16,17 @@ try:
 except ImportError:
     raise SystemExit("make-assets.py needs Pillow: apt-get install python3-pil")
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "assets")
+SRC = os.path.join(os.path.dirname(__file__), "..", "src")
+# Each picture's folder: the window that shows it.
+FOLDER = {
+    "calculator.ico": "calculator", "calculator-pointer.ico": "calculator", "field-pointer.ico": "calculator",
+    "logo.ico": "splash", "tips.ico": "tips", "tipimage.ico": "tips", "thankyou-pointer.ico": "thankyou",
+    "thankyou.jpg": "thankyou",
+}
+
+
+def path_of(name):
+    return os.path.join(SRC, FOLDER[name], name)
 
 # The 16 colours of the classic VGA palette.
 VGA16 = [
@@ -106,7 +117,7 @@ def write_ico(name, images, bpp, kind=1, hotspot=(0, 0)):
         planes, bits = (1, bpp) if kind == 1 else hotspot
         out += struct.pack("<BBBBHHII", n % 256, n % 256, (1 << bpp) % 256, 0, planes, bits, len(blob), offset)
         offset += len(blob)
-    with open(os.path.join(OUT, name), "wb") as f:
+    with open(path_of(name), "wb") as f:
         f.write(out + b"".join(blobs))
 
 
@@ -196,11 +207,10 @@ def thank_you_picture():
     for k in range(5):
         d.polygon([(k * 60 - 20, h), (k * 60 + 30, 95 - (k % 2) * 15), (k * 60 + 80, h)], fill=(30 + k * 8, 70, 50))
     im = im.filter(ImageFilter.SMOOTH)
-    im.save(os.path.join(OUT, "thankyou.jpg"), "JPEG", quality=90)
+    im.save(path_of("thankyou.jpg"), "JPEG", quality=90)
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     write_ico("calculator.ico", [calculator_icon(32)], 4)
     write_ico("logo.ico", [crescent_icon(32), crescent_icon(16)], 4)
     write_ico("tips.ico", [bulb_icon(32), bulb_icon(16)], 4)

@@ -142,6 +142,29 @@ private slots:
         }
     }
 
+    // Each window's pictures are compiled into its own room: the program
+    // that links the rooms finds every one.
+    void every_window_shows_its_own_pictures()
+    {
+        const auto pixmapOf = [](QWidget *window, const char *name) {
+            const auto *label = window->findChild<QLabel *>(QString::fromLatin1(name));
+            return label ? label->pixmap() : QPixmap();
+        };
+        testing::TipsOn settings;
+        const auto program = testing::makeProgram(settings);
+        program->setOnLastWindowGone([] {});
+        program->start();
+        QVERIFY(!pixmapOf(program->splash(), "leftLogo").isNull());
+        program->closeSplash();
+        QVERIFY(!program->calculator()->windowIcon().availableSizes().isEmpty());
+        QCOMPARE(program->calculator()->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY(program->tips());
+        QVERIFY(!program->tips()->windowIcon().availableSizes().isEmpty());
+        QVERIFY(!pixmapOf(program->tips(), "tipImage").isNull());
+        program->leaveCalculator();
+        QCOMPARE(program->thankYou()->cursor().shape(), Qt::BitmapCursor);
+    }
+
     void captions_are_drawn_at_the_screens_scale_and_weight_data()
     {
         QTest::addColumn<QString>("window");
