@@ -3,6 +3,8 @@
 
 #include "settings/inifile.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace telvora::settings::ini {
@@ -13,11 +15,24 @@ constexpr bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// What Qt's INI reading trims off names: space, tab, line feed, vertical
+// tab, form feed, carriage return.
+constexpr bool isSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// What it skips before a line: blanks and line ends.
+constexpr bool isLineSpace(char c)
+{
+    return isBlank(c) || c == '\n' || c == '\r';
+}
+
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && isBlank(s.front()))
+    while (!s.empty() && isSpace(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
+    while (!s.empty() && isSpace(s.back()))
         s.remove_suffix(1);
     return s;
 }
@@ -33,42 +48,54 @@ int hexDigit(char c)
     return -1;
 }
 
-// A key or section name as Qt writes it: %XX for a byte outside letters,
-// digits and "-_.", %UXXXX for what it wrote from beyond Latin-1 (read back
-// here as UTF-8).
+// One UTF-16 code unit as UTF-8; a lone surrogate as U+FFFD.
+void appendUnit(std::string &out, std::uint16_t unit)
+{
+    std::uint32_t code = unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit;
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+// A key or section name as Qt reads it back: %XX and %UXXXX are the code
+// units Qt wrote for characters outside letters, digits and "-_.", a '\'
+// is a '/' (a key's path), and every other byte stands for itself.
 std::string decodeName(std::string_view s)
 {
     std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && hexDigit(s[i + 1]) >= 0 && hexDigit(s[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(hexDigit(s[i + 1]) * 16 + hexDigit(s[i + 2])));
-            i += 2;
-        } else if (s[i] == '%' && i + 5 < s.size() && s[i + 1] == 'U') {
-            unsigned code = 0;
-            bool ok = true;
-            for (std::size_t k = 2; k < 6; ++k) {
-                const int d = hexDigit(s[i + k]);
-                ok = ok && d >= 0;
-                code = code * 16 + static_cast<unsigned>(d < 0 ? 0 : d);
-            }
-            if (!ok) {
-                out.push_back(s[i]);
-                continue;
-            }
-            if (code < 0x80) {
-                out.push_back(static_cast<char>(code));
-            } else if (code < 0x800) {
-                out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-                out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-            } else {
-                out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-                out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-                out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-            }
-            i += 5;
-        } else {
-            out.push_back(s[i]);
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == '\\') {
+            out.push_back('/');
+            ++i;
+            continue;
         }
+        if (s[i] != '%' || i + 1 == s.size()) {
+            out.push_back(s[i++]);
+            continue;
+        }
+        const std::size_t first = s[i + 1] == 'U' ? i + 2 : i + 1;
+        const std::size_t digits = s[i + 1] == 'U' ? 4 : 2;
+        std::uint32_t unit = 0;
+        bool ok = first + digits <= s.size();
+        for (std::size_t k = first; ok && k < first + digits; ++k) {
+            const int d = hexDigit(s[k]);
+            ok = d >= 0;
+            unit = unit * 16 + static_cast<std::uint32_t>(ok ? d : 0);
+        }
+        if (!ok) {
+            out.push_back('%');
+            ++i;
+            continue;
+        }
+        appendUnit(out, static_cast<std::uint16_t>(unit));
+        i = first + digits;
     }
     return out;
 }
@@ -91,95 +118,285 @@ std::string encodeName(std::string_view s)
     return out;
 }
 
-// One line of the file: where it stands and what it is.
+// A value's items as Qt reads them: blanks around each dropped, quotes
+// keep what they enclose (blanks and ',' alike), C-style escapes (\n, \x30,
+// \060, ...), a '\' before a line end continues the value on the next line,
+// an unknown escape drops its character, and an unquoted ',' separates the
+// items of a list.
+std::vector<std::string> unescapedItems(std::string_view s)
+{
+    static constexpr char kEscapes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
+                                           {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
+                                           {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    std::vector<std::string> items(1);
+    std::size_t i = 0;
+    bool quoted = false;       // inside quotes now
+    bool itemQuoted = false;   // the item had quotes: its blanks stay
+    std::size_t chopLimit = 0; // trailing blanks are dropped only after this
+    const auto skipBlanks = [&] {
+        while (i < s.size() && isBlank(s[i]))
+            ++i;
+        chopLimit = items.back().size();
+    };
+    const auto chopBlanks = [&] {
+        std::string &item = items.back();
+        while (item.size() > chopLimit && isBlank(item.back()))
+            item.pop_back();
+    };
+    skipBlanks();
+    // A '\' at the very end, or a numeric escape that ends the value, ends it
+    // with its blanks kept.
+    bool cut = false;
+    bool firstRun = true; // Qt's decoding drops a byte-order mark there
+    while (i < s.size() && !cut) {
+        std::string &out = items.back();
+        const char c = s[i];
+        if (c == '\\') {
+            if (++i >= s.size()) {
+                cut = true;
+                break;
+            }
+            const char e = s[i++];
+            bool simple = false;
+            for (const auto &escape : kEscapes) {
+                if (e == escape[0]) {
+                    out.push_back(escape[1]);
+                    simple = true;
+                    break;
+                }
+            }
+            const bool hex = e == 'x' && i < s.size() && hexDigit(s[i]) >= 0;
+            if (e == 'x' && i >= s.size()) {
+                cut = true;
+            } else if (!simple && (hex || (e >= '0' && e <= '7'))) {
+                std::uint16_t unit = hex ? 0 : static_cast<std::uint16_t>(e - '0');
+                while (i < s.size() && (hex ? hexDigit(s[i]) >= 0 : s[i] >= '0' && s[i] <= '7')) {
+                    unit = static_cast<std::uint16_t>(hex ? unit * 16 + hexDigit(s[i]) : unit * 8 + (s[i] - '0'));
+                    ++i;
+                }
+                appendUnit(out, unit);
+                cut = i >= s.size();
+            } else if (!simple && (e == '\n' || e == '\r')) {
+                if (i < s.size() && (s[i] == '\n' || s[i] == '\r') && s[i] != e)
+                    ++i;
+            }
+            chopLimit = out.size();
+        } else if (c == '"') {
+            ++i;
+            itemQuoted = true;
+            quoted = !quoted;
+            if (!quoted)
+                skipBlanks();
+        } else if (c == ',' && !quoted) {
+            if (!itemQuoted)
+                chopBlanks();
+            items.emplace_back();
+            itemQuoted = false;
+            ++i;
+            skipBlanks();
+        } else {
+            std::size_t j = i + 1;
+            while (j < s.size() && s[j] != '\\' && s[j] != '"' && s[j] != ',')
+                ++j;
+            std::string_view run = s.substr(i, j - i);
+            if (std::exchange(firstRun, false) && run.substr(0, 3) == "\xEF\xBB\xBF")
+                run.remove_prefix(3);
+            out.append(run);
+            i = j;
+        }
+    }
+    if (!itemQuoted && !cut)
+        chopBlanks();
+    return items;
+}
+
+// What Qt makes of an item's text: "@ByteArray(...)" and "@String(...)"
+// hold the text inside,
+// "@@..." is the text after the first '@', "@Invalid()" and the other
+// "@Type(...)" values are not texts (read as empty).
+std::string textOfItem(std::string s)
+{
+    if (s.size() > 1 && s.front() == '@' && s.back() == ')') {
+        const auto starts = [&s](std::string_view p) { return s.compare(0, p.size(), p) == 0; };
+        if (starts("@ByteArray("))
+            return s.substr(11, s.size() - 12);
+        if (starts("@String("))
+            return s.substr(8, s.size() - 9);
+        if (s == "@Invalid()")
+            return std::string();
+        for (const char *other : {"@Variant(", "@DateTime(", "@Rect(", "@Size(", "@Point("})
+            if (starts(other))
+                return std::string();
+    }
+    if (s.compare(0, 2, "@@") == 0)
+        s.erase(0, 1);
+    return s;
+}
+
+// The text of a value: a list reads as its items joined by ','.
+std::string textOfValue(std::string_view raw)
+{
+    std::vector<std::string> items = unescapedItems(raw);
+    std::string text;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0)
+            text.push_back(',');
+        text += textOfItem(std::move(items[k]));
+    }
+    return text;
+}
+
+// One line as Qt reads it: it starts after blanks and ';' comments, and
+// ends at a line end or an unquoted ';' (a comment) that are outside
+// quotes; a '\' before a line end continues it. `equals` is its first
+// unquoted '=', or npos.
 struct Line {
-    std::size_t begin = 0, end = 0; // the text, without its line end
-    std::size_t next = 0;           // where the next line starts
-    enum class Kind { Other, Section, Entry } kind = Kind::Other;
-    std::string name;                         // the section's or the key's, decoded
-    std::size_t valueBegin = 0, valueEnd = 0; // an entry's value, trimmed
+    std::size_t begin = 0, end = 0, equals = std::string_view::npos;
 };
 
-// Where an entry's value ends, as Qt reads it: at a ';' outside quotes,
-// which starts a comment.
-std::size_t valueEnd(std::string_view raw, std::size_t from)
+bool readLine(std::string_view data, std::size_t &pos, Line &line)
 {
     bool quoted = false;
-    for (std::size_t k = from; k < raw.size(); ++k) {
-        if (raw[k] == '"')
+    line.equals = std::string_view::npos;
+    std::size_t start = pos;
+    while (start < data.size() && isLineSpace(data[start]))
+        ++start;
+    std::size_t i = start;
+    while (i < data.size()) {
+        const char c = data[i++];
+        if (c == '=') {
+            if (!quoted && line.equals == std::string_view::npos)
+                line.equals = i - 1;
+        } else if (c == '\n' || c == '\r') {
+            if (i == start + 1) {
+                ++start;
+            } else if (!quoted) {
+                --i;
+                break;
+            }
+        } else if (c == '\\') {
+            if (i < data.size()) {
+                const char e = data[i++];
+                if (i < data.size() && ((e == '\n' && data[i] == '\r') || (e == '\r' && data[i] == '\n')))
+                    ++i;
+            }
+        } else if (c == '"') {
             quoted = !quoted;
-        else if (raw[k] == ';' && !quoted)
-            return k;
-    }
-    return raw.size();
-}
-
-std::vector<Line> linesOf(std::string_view file)
-{
-    std::vector<Line> lines;
-    // A byte-order mark before the first line is no part of it (and stays).
-    std::size_t i = file.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-    while (i < file.size()) {
-        Line line;
-        line.begin = i;
-        while (i < file.size() && file[i] != '\n' && file[i] != '\r')
-            ++i;
-        line.end = i;
-        if (i < file.size() && file[i] == '\r')
-            ++i;
-        if (i < file.size() && file[i] == '\n' && (i == line.end || file[i - 1] == '\r'))
-            ++i;
-        line.next = i;
-        const std::string_view text = trimmed(file.substr(line.begin, line.end - line.begin));
-        if (const std::size_t close = text.find(']'); !text.empty() && text.front() == '[' && close != text.npos) {
-            // What follows the name's ']' on its line (a comment) is not read.
-            line.kind = Line::Kind::Section;
-            line.name = decodeName(text.substr(1, close - 1));
-        } else if (const std::size_t eq = text.find('=');
-                   !text.empty() && text.front() != ';' && text.front() != '#' && eq != std::string_view::npos) {
-            line.kind = Line::Kind::Entry;
-            line.name = decodeName(trimmed(text.substr(0, eq)));
-            const std::string_view raw = file.substr(line.begin, line.end - line.begin);
-            std::size_t v = raw.find('=') + 1;
-            std::size_t e = valueEnd(raw, v);
-            while (v < e && isBlank(raw[v]))
-                ++v;
-            while (e > v && isBlank(raw[e - 1]))
-                --e;
-            line.valueBegin = line.begin + v;
-            line.valueEnd = line.begin + e;
+        } else if (c == ';') {
+            if (i == start + 1) {
+                while (i < data.size() && data[i] != '\n' && data[i] != '\r')
+                    ++i;
+                while (i < data.size() && isLineSpace(data[i]))
+                    ++i;
+                start = i;
+            } else if (!quoted) {
+                --i;
+                break;
+            }
         }
-        lines.push_back(std::move(line));
     }
-    return lines;
+    pos = i;
+    line.begin = start;
+    line.end = i;
+    return line.end > line.begin;
 }
 
-// Index of the key's last line in the section, and of the section's last
-// line that is not blank (or its header); -1 when absent.
+// Where the next line of the file's bytes starts: after a CR, LF or CR LF.
+std::size_t nextLineStart(std::string_view file, std::size_t from)
+{
+    std::size_t i = from;
+    while (i < file.size() && file[i] != '\n' && file[i] != '\r')
+        ++i;
+    if (i < file.size() && file[i] == '\r')
+        ++i;
+    if (i < file.size() && file[i] == '\n')
+        ++i;
+    return i;
+}
+
+// Where the value of the key stands in its last entry (`rawEnd` as Qt
+// reads it, `valueEnd` without the blanks after it), whether Qt finds it,
+// and where a new entry of the section goes: after the last line of the
+// section's last stretch that is not blank. npos when absent.
 struct Place {
-    long long entry = -1;
-    long long sectionEnd = -1;
+    std::size_t valueBegin = std::string_view::npos, valueEnd = 0, rawEnd = 0;
+    bool found = false;
+    std::size_t sectionEnd = std::string_view::npos;
 };
 
-Place find(const std::vector<Line> &lines, std::string_view file, std::string_view section, std::string_view key)
+// Whether the name is `word` in ASCII letters of either case.
+bool isWordIgnoringCase(std::string_view name, std::string_view word)
 {
+    if (name.size() != word.size())
+        return false;
+    for (std::size_t k = 0; k < name.size(); ++k)
+        if (static_cast<char>(name[k] | 0x20) != word[k])
+            return false;
+    return true;
+}
+
+Place find(std::string_view file, std::string_view section, std::string_view key)
+{
+    const std::string wanted = std::string(section) + "/";
+    const std::string path = wanted + std::string(key);
     Place place;
-    bool inSection = false;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const Line &line = lines[k];
-        if (line.kind == Line::Kind::Section) {
-            inSection = line.name == section;
-            if (inSection)
-                place.sectionEnd = static_cast<long long>(k);
+    std::string current;                          // the section's path with its '/'; empty before the first
+    std::string nearest;                          // the greatest section path not above `path`
+    std::size_t stretch = std::string_view::npos; // where the wanted section's stretch starts
+    const auto closeStretch = [&](std::size_t upTo) {
+        if (stretch == std::string_view::npos)
+            return;
+        std::size_t end = stretch;
+        for (std::size_t at = stretch; at < upTo;) {
+            const std::size_t next = nextLineStart(file, at);
+            if (next > upTo || next == at)
+                break;
+            for (std::size_t k = at; k < next && file[k] != '\n' && file[k] != '\r'; ++k)
+                if (!isBlank(file[k]))
+                    end = next;
+            at = next;
+        }
+        place.sectionEnd = end;
+        stretch = std::string_view::npos;
+    };
+    std::size_t pos = file.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    Line line;
+    while (readLine(file, pos, line)) {
+        const std::string_view text = file.substr(line.begin, line.end - line.begin);
+        if (text.front() == '[') {
+            closeStretch(line.begin);
+            // An unclosed name runs to the end of its line.
+            const std::size_t close = text.find(']');
+            const std::string_view name = trimmed(text.substr(1, (close == text.npos ? text.size() : close) - 1));
+            if (isWordIgnoringCase(name, "general"))
+                current.clear();
+            else if (isWordIgnoringCase(name, "%general"))
+                current = std::string(name.substr(1)) + "/";
+            else
+                current = decodeName(name) + "/";
+            if (!current.empty() && current <= path && current > nearest)
+                nearest = current;
+            if (current == wanted)
+                stretch = nextLineStart(file, line.end);
             continue;
         }
-        if (!inSection)
+        if (current != wanted || line.equals == std::string_view::npos
+            || decodeName(trimmed(file.substr(line.begin, line.equals - line.begin))) != key)
             continue;
-        if (!trimmed(file.substr(line.begin, line.end - line.begin)).empty())
-            place.sectionEnd = static_cast<long long>(k);
-        if (line.kind == Line::Kind::Entry && line.name == key)
-            place.entry = static_cast<long long>(k);
+        std::size_t v = line.equals + 1;
+        place.rawEnd = line.end;
+        std::size_t e = line.end;
+        while (v < e && isBlank(file[v]))
+            ++v;
+        while (e > v && isBlank(file[e - 1]))
+            --e;
+        place.valueBegin = v;
+        place.valueEnd = e;
     }
+    closeStretch(file.size());
+    // Qt looks for a key only in the section whose path is the greatest
+    // one not above the key's: another section in between hides it.
+    place.found = place.valueBegin != std::string_view::npos && nearest == wanted;
     return place;
 }
 
@@ -187,35 +404,28 @@ Place find(const std::vector<Line> &lines, std::string_view file, std::string_vi
 
 std::optional<std::string> value(std::string_view file, std::string_view section, std::string_view key)
 {
-    const auto lines = linesOf(file);
-    const Place place = find(lines, file, section, key);
-    if (place.entry < 0)
+    const Place place = find(file, section, key);
+    if (!place.found)
         return std::nullopt;
-    const Line &line = lines[static_cast<std::size_t>(place.entry)];
-    std::string_view v = file.substr(line.valueBegin, line.valueEnd - line.valueBegin);
-    if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
-        v = v.substr(1, v.size() - 2);
-    return std::string(v);
+    return textOfValue(file.substr(place.valueBegin, place.rawEnd - place.valueBegin));
 }
 
 std::string withValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value)
 {
-    const auto lines = linesOf(file);
-    const Place place = find(lines, file, section, key);
+    const Place place = find(file, section, key);
     std::string out;
     out.reserve(file.size() + key.size() * 3 + value.size() + section.size() * 3 + 8);
-    if (place.entry >= 0) {
-        const Line &line = lines[static_cast<std::size_t>(place.entry)];
-        out.append(file.substr(0, line.valueBegin));
+    if (place.valueBegin != std::string_view::npos) {
+        out.append(file.substr(0, place.valueBegin));
         out.append(value);
-        out.append(file.substr(line.valueEnd));
+        out.append(file.substr(place.valueEnd));
         return out;
     }
     // A new line ends as the file's lines end.
     const std::string_view lineEnd = file.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
     const std::string entry = encodeName(key) + "=" + std::string(value) + std::string(lineEnd);
-    if (place.sectionEnd >= 0) {
-        const std::size_t at = lines[static_cast<std::size_t>(place.sectionEnd)].next;
+    if (place.sectionEnd != std::string_view::npos) {
+        const std::size_t at = place.sectionEnd;
         out.append(file.substr(0, at));
         if (at == file.size() && file.back() != '\n' && file.back() != '\r')
             out.append(lineEnd);

@@ -3,10 +3,13 @@
 
 #pragma once
 
-// One value in the bytes of an INI file, as Qt's INI settings write it:
-// "[Section]" lines, "key=value" lines with the key's special characters
-// written as %XX, blank lines and ";" comments. The bytes need not be valid
-// UTF-8; whatever the file holds beside the value is kept byte for byte.
+// One value in the bytes of an INI file, read as Qt's INI settings read
+// it: "[Section]" lines (blanks inside the brackets, an unclosed name),
+// "key=value" lines with the key's special characters written as %XX, the
+// value's quotes, escapes (\x30, \060, ...), a '\' that continues it on the
+// next line and "@ByteArray(...)", blank lines and ";" comments. The bytes
+// need not be valid UTF-8; whatever the file holds beside the value is kept
+// byte for byte.
 
 #include <optional>
 #include <string>
@@ -14,9 +17,9 @@
 
 namespace telvora::settings::ini {
 
-// The value of `key` in `section` (both as plain text), without the blanks
-// around it and without its quotes; the last one when the key stands twice.
-// nullopt when the file holds no such key.
+// The value of `key` in `section` (both as plain text) as its text; a list
+// reads as its items joined by ','. The last one when the key stands twice.
+// nullopt when Qt would find no such key.
 std::optional<std::string> value(std::string_view file, std::string_view section, std::string_view key);
 
 // The file with `key` in `section` set to `value` (plain text without

@@ -93,15 +93,19 @@ bool isDirectory(const std::string &path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The folder, made (private to the user) when missing and its parent is
-// there.
-bool ensureFolder(const std::string &path)
+// The folder, made (private to the user) with every missing folder above
+// it, as far up as `existing`, which must be there already.
+bool ensureFolder(const std::string &path, const std::string &existing)
 {
     if (isDirectory(path))
         return true;
+    if (path.size() <= existing.size() || path.compare(0, existing.size(), existing) != 0)
+        return false;
     const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return false;
     const std::string parent = slash == 0 ? std::string("/") : path.substr(0, slash);
-    if (slash == std::string::npos || !isDirectory(parent))
+    if (!ensureFolder(parent, existing))
         return false;
     return ::mkdir(path.c_str(), 0700) == 0 || (errno == EEXIST && isDirectory(path));
 }
@@ -168,6 +172,12 @@ bool replaceFile(const std::string &target, const std::string &bytes, std::optio
 
 } // namespace
 
+QString IniFileStore::parentOf(const QString &folder)
+{
+    const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/").left(slash == 0 ? 1 : 0) : folder.left(slash);
+}
+
 QString IniFileStore::location(const QString &app) const
 {
     if (m_root.isEmpty())
@@ -200,9 +210,8 @@ bool IniFileStore::write(const QString &app, const QString &section, const QStri
     const QString file = location(app);
     if (file.isEmpty())
         return false;
-    const std::string root = QFile::encodeName(m_root).toStdString();
     const std::string path = QFile::encodeName(file).toStdString();
-    if (!ensureFolder(root) || !ensureFolder(path.substr(0, path.find_last_of('/'))))
+    if (!ensureFolder(path.substr(0, path.find_last_of('/')), QFile::encodeName(m_existing).toStdString()))
         return false;
 
     // Only a regular file, or a link to one, is ever replaced; a link is
@@ -243,7 +252,8 @@ std::unique_ptr<SettingsStore> makeUserSettingsStore()
     // XDG's configuration folder when it is set (and absolute), else the
     // home folder's .config; without a home folder there is none.
     QString root = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (root.isEmpty() || !QDir::isAbsolutePath(root)) {
+    const bool xdgRoot = !root.isEmpty() && QDir::isAbsolutePath(root);
+    if (!xdgRoot) {
         const QString home = qEnvironmentVariable("HOME");
         root = !home.isEmpty() && QDir::isAbsolutePath(home) && QFileInfo(home).isDir()
                    ? QDir::cleanPath(home) + QStringLiteral("/.config")
@@ -251,7 +261,11 @@ std::unique_ptr<SettingsStore> makeUserSettingsStore()
     }
     if (root.size() > 1 && root.endsWith(QLatin1Char('/')))
         root.chop(1);
-    return std::make_unique<IniFileStore>(root);
+    // XDG's folder is made whole, as far up as it is missing (as Qt's
+    // settings make it); .config only in a home folder that is there.
+    if (!xdgRoot)
+        return std::make_unique<IniFileStore>(root);
+    return std::make_unique<IniFileStore>(root, QStringLiteral("/"));
 }
 
 #else

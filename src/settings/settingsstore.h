@@ -40,11 +40,14 @@ std::unique_ptr<SettingsStore> makeUserSettingsStore();
 // (or a link to one) of at most 1 MiB, without waiting on anything else in
 // its place; a save goes only to such a file or to a new one, through a new
 // file of the user's own that replaces it at once, and keeps every other
-// byte of it. An empty root (no home folder) stores nothing. Folders are
-// made only below a root whose own folder exists.
+// byte of it. An empty root (no home folder) stores nothing. The folders
+// that are missing on the way to the file are made, each for the user
+// alone, below `existing`, which must be there: by default the root's own
+// parent folder.
 class IniFileStore final : public SettingsStore {
 public:
-    explicit IniFileStore(QString root) : m_root(std::move(root)) {}
+    explicit IniFileStore(const QString &root) : IniFileStore(root, parentOf(root)) {}
+    IniFileStore(QString root, QString existing) : m_root(std::move(root)), m_existing(std::move(existing)) {}
     QString get(const QString &app, const QString &section, const QString &key, const QString &defaultValue) override;
     std::optional<base::Failure> save(const QString &app, const QString &section, const QString &key,
                                       const QString &value) override;
@@ -54,8 +57,10 @@ public:
 
 private:
     bool write(const QString &app, const QString &section, const QString &key, const QString &value);
+    static QString parentOf(const QString &folder);
 
     QString m_root;
+    QString m_existing;
 };
 #else
 // The registry, through QSettings' native format on Windows.

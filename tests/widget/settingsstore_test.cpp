@@ -85,22 +85,75 @@ private slots:
 
     // The store reads what Qt's own INI reading (earlier versions of the
     // program) reads from the same file.
+    // Each file as a hand edit may leave it, and what a save of "1" makes
+    // of it: the value alone replaced, wherever and however it is written.
     void reads_what_qt_reads_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF[Options]\nShow%20Tips%20at%20Startup=0\n");
-        QTest::newRow("a comment after the value") << QByteArray("[Options]\nShow%20Tips%20at%20Startup=0 ; off\n");
-        QTest::newRow("a comment after the section") << QByteArray("[Options] ; x\nShow%20Tips%20at%20Startup=0\n");
-        QTest::newRow("a quoted value") << QByteArray("[Options]\nShow%20Tips%20at%20Startup=\"0\"\n");
-        QTest::newRow("line ends of Windows") << QByteArray("[Options]\r\nShow%20Tips%20at%20Startup = 0\r\n");
+        QTest::addColumn<QByteArray>("saved");
+        // `value`: from the key's '=' to the end of its value.
+        const auto row = [](const char *name, const QByteArray &file, const QByteArray &value) {
+            QByteArray saved = file;
+            const QByteArray key = "Startup";
+            const qsizetype at = saved.indexOf(key + value);
+            QVERIFY(at >= 0);
+            qsizetype blanks = value.indexOf('=') + 1;
+            while (blanks < value.size() && (value[blanks] == ' ' || value[blanks] == '\t'))
+                ++blanks;
+            saved.replace(at + key.size(), value.size(), value.left(blanks) + "1");
+            QTest::newRow(name) << file << saved;
+        };
+        row("a byte-order mark", "\xEF\xBB\xBF[Options]\nShow%20Tips%20at%20Startup=0\n", "=0");
+        row("a comment after the value", "[Options]\nShow%20Tips%20at%20Startup=0 ; off\n", "=0");
+        row("a comment after the section", "[Options] ; x\nShow%20Tips%20at%20Startup=0\n", "=0");
+        row("a quoted value", "[Options]\nShow%20Tips%20at%20Startup=\"0\"\n", "=\"0\"");
+        row("line ends of Windows", "[Options]\r\nShow%20Tips%20at%20Startup = 0\r\n", " = 0");
+        row("blanks in the brackets", "[ Options ]\nShow%20Tips%20at%20Startup=0\n", "=0");
+        row("blanks and a tab in the brackets", "[\tOptions  ]\r\nShow%20Tips%20at%20Startup=0\r\nx=1\r\n", "=0");
+        row("a value continued on the next line", "[Options]\nShow%20Tips%20at%20Startup=\\\n0\nx=1\n", "=\\\n0");
+        row("a value continued after a line end of Windows", "[Options]\r\nShow%20Tips%20at%20Startup= \\\r\n0\r\n",
+            "= \\\r\n0");
+        row("a hexadecimal escape", "[Options]\nShow%20Tips%20at%20Startup=\\x30\n", "=\\x30");
+        row("an octal escape", "[Options]\nShow%20Tips%20at%20Startup=\\060\n", "=\\060");
+        row("a byte array", "[Options]\nShow%20Tips%20at%20Startup=@ByteArray(0)\n", "=@ByteArray(0)");
+        row("an unclosed section name", "[Options\nShow%20Tips%20at%20Startup=0\n", "=0");
+        row("an unclosed section name and a comment", "[Options ;x\nShow%20Tips%20at%20Startup=0", "=0");
     }
     void reads_what_qt_reads()
     {
         QFETCH(QByteArray, file);
+        QFETCH(QByteArray, saved);
         QVERIFY(writeFile(m_file, file));
         const QString qt = QSettings(m_file, QSettings::IniFormat).value("Options/Show Tips at Startup").toString();
         QCOMPARE(qt, QStringLiteral("0"));
         QCOMPARE(get(), qt);
+        QVERIFY(save("1"));
+        QCOMPARE(readAll(m_file), saved);
+        QCOMPARE(get(), QStringLiteral("1"));
+        // Read afresh under a name Qt has not read before (it keeps what it
+        // read of a file).
+        const QString copy = m_root->filePath(QStringLiteral("saved.ini"));
+        QVERIFY(QFile::copy(m_file, copy));
+        QCOMPARE(QSettings(copy, QSettings::IniFormat).value("Options/Show Tips at Startup").toString(), "1");
+    }
+
+    // Where Qt finds no value, none is read either: a section between
+    // "Options" and the key's own path hides it from Qt.
+    void reads_no_value_where_qt_finds_none_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("blanks before the section") << QByteArray("\v[Options]\nShow%20Tips%20at%20Startup=0\n");
+        QTest::newRow("a section within Options")
+            << QByteArray("[Options]\nShow%20Tips%20at%20Startup=0\n[Options\\Colours]\nx=1\n");
+        QTest::newRow("a key outside the section") << QByteArray("Options\\Show%20Tips%20at%20Startup=0\n");
+        QTest::newRow("in a comment") << QByteArray("[Options]\n ; Show%20Tips%20at%20Startup=0\n");
+    }
+    void reads_no_value_where_qt_finds_none()
+    {
+        QFETCH(QByteArray, file);
+        QVERIFY(writeFile(m_file, file));
+        QVERIFY(!QSettings(m_file, QSettings::IniFormat).contains("Options/Show Tips at Startup"));
+        QCOMPARE(get(), QStringLiteral("default"));
     }
 
     void a_save_keeps_every_other_byte_and_the_mode()
@@ -301,6 +354,34 @@ private slots:
         IniFileStore below(m_root->path() + QStringLiteral("/.config"));
         QVERIFY(!below.save(kApp, kSection, kKey, QStringLiteral("0")));
         QCOMPARE(below.get(kApp, kSection, kKey, QStringLiteral("1")), QStringLiteral("0"));
+    }
+
+    // XDG's folder is made whole when missing, as Qt's settings make it,
+    // every folder made for the user alone; the folders that were there
+    // keep their modes.
+    void a_missing_configuration_folder_is_made_whole()
+    {
+        const QString xdg = m_root->filePath(QStringLiteral("nothere/deeper"));
+        QVERIFY(::chmod(QFile::encodeName(m_root->path()).constData(), 0755) == 0);
+        const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg));
+        const auto restore = qScopeGuard([&oldXdg] { qputenv("XDG_CONFIG_HOME", oldXdg); });
+        const auto store = makeUserSettingsStore();
+        QCOMPARE(store->location(kApp), xdg + QStringLiteral("/telvora/telvora.ini"));
+        QVERIFY(!store->save(kApp, kSection, kKey, QStringLiteral("0")));
+        QCOMPARE(store->get(kApp, kSection, kKey, QStringLiteral("1")), QStringLiteral("0"));
+        QCOMPARE(
+            QSettings(store->location(kApp), QSettings::IniFormat).value("Options/Show Tips at Startup").toString(),
+            "0");
+        for (const char *made : {"nothere", "nothere/deeper", "nothere/deeper/telvora"}) {
+            struct stat info {};
+            QVERIFY(::stat(QFile::encodeName(m_root->filePath(QString::fromLatin1(made))).constData(), &info) == 0);
+            QVERIFY2(S_ISDIR(info.st_mode) && (info.st_mode & 07777) == 0700, made);
+            QCOMPARE(info.st_uid, ::geteuid());
+        }
+        struct stat root {};
+        QVERIFY(::stat(QFile::encodeName(m_root->path()).constData(), &root) == 0);
+        QCOMPARE(root.st_mode & 07777, mode_t(0755));
     }
 #else
 private slots:
