@@ -3,7 +3,8 @@
 # Copyright (C) 2026 The Telvora developers
 # Sets up a Debian 12 machine for Telvora, builds it, and then starts the
 # program (run), runs the quick checks of everyday work (check: the unit and
-# widget tests and the lint, seconds when little changed), runs every test
+# widget tests, their long property runs cut to a fixed sample, and the lint,
+# seconds when little changed), runs every test
 # (test, what CI runs), or makes the Windows ZIP and installer (windows).
 # Safe to run again: it installs only what is missing and rebuilds only what
 # changed.
@@ -27,9 +28,13 @@ pkgs=("${build_pkgs[@]}")
 [ "$mode" = check ] && pkgs+=(libgtest-dev googletest clang-format clang-tidy)
 [ "$mode" = windows ] && pkgs+=("${windows_pkgs[@]}")
 
+# One question to dpkg for all of them (a package it does not know is
+# missing too).
+mapfile -t installed < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${pkgs[@]}" 2>/dev/null |
+  awk '$1 == "ii" { sub(/:.*/, "", $2); print $2 }')
 missing=()
 for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ " ${installed[*]} " == *" $p "* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
@@ -53,7 +58,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
-configure() { # dir, extra cmake arguments...
+generate() { # dir, extra cmake arguments...
   local dir=$1; shift
   local log
   log=$(mktemp)
@@ -67,6 +72,13 @@ configure() { # dir, extra cmake arguments...
   fi
   case "$mode" in test|check) grep -E '(Tests|Benchmarks) are off' "$log" || true ;; esac
   rm -f "$log"
+}
+configure() { # dir, extra cmake arguments...
+  generate "$@" || return 1
+  build_only "$1"
+}
+build_only() { # dir
+  local dir=$1
   echo "Building $dir"
   # shellcheck disable=SC2086 # targets: a list of names, or none (all)
   cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
@@ -98,13 +110,18 @@ if [ "$mode" = run ]; then
   exec ./build/telvora
 fi
 if [ "$mode" = check ]; then
-  # Only what the unit and widget tests need is built; the lint (clang-tidy
-  # over the sources that changed) runs beside the tests.
-  targets=quick_checks configure build -DTELVORA_REQUIRE_TESTS=ON
+  # What the unit and widget tests need is built, and the program (so that
+  # the end-to-end tests ctest lists can run); the lint (clang-tidy over the
+  # sources that changed, which reads only the sources and the compile
+  # commands) runs beside the build and the tests.
+  generate build -DTELVORA_REQUIRE_TESTS=ON
   tools/lint.sh build &
   lint=$!
   status=0
-  ctest --test-dir build --output-on-failure -j "$jobs" -L 'unit|widget' || status=$?
+  targets="quick_checks telvora" build_only build || { wait "$lint"; exit 1; }
+  # The long property runs (the every-cent sweep, the random sequences)
+  # take a short fixed sample here; tools/dev.sh test runs them whole.
+  TELVORA_SHORT_RUNS=1 ctest --test-dir build --output-on-failure -j "$jobs" -L 'unit|widget' || status=$?
   wait "$lint" || status=$?
   exit "$status"
 fi
@@ -136,13 +153,24 @@ step() { # name, [--after earlier-step-name]..., command...
   echo "== $name"
   local start=$SECONDS status=0 out
   out=$(mktemp)
+  : >"$failures"
   "$@" > >(tee "$out") 2>&1 || status=$?
   wait
   local last
   last=$(tail -n 1 "$out")
-  rm -f "$out"
   if [ "$status" -ne 0 ]; then
     summary+=("FAILED  $name ($((SECONDS - start)) s)")
+    # Under it, the tests that failed with the first failing line of each
+    # (from run_ctest), or else the first error the step printed.
+    if [ -s "$failures" ]; then
+      local lines
+      mapfile -t lines <"$failures"
+      summary+=("${lines[@]}")
+    else
+      local first
+      first=$(grep -m 1 -E 'error:|Error|FAIL' "$out" || true)
+      [ -z "$first" ] || summary+=("  first error: ${first:0:300}")
+    fi
     outcome[$name]=failed
     failed=1
   elif [[ $last == SKIP* ]]; then
@@ -152,14 +180,19 @@ step() { # name, [--after earlier-step-name]..., command...
     summary+=("passed  $name ($((SECONDS - start)) s)")
     outcome[$name]=passed
   fi
+  rm -f "$out"
 }
 # CTest in a build folder; afterwards the tests it skipped, with the reason
-# each printed (CTest shows a skipped test's output only with -V).
+# each printed (CTest shows a skipped test's output only with -V), and for
+# the summary the tests that failed.
 run_ctest() { # build dir, ctest arguments...
   local dir=$1
   shift
-  local status=0
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" || status=$?
+  local status=0 console
+  console=$(mktemp)
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$console" || status=$?
+  [ "$status" -eq 0 ] || /usr/bin/env python3 tools/failed_tests.py "$dir" "$console" >"$failures" || true
+  rm -f "$console"
   local log="$dir/Testing/Temporary/LastTest.log"
   if [ -f "$log" ]; then
     awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 } /^SKIP: / { print "  skipped " name ": " substr($0, 7) }' \
@@ -168,7 +201,8 @@ run_ctest() { # build dir, ctest arguments...
   return "$status"
 }
 skipped=$(mktemp)
-trap 'rm -f "$skipped"' EXIT
+failures=$(mktemp)
+trap 'rm -f "$skipped" "$failures"' EXIT
 asan_tests() (
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -182,8 +183,12 @@ std::string moneyFromCents(long long cents)
 
 TEST(Compute, the_zakat_on_every_cent_amount_to_20000_rounds_half_away_from_zero)
 {
+    // Every cent; the everyday loop (TELVORA_SHORT_RUNS set) takes a fixed
+    // sample: the first 20,000 cents, every 991st beyond and the last 2,000.
+    const bool shortRun = std::getenv("TELVORA_SHORT_RUNS") != nullptr;
+    constexpr long long kLast = 2'000'000;
     int wrong = 0;
-    for (long long cents = 1; cents <= 2'000'000; ++cents) {
+    for (long long cents = 1; cents <= kLast; cents += shortRun && cents >= 20'000 && cents < kLast - 2'000 ? 991 : 1) {
         FieldTexts t = initialTexts();
         field(t, Salary) = moneyFromCents(cents);
         compute(t);

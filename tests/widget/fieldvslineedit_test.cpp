@@ -308,7 +308,8 @@ private slots:
         int steps = 0;
         int lineEditFaults = 0;
         int redoCarets = 0;
-        const int runs = seeds > 0 ? seeds : 60;
+        // The everyday loop (TELVORA_SHORT_RUNS set) runs the first few.
+        const int runs = seeds > 0 ? seeds : qEnvironmentVariableIsSet("TELVORA_SHORT_RUNS") ? 5 : 60;
         for (int seed = 1; seed <= runs; ++seed) {
             std::mt19937 random{static_cast<std::mt19937::result_type>(seed)};
             m_field->setText(QString());
