@@ -10,11 +10,4 @@ std::string versionText(const ProgramVersion &v)
     return "Version " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.revision);
 }
 
-std::string withoutTrailingSeparator(std::string_view dir)
-{
-    while (!dir.empty() && (dir.back() == '/' || dir.back() == '\\'))
-        dir.remove_suffix(1);
-    return std::string(dir);
-}
-
 } // namespace telvora::base

@@ -20,8 +20,4 @@ inline constexpr std::string_view kTitle = "Telvora";
 // "Version " followed by major.minor.revision in plain decimal.
 std::string versionText(const ProgramVersion &v);
 
-// A directory path without its trailing separators; the root directory
-// becomes the empty text, so that dir + "/" + name still names a file in it.
-std::string withoutTrailingSeparator(std::string_view dir);
-
 } // namespace telvora::base

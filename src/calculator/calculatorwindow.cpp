@@ -127,7 +127,7 @@ CalculatorWindow::CalculatorWindow()
 void CalculatorWindow::createLabels()
 {
     for (const LabelLayout &row : kLabels) {
-        auto *label = new QLabel(QString::fromUtf8(QByteArrayView(row.caption)), this);
+        auto *label = new QLabel(QString::fromUtf8(row.caption), this);
         label->setObjectName(QString::fromLatin1(row.name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
@@ -160,8 +160,7 @@ void CalculatorWindow::createFields()
         edit->setReadOnly(isResult(row.role));
         edit->setKeepsSelection(row.keepsSelection);
         // The label's lines read as one name.
-        edit->setAccessibleName(
-            QString::fromUtf8(QByteArrayView(row.caption)).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        edit->setAccessibleName(QString::fromUtf8(row.caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         edit->setAccessibleDescription(QString::fromUtf8(row.description));
         QPalette pal = edit->palette();
         pal.setColor(QPalette::Base, QColor::fromRgb(row.background));
@@ -254,7 +253,7 @@ void CalculatorWindow::clearFields()
 
 QString authorBoxText()
 {
-    const auto s = ui::toQString;
+    const auto s = [](std::string_view text) { return QString::fromUtf8(text); };
     return s(base::kAuthorCard.name) + QLatin1Char('\n') + s(base::kAuthorCard.institution) + QLatin1Char('\n')
            + s(base::kAuthorCard.postalLine) + QLatin1Char('\n') + QStringLiteral("Tel: ")
            + s(base::kAuthorCard.telephone) + QLatin1Char('\n') + QStringLiteral("E-mail: ")

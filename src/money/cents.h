@@ -20,8 +20,6 @@ public:
 
     bool isZero() const { return m_digits == "0"; }
     bool isNegative() const { return m_negative; }
-    // The number of cents without its sign: no leading zeros, "0" for zero.
-    const std::string &digits() const { return m_digits; }
 
     // Whether the amount lies within the range of a double (what the
     // conversions can still read as a number).
@@ -37,6 +35,7 @@ public:
 
 private:
     bool m_negative = false;
+    // The number of cents without its sign: no leading zeros, "0" for zero.
     std::string m_digits = "0";
 };
 

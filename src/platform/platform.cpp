@@ -3,8 +3,6 @@
 
 #include "platform/platform.h"
 
-#include "base/programinfo.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -134,8 +132,7 @@ void sendEmptyTitle(QWidget *window)
 
 QString programDirectory()
 {
-    const QString dir = QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
-    return QString::fromStdString(base::withoutTrailingSeparator(QDir::toNativeSeparators(dir).toStdString()));
+    return QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath();
 }
 
 QString executableName()
@@ -244,11 +241,6 @@ void ignoreBrokenPipes()
 #if !defined(Q_OS_WIN)
     ::signal(SIGPIPE, SIG_IGN);
 #endif
-}
-
-QString joinPath(const QString &directory, const QString &fileName)
-{
-    return directory + QDir::separator() + fileName;
 }
 
 } // namespace telvora::platform

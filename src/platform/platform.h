@@ -28,8 +28,9 @@ void decorateWithBorderOnly(QWidget *window);
 // too (Qt would name it after the application). Call before the first show.
 void sendEmptyTitle(QWidget *window);
 
-// The directory of the running executable with symlinks resolved, without a
-// trailing separator, and the executable's name without extension.
+// The directory of the running executable with symlinks resolved (with '/'
+// between its names, as Qt writes paths), and the executable's name without
+// extension.
 QString programDirectory();
 QString executableName();
 
@@ -62,8 +63,5 @@ void ignoreBrokenPipes();
 // places; a Wayland client cannot place its windows. Wayland alone is used
 // as it is.
 void preferX11(int argc, char **argv);
-
-// Joins a directory and a file name with the platform's separator.
-QString joinPath(const QString &directory, const QString &fileName);
 
 } // namespace telvora::platform

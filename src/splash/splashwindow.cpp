@@ -69,20 +69,20 @@ SplashWindow::SplashWindow()
     const QColor violet(0x80, 0x00, 0x80);
     const QColor yellow(0xFF, 0xFF, 0x00);
     const QColor buttonText = palette().color(QPalette::ButtonText);
-    m_handle =
-        label(frame, "authorHandleLabel", ui::toQString(base::kAuthorCard.handle), ui::twipsRect(600, 240, 1485, 555),
-              QColor(0x00, 0x00, 0xFF), violet, ui::fonts::face(QStringLiteral("Arial"), 18, true));
+    m_handle = label(frame, "authorHandleLabel", QString::fromUtf8(base::kAuthorCard.handle),
+                     ui::twipsRect(600, 240, 1485, 555), QColor(0x00, 0x00, 0xFF), violet,
+                     ui::fonts::face(QStringLiteral("Arial"), 18, true));
     m_title = label(frame, "titleLabel", QString(), ui::twipsRect(600, 720, 5175, 855), Qt::white, violet,
                     ui::fonts::face(QStringLiteral("Arial Narrow"), 26.25, true));
     m_version = label(frame, "versionLabel", QString(), ui::twipsRect(4080, 1680, 1620, 285), Qt::white, violet,
                       ui::fonts::face(QStringLiteral("Arial"), 12, true));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label(frame, "authorNameLabel", ui::toQString(base::kAuthorCard.name), ui::twipsRect(4080, 2160, 1935, 255),
+    label(frame, "authorNameLabel", QString::fromUtf8(base::kAuthorCard.name), ui::twipsRect(4080, 2160, 1935, 255),
           buttonText, yellow, ui::fonts::face(QStringLiteral("Arial"), 8.25));
-    label(frame, "institutionLabel", ui::toQString(base::kAuthorCard.institutionShort),
+    label(frame, "institutionLabel", QString::fromUtf8(base::kAuthorCard.institutionShort),
           ui::twipsRect(4080, 2400, 1935, 255), buttonText, yellow, ui::fonts::face(QStringLiteral("Arial"), 8.25));
-    label(frame, "postalLineLabel", ui::toQString(base::kAuthorCard.postalLine), ui::twipsRect(4080, 2640, 1935, 255),
-          buttonText, yellow, ui::fonts::defaultFont());
+    label(frame, "postalLineLabel", QString::fromUtf8(base::kAuthorCard.postalLine),
+          ui::twipsRect(4080, 2640, 1935, 255), buttonText, yellow, ui::fonts::defaultFont());
 
     const QIcon logo(QStringLiteral(":/telvora/logo.ico"));
     for (const auto &[name, left] : {std::pair{"leftLogo", 960}, std::pair{"rightLogo", 2400}}) {
@@ -107,7 +107,7 @@ SplashWindow::SplashWindow()
 void SplashWindow::start()
 {
     m_version->setText(QString::fromStdString(base::versionText(base::kVersion)));
-    m_title->setText(ui::toQString(base::kTitle));
+    m_title->setText(QString::fromUtf8(base::kTitle));
     // The window has no caption; a screen reader names it by the title and
     // the version, which are too short for it to read as the window's text.
     setAccessibleName(m_title->text() + QLatin1Char(' ') + m_version->text());

@@ -63,7 +63,7 @@ ThankYouWindow::ThankYouWindow()
     auto *initials = new DragOutlineLabel(area);
     initials->setObjectName(QStringLiteral("initialsLabel"));
     initials->setTextFormat(Qt::PlainText);
-    initials->setText(ui::toQString(base::kAuthorCard.institutionInitials));
+    initials->setText(QString::fromUtf8(base::kAuthorCard.institutionInitials));
     initials->setGeometry(ui::twipsRect(1680, 1800, 1815, 375));
     initials->setAlignment(Qt::AlignCenter);
     initials->setFont(ui::fonts::face(QStringLiteral("MS Sans Serif"), 13.5, true));

@@ -3,7 +3,6 @@
 
 #include "tips/tipfile.h"
 
-#include "platform/platform.h"
 #include "tips/tipbook.h"
 
 #include <QDir>
@@ -22,12 +21,17 @@ constexpr std::size_t kChunk = std::size_t(16) << 20;
 QString findTipFile(const QString &directory)
 {
     const QString name = QString::fromLatin1(kTipFileName);
-    QString exact = platform::joinPath(directory, name);
-    if (directory.isEmpty() || QFileInfo::exists(exact))
+    // No directory (the program's own path unknown) holds no tip file: the
+    // working directory is not the program's.
+    if (directory.isEmpty())
+        return QString();
+    const QDir dir(directory);
+    QString exact = dir.filePath(name);
+    if (QFileInfo::exists(exact))
         return exact;
     // Name filters match ignoring case unless told otherwise.
-    const QStringList matches = QDir(directory).entryList({name}, QDir::Files | QDir::Hidden | QDir::System);
-    return matches.size() == 1 ? platform::joinPath(directory, matches.front()) : exact;
+    const QStringList matches = dir.entryList({name}, QDir::Files | QDir::Hidden | QDir::System);
+    return matches.size() == 1 ? dir.filePath(matches.front()) : exact;
 }
 
 std::optional<std::string> readTipFile(const QString &fileName, std::size_t maxBytes)

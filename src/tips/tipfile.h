@@ -17,7 +17,7 @@ inline constexpr std::size_t kMaxTipFileBytes = std::size_t(1) << 30;
 // Where the tip file of a directory is: TIPOFDAY.TXT, or, when no file has
 // that exact name, the one file whose name matches it ignoring case (as a
 // file copied from a case-blind file system may be named). The exact name
-// when there is none, or more than one.
+// when there is none, or more than one; the empty name for no directory.
 QString findTipFile(const QString &directory);
 
 // The whole file in binary, read in bounded chunks straight into one buffer;

@@ -7,11 +7,6 @@
 
 namespace telvora::ui {
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QCursor iconCursor(const QString &iconPath)
 {
     return QCursor(QIcon(iconPath).pixmap(32, 32), 0, 0);

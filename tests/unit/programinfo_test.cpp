@@ -13,13 +13,4 @@ TEST(ProgramInfo, version_text_is_major_minor_revision)
     EXPECT_EQ(telvora::base::versionText({12, 3, 40}), "Version 12.3.40");
 }
 
-TEST(ProgramInfo, directories_lose_their_trailing_separator_even_at_the_root)
-{
-    EXPECT_EQ(telvora::base::withoutTrailingSeparator("/usr/lib/telvora"), "/usr/lib/telvora");
-    EXPECT_EQ(telvora::base::withoutTrailingSeparator("/usr/lib/telvora/"), "/usr/lib/telvora");
-    EXPECT_EQ(telvora::base::withoutTrailingSeparator("/"), "");
-    EXPECT_EQ(telvora::base::withoutTrailingSeparator("C:\\"), "C:");
-    EXPECT_EQ(telvora::base::withoutTrailingSeparator("C:\\Program Files\\Telvora\\"), "C:\\Program Files\\Telvora");
-}
-
 } // namespace

@@ -278,6 +278,26 @@ private slots:
         QCOMPARE(shown(w), second);
     }
 
+    // The program's folder as Qt names it, with or without a separator at
+    // its end, the root too; no folder names no file.
+    void the_tip_file_is_looked_for_in_the_programs_folder_data()
+    {
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("folder") << QStringLiteral("/usr/lib/telvora")
+                                << QStringLiteral("/usr/lib/telvora/TIPOFDAY.TXT");
+        QTest::newRow("separator at the end")
+            << QStringLiteral("/usr/lib/telvora/") << QStringLiteral("/usr/lib/telvora/TIPOFDAY.TXT");
+        QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/TIPOFDAY.TXT");
+        QTest::newRow("no folder") << QString() << QString();
+    }
+    void the_tip_file_is_looked_for_in_the_programs_folder()
+    {
+        QFETCH(QString, directory);
+        QFETCH(QString, expected);
+        QCOMPARE(tips::findTipFile(directory), expected);
+    }
+
     void a_tip_file_named_in_another_case_is_found_when_it_is_the_only_one()
     {
         const auto write = [this](const QString &name, const QByteArray &bytes) {
