@@ -6,8 +6,14 @@
 #include "settings/storedinteger.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <limits>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -56,7 +62,60 @@ std::size_t tipEnd(std::string_view bytes, std::size_t offset)
     return cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - bytes.data()) : bytes.size();
 }
 
+// Buffers of at least this size start on a huge page's boundary.
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
 } // namespace
+
+void TipBytesRelease::operator()(char *p) const
+{
+    ::operator delete[](p, std::align_val_t(alignment));
+}
+
+TipBytes::TipBytes(std::string_view bytes)
+{
+    if (auto room = withRoom(bytes.size(), bytes.size())) {
+        *this = std::move(*room);
+        if (!bytes.empty())
+            std::memcpy(data(), bytes.data(), bytes.size());
+    } else {
+        throw std::bad_alloc();
+    }
+}
+
+std::optional<TipBytes> TipBytes::withRoom(std::size_t size, std::size_t capacity)
+{
+    TipBytes bytes;
+    const std::size_t alignment = capacity >= kHugePage ? kHugePage : alignof(std::max_align_t);
+    // Whole huge pages: the last one is no smaller page of its own.
+    const std::size_t rounded = (std::max<std::size_t>(capacity, 1) + alignment - 1) / alignment * alignment;
+    auto *p = static_cast<char *>(::operator new[](rounded, std::align_val_t(alignment), std::nothrow));
+    if (!p)
+        return std::nullopt;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Before the first byte is written: the pages are made as they are
+    // first touched, 512 times fewer of them.
+    if (alignment == kHugePage)
+        ::madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+    bytes.m_data = std::unique_ptr<char[], TipBytesRelease>(p, TipBytesRelease{alignment});
+    bytes.m_size = size;
+    bytes.m_capacity = rounded;
+    return bytes;
+}
+
+bool TipBytes::grow(std::size_t capacity)
+{
+    if (capacity <= m_capacity)
+        return true;
+    auto bigger = withRoom(m_size, capacity);
+    if (!bigger)
+        return false;
+    if (m_size > 0)
+        std::memcpy(bigger->data(), data(), m_size);
+    *this = std::move(*bigger);
+    return true;
+}
 
 bool isValidUtf8(std::string_view bytes)
 {
@@ -103,9 +162,9 @@ std::size_t countTips(std::string_view bytes)
     return countCarriageReturns(bytes) + (endsWithLineEnd ? 0 : 1);
 }
 
-void TipBook::append(std::string bytes)
+void TipBook::append(TipBytes bytes)
 {
-    const std::size_t tips = countTips(bytes);
+    const std::size_t tips = countTips(bytes.view());
     if (tips == 0)
         return;
     m_buffers.push_back(std::move(bytes));
@@ -124,7 +183,7 @@ void TipBook::advance()
     m_number += 1;
     // The tip after the one on show: past its line end, or the next file's
     // first. There is one, as the tip on show is not the last.
-    const std::string &bytes = m_buffers[m_buffer];
+    const std::string_view bytes = m_buffers[m_buffer].view();
     std::size_t next = tipEnd(bytes, m_offset) + 1;
     if (next < bytes.size() && bytes[next] == '\n' && bytes[next - 1] == '\r')
         ++next;
@@ -139,7 +198,7 @@ std::optional<std::string_view> TipBook::current() const
 {
     if (m_count == 0 || m_number < 1)
         return std::nullopt;
-    const std::string_view bytes = m_buffers[m_buffer];
+    const std::string_view bytes = m_buffers[m_buffer].view();
     return bytes.substr(m_offset, tipEnd(bytes, m_offset) - m_offset);
 }
 

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <new>
+#include <cstring>
 
 namespace telvora::tips {
 
@@ -34,7 +34,7 @@ QString findTipFile(const QString &directory)
     return matches.size() == 1 ? dir.filePath(matches.front()) : exact;
 }
 
-std::optional<std::string> readTipFile(const QString &fileName, std::size_t maxBytes)
+std::optional<TipBytes> readTipFile(const QString &fileName, std::size_t maxBytes)
 {
     QFile file(fileName);
     // Unbuffered: large reads go straight into the buffer, not through
@@ -44,36 +44,38 @@ std::optional<std::string> readTipFile(const QString &fileName, std::size_t maxB
     const qint64 size = std::max<qint64>(file.size(), 0);
     if (static_cast<quint64>(size) > maxBytes)
         return std::nullopt;
-    try {
-        // The size is a hint: read up to it in bounded chunks, then look for
-        // more (the file grew, or is no plain file) before growing the buffer.
-        std::string bytes(static_cast<std::size_t>(size), '\0');
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            const std::size_t want = std::min(bytes.size() - filled, kChunk);
-            const qint64 got = file.read(bytes.data() + filled, static_cast<qint64>(want));
-            if (got < 0)
-                return std::nullopt;
-            if (got == 0)
-                break;
-            filled += static_cast<std::size_t>(got);
-        }
-        bytes.resize(filled);
-        char probe[4096];
-        for (;;) {
-            const qint64 got = file.read(probe, sizeof probe);
-            if (got < 0)
-                return std::nullopt;
-            if (got == 0)
-                break;
-            if (bytes.size() + static_cast<std::size_t>(got) > maxBytes)
-                return std::nullopt;
-            bytes.append(probe, static_cast<std::size_t>(got));
-        }
-        return bytes;
-    } catch (const std::bad_alloc &) {
+    // The size is a hint: read up to it in bounded chunks, then look for
+    // more (the file grew, or is no plain file) before growing the buffer.
+    auto bytes = TipBytes::withRoom(0, static_cast<std::size_t>(size));
+    if (!bytes)
         return std::nullopt;
+    const std::size_t hint = static_cast<std::size_t>(size);
+    while (bytes->size() < hint) {
+        const std::size_t want = std::min(hint - bytes->size(), kChunk);
+        const qint64 got = file.read(bytes->data() + bytes->size(), static_cast<qint64>(want));
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        bytes->resize(bytes->size() + static_cast<std::size_t>(got));
     }
+    char probe[4096];
+    for (;;) {
+        const qint64 got = file.read(probe, sizeof probe);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        const std::size_t total = bytes->size() + static_cast<std::size_t>(got);
+        if (total > maxBytes)
+            return std::nullopt;
+        // Room doubles as it fills, up to the limit.
+        if (total > bytes->capacity() && !bytes->grow(std::min(std::max(total, bytes->capacity() * 2), maxBytes)))
+            return std::nullopt;
+        std::memcpy(bytes->data() + bytes->size(), probe, static_cast<std::size_t>(got));
+        bytes->resize(total);
+    }
+    return bytes;
 }
 
 } // namespace telvora::tips

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "tips/tipbook.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -24,6 +26,6 @@ QString findTipFile(const QString &directory);
 // nullopt when it cannot be opened, a read fails, it holds more than
 // maxBytes (a file that reads on without end stops there) or its memory
 // cannot be had. The file is closed again on return.
-std::optional<std::string> readTipFile(const QString &fileName, std::size_t maxBytes = kMaxTipFileBytes);
+std::optional<TipBytes> readTipFile(const QString &fileName, std::size_t maxBytes = kMaxTipFileBytes);
 
 } // namespace telvora::tips

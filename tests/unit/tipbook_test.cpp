@@ -181,3 +181,27 @@ TEST(StartupSetting, only_a_stored_zero_turns_the_tips_off)
 }
 
 } // namespace
+
+namespace {
+
+// The buffer a tip file is read into: a large one starts on a huge page's
+// boundary, and growing it keeps what it holds.
+TEST(TipBytes, holds_its_bytes_as_it_grows)
+{
+    TipBytes small("A\r\nB");
+    EXPECT_EQ(small.view(), "A\r\nB");
+    ASSERT_TRUE(small.grow(std::size_t(4) << 20));
+    EXPECT_EQ(small.view(), "A\r\nB");
+    EXPECT_GE(small.capacity(), std::size_t(4) << 20);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(small.data()) % (std::size_t(2) << 20), 0u);
+    auto room = TipBytes::withRoom(0, 10);
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->size(), 0u);
+    EXPECT_GE(room->capacity(), 10u);
+    TipBook book;
+    book.append(std::move(small));
+    book.advance();
+    EXPECT_EQ(book.current(), "A");
+}
+
+} // namespace
