@@ -58,14 +58,23 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
-generate() { # dir, extra cmake arguments...
-  local dir=$1; shift
+# The build folders are the presets of CMakePresets.json: default (build/),
+# asan (build-asan/), fuzz (build-fuzz/) and windows (build-win/).
+folder() { # preset
+  case $1 in
+    default) echo build ;;
+    windows) echo build-win ;;
+    *) echo "build-$1" ;;
+  esac
+}
+generate() { # preset, extra cmake arguments...
+  local preset=$1; shift
   local log
   log=$(mktemp)
-  echo "Configuring $dir"
+  echo "Configuring $(folder "$preset")"
   # A configure that fails shows all it printed; one that works only says,
   # when the tests are to run, whether tests and benchmarks are off.
-  if ! cmake -S . -B "$dir" -G Ninja "$@" >"$log" 2>&1; then
+  if ! cmake --preset "$preset" "$@" >"$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
     return 1
@@ -73,15 +82,14 @@ generate() { # dir, extra cmake arguments...
   case "$mode" in test|check) grep -E '(Tests|Benchmarks) are off' "$log" || true ;; esac
   rm -f "$log"
 }
-configure() { # dir, extra cmake arguments...
+configure() { # preset, extra cmake arguments...
   generate "$@" || return 1
   build_only "$1"
 }
-build_only() { # dir
-  local dir=$1
-  echo "Building $dir"
+build_only() { # preset
+  echo "Building $(folder "$1")"
   # shellcheck disable=SC2086 # targets: a list of names, or none (all)
-  cmake --build "$dir" -j "$jobs" ${targets:+--target $targets}
+  cmake --build --preset "$1" -j "$jobs" ${targets:+--target $targets}
 }
 
 # The program for 64-bit Windows in build-win, against a Qt for mingw that
@@ -94,12 +102,11 @@ configure_windows() {
   if [ -f build-win/CMakeCache.txt ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-win/CMakeCache.txt; then
     rm -rf build-win
   fi
-  configure build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr "$@"
+  configure windows -DCMAKE_PREFIX_PATH="$qt" "$@"
 }
 
 if [ "$mode" = run ]; then
-  configure build -DTELVORA_REQUIRE_TESTS=OFF
+  configure default -DTELVORA_REQUIRE_TESTS=OFF
   # Outside a desktop session (a fresh root, a remote shell) no runtime
   # folder is set; one of the user's own, as a session would give, keeps Qt
   # from making one itself and saying so.
@@ -114,11 +121,11 @@ if [ "$mode" = check ]; then
   # the end-to-end tests ctest lists can run); the lint (clang-tidy over the
   # sources that changed, which reads only the sources and the compile
   # commands) runs beside the build and the tests.
-  generate build -DTELVORA_REQUIRE_TESTS=ON
+  generate default
   tools/lint.sh build &
   lint=$!
   status=0
-  targets="quick_checks telvora" build_only build || { wait "$lint"; exit 1; }
+  targets="quick_checks telvora" build_only default || { wait "$lint"; exit 1; }
   # The long property runs (the every-cent sweep, the random sequences)
   # take a short fixed sample here; tools/dev.sh test runs them whole.
   TELVORA_SHORT_RUNS=1 ctest --test-dir build --output-on-failure -j "$jobs" -L 'unit|widget' || status=$?
@@ -209,17 +216,17 @@ asan_tests() (
   run_ctest build-asan -L 'unit|widget'
 )
 build_fuzzers() {
-  targets=fuzzers configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTELVORA_FUZZ=ON
+  targets=fuzzers configure fuzz
 }
 
-step "build" configure build -DTELVORA_REQUIRE_TESTS=ON
+step "build" configure default
 # 1. Everything on the release build: logic, widgets, end to end, package.
 step "unit, widget, end-to-end and package tests" --after build run_ctest build
 # 2. Formatting and static checks over the project's own sources.
 step "lint" --after build tools/lint.sh build
 # 3. Logic and widget tests again under AddressSanitizer and UBSan (optimised,
 # as sanitizers are usually run: the every-cent sweep is 30x slower at -O0).
-step "sanitizer build" configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELVORA_SANITIZE=address,undefined
+step "sanitizer build" configure asan
 step "unit and widget tests under ASan and UBSan" --after "sanitizer build" asan_tests
 # 4. The fuzzers, each for a bounded time, built with clang.
 step "fuzzer build" build_fuzzers
