@@ -6,6 +6,7 @@
 #include "calculator/calculatorwindow.h"
 #include "printing/printer.h"
 #include "printing/printjobs.h"
+#include "printing/printmessages.h"
 #include "splash/splashwindow.h"
 #include "thankyou/thankyouwindow.h"
 #include "tips/tipwindow.h"
@@ -86,14 +87,27 @@ void ScreenFlow::openCalculator()
     connect(window, &ui::TopLevelWindow::closedByUser, this, [this] { close(m_calculator); });
     connect(window, &calculator::CalculatorWindow::printStatementRequested, this, [this, window] {
         const auto printer = m_services.printer();
-        const auto askFirst = [window](int pages) { return printing::askToPrintPages(window, pages); };
+        // A statement the user chose not to send goes quietly, as a sent one
+        // does; only the one sent is told as sent.
+        bool declined = false;
+        const auto askFirst = [window, &declined](int pages) {
+            declined = !printing::askToPrintPages(window, pages);
+            return !declined;
+        };
+        // The windows go on while the statement is laid out; the calculator
+        // may be gone when it is done.
+        const QPointer<calculator::CalculatorWindow> still(window);
         if (auto failure = printing::printStatement(*printer, window->texts(), askFirst))
             printing::showPrintFailure(window, *failure);
+        else if (still && !declined)
+            still->announce(printing::messages::statementSentText());
     });
     connect(window, &calculator::CalculatorWindow::printWindowRequested, this, [this, window] {
         const auto printer = m_services.printer();
         if (auto failure = printing::printWindowImage(*printer, *window))
             printing::showPrintFailure(window, *failure);
+        else
+            window->announce(printing::messages::windowImageSentText());
     });
 }
 

@@ -230,7 +230,7 @@ void CalculatorWindow::compute()
         if (failed.test(i))
             t[i] = "Terlalu besar";
     setTexts(t);
-    m_announcer->announce(resultsSpoken());
+    announce(resultsSpoken());
 }
 
 QString CalculatorWindow::resultsSpoken() const
@@ -249,6 +249,19 @@ void CalculatorWindow::clearFields()
     calculator::FieldTexts t = texts();
     calculator::clear(t);
     setTexts(t);
+    // The fields that were blank before look the same emptied: a screen
+    // reader is told that the click did its work.
+    announce(QStringLiteral("Semua ruangan dikosongkan."));
+}
+
+void CalculatorWindow::announce(const QString &message)
+{
+    m_announcer->announce(message);
+}
+
+QString CalculatorWindow::announced() const
+{
+    return m_announcer->message();
 }
 
 QString authorBoxText()

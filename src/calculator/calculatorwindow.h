@@ -45,6 +45,11 @@ public:
     QString resultsSpoken() const;
     void showAuthor();  // "Pengarang"
     void clearFields(); // "Padam"
+    // Tells a screen reader what happened where nothing on screen shows it
+    // (a print that went to the printer); see ui::Announcer.
+    void announce(const QString &message);
+    // The last thing a screen reader was told.
+    QString announced() const;
 
 signals:
     void printStatementRequested(); // "Cetak Data"

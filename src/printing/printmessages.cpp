@@ -17,6 +17,16 @@ QString longStatementQuestion(int pages)
         .arg(pages);
 }
 
+QString statementSentText()
+{
+    return QStringLiteral("Penyata dihantar ke pencetak.");
+}
+
+QString windowImageSentText()
+{
+    return QStringLiteral("Gambar tetingkap dihantar ke pencetak.");
+}
+
 QString failureText(const base::Failure &failure)
 {
     using Kind = base::Failure::Kind;

@@ -17,6 +17,11 @@ QString boxTitle();
 // The question before a statement of that many pages is sent.
 QString longStatementQuestion(int pages);
 
+// What a screen reader is told of a statement, or of an image of the
+// window, that went to the printer.
+QString statementSentText();
+QString windowImageSentText();
+
 // What the box says of a print that failed.
 QString failureText(const base::Failure &failure);
 

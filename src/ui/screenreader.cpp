@@ -10,12 +10,17 @@ namespace telvora::ui {
 namespace {
 
 constexpr const char *kReadAsDialog = "telvoraReadAsDialog";
+constexpr const char *kAnnouncement = "telvoraAnnouncement";
 
 QAccessibleInterface *accessibleRole(const QString &className, QObject *object)
 {
     if (auto *announcer = qobject_cast<Announcer *>(object);
         announcer && className == QLatin1String(Announcer::staticMetaObject.className()))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+        return new QAccessibleWidget(announcer, QAccessible::Window);
+    if (auto *message = qobject_cast<QWidget *>(object);
+        message && message->property(kAnnouncement).toBool()
+        && className == QLatin1String(object->metaObject()->className()))
+        return new QAccessibleWidget(message, QAccessible::Notification);
     if (auto *window = qobject_cast<QWidget *>(object);
         window && window->isWindow() && window->property(kReadAsDialog).toBool()
         && className == QLatin1String(object->metaObject()->className()))
@@ -34,26 +39,31 @@ void installRoles()
 
 } // namespace
 
-Announcer::Announcer(QWidget *parent) : QWidget(parent)
+Announcer::Announcer(QWidget *parent) : QWidget(parent), m_message(new QWidget(this))
 {
     installRoles();
     setObjectName(QStringLiteral("announcer"));
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 1, 1);
+    for (QWidget *w : {static_cast<QWidget *>(this), m_message}) {
+        w->setFocusPolicy(Qt::NoFocus);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->setGeometry(0, 0, 1, 1);
+    }
+    m_message->setObjectName(QStringLiteral("announcement"));
+    m_message->setProperty(kAnnouncement, true);
     hide();
 }
 
 void Announcer::announce(const QString &message)
 {
-    setAccessibleName(message);
+    m_message->setAccessibleName(message);
     if (!QAccessible::isActive() || !parentWidget()->isVisible())
         return;
     // Each appearing is one message. The last one stays up, empty and out
     // of the tab order, so that a screen reader that asks about it later
     // still finds it.
-    hide();
     show();
+    m_message->hide();
+    m_message->show();
 }
 
 void readAsDialog(QWidget *window)

@@ -12,7 +12,10 @@ namespace telvora::ui {
 // Tells a screen reader a message at once, as a desktop notification is
 // told, while nothing changes on screen: an empty, one-pixel child that
 // takes no focus and no clicks, whose appearing a screen reader speaks with
-// its name. Without a screen reader it only keeps the message.
+// its name. The message stands in a window of its own for a screen reader
+// (this widget), so that it is said alone: in a dialog, Orca would say the
+// dialog and all its text again before it. Without a screen reader it only
+// keeps the message.
 class Announcer final : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +24,10 @@ public:
 
     void announce(const QString &message);
     // The last message told.
-    QString message() const { return accessibleName(); }
+    QString message() const { return m_message->accessibleName(); }
+
+private:
+    QWidget *m_message;
 };
 
 // Has a screen reader read the window as it reads a dialog: when the window

@@ -29,6 +29,11 @@ class Failure(AssertionError):
     pass
 
 
+class Skip(Exception):
+    """The test cannot run here, for the reason given; run() reports it as
+    skipped (exit 77, which CTest counts as skipped)."""
+
+
 def check(cond, message):
     if not cond:
         raise Failure(message)
@@ -440,6 +445,9 @@ def run(tests):
     if len(sys.argv) == 2:
         try:
             tests[sys.argv[1]]()
+        except Skip as skip:
+            print("SKIP: %s" % skip)
+            sys.exit(77)
         except Exception:
             traceback.print_exc()
             sys.exit(1)
@@ -449,6 +457,8 @@ def run(tests):
         r = sp.run([sys.executable, sys.argv[0], name], stdout=sp.PIPE, stderr=sp.STDOUT, timeout=600)
         if r.returncode == 0:
             print("PASS", name)
+        elif r.returncode == 77:
+            print("SKIP", name, r.stdout.decode(errors="replace").strip())
         else:
             failed += 1
             print("FAIL", name)
@@ -458,20 +468,53 @@ def run(tests):
 
 
 # --- a screen reader ----------------------------------------------------------
+def orcas_of_this_user():
+    """The process ids of the Orcas this user runs that this process can see,
+    as Orca itself counts them before it starts."""
+    r = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE,
+                       stderr=subprocess.DEVNULL)
+    return [int(p) for p in r.stdout.split()]
+
+
+# Orca 43 will not start while it sees another process named orca of the
+# same user ("Another screen reader process is already running for this
+# session"): it asks pgrep, which reads /proc. In a PID namespace of its own
+# with its own /proc, it sees no other, and no other sees into it; a user
+# namespace lets a user without root make one.
+OWN_SESSION = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child"]
+
+
+def own_session_refused():
+    """Why Orca cannot be given a session of its own here, or None."""
+    if not shutil.which("unshare"):
+        return "unshare (util-linux) is not installed"
+    r = subprocess.run(OWN_SESSION + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    if r.returncode != 0:
+        return "this system refuses a PID namespace of the user's own (%s)" % (
+            r.stderr.decode(errors="replace").strip() or "unshare exit %d" % r.returncode)
+    return None
+
+
 class ScreenReader:
     """Orca, Debian's screen reader, reading the session's desktop, with
     speech-dispatcher handing each utterance to a synthesiser that writes it
     to a file instead of speaking it. heard() is what reached the
     synthesiser, one utterance a string, in order (Orca's own log, which it
-    writes late, serves only to tell what went wrong)."""
+    writes late, serves only to tell what went wrong).
+
+    own_session: Orca runs in a PID namespace of its own, so that it starts
+    beside any other Orca of the user (the user's own screen reader, another
+    test run); where the system allows none, the test is skipped, saying why.
+    Without it Orca runs as a user's own would."""
 
     # Ends each utterance in the file; never split within one.
     END = "\x1e"
 
-    def __init__(self, session):
+    def __init__(self, session, own_session=True):
         self.s = session
         tmp = session.tmp
         self.log = os.path.join(tmp, "orca.log")
+        self.output = os.path.join(tmp, "orca.out")
         self.spoken = os.path.join(tmp, "spoken.txt")
         config = os.path.join(session.env["XDG_CONFIG_HOME"], "speech-dispatcher")
         os.makedirs(os.path.join(config, "modules"))
@@ -486,6 +529,12 @@ class ScreenReader:
         # libao's null driver: the speech goes to no sound card.
         with open(os.path.join(session.env["HOME"], ".libao"), "w") as f:
             f.write("default_driver=null\n")
+        prefix = []
+        if own_session:
+            refused = own_session_refused()
+            if refused:
+                raise Skip("Orca cannot have a session of its own beside another Orca of the user: " + refused)
+            prefix = OWN_SESSION
         session._spawn(["speech-dispatcher", "--run-single", "--timeout", "0"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
@@ -494,9 +543,10 @@ class ScreenReader:
         # once when the bus's launcher is not yet answering.
         wait_for(self._accessibility_bus, what="the accessibility bus")
         # Not --replace: that would end every other Orca of the user, the
-        # desktop's own among them.
-        session._spawn(["orca", "--debug-file=" + self.log],
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # desktop's own among them. What Orca prints is kept for a failure.
+        with open(self.output, "wb") as out:
+            self.orca = session._spawn(prefix + ["orca", "--debug-file=" + self.log],
+                                       stdout=out, stderr=subprocess.STDOUT)
         self.mark = 0
         # Orca's start (Python, GTK, the accessibility registry) is slow on a
         # busy machine.
@@ -516,6 +566,22 @@ class ScreenReader:
             return []
         return [" ".join(u.split()) for u in text.split(self.END)[:-1]]
 
+    def running(self):
+        return self.orca.poll() is None
+
+    def report(self):
+        """What Orca did, for a failure: whether it runs, the last things it
+        said, what it printed, and the end of its own log."""
+        def tail(path, lines):
+            try:
+                with open(path, errors="replace") as f:
+                    return "".join(f.readlines()[-lines:]).rstrip() or "(nothing)"
+            except FileNotFoundError:
+                return "(no file)"
+        state = "Orca is running" if self.running() else "Orca ended with exit status %s" % self.orca.returncode
+        return "%s; the last it said: %r\n--- what Orca printed:\n%s\n--- the end of Orca's log:\n%s" % (
+            state, self.heard()[-8:], tail(self.output, 30), tail(self.log, 15))
+
     def wait(self, words, timeout=60, exact=False):
         """Waits until Orca says something that holds `words` (or is
         `words`, when exact), after what was waited for last; returns that
@@ -526,13 +592,60 @@ class ScreenReader:
                 if said[i] == words if exact else words in said[i]:
                     self.mark = i + 1
                     return said[i]
+            if not self.running():
+                raise Failure("Orca ended before it said %r: %s" % (words, self.report()))
             return None
 
-        return wait_for(found, timeout=timeout, interval=0.1,
-                        what="Orca to say %r (it said %r)" % (words, self.heard()[self.mark:][-8:]))
+        try:
+            return wait_for(found, timeout=timeout, interval=0.1, what="Orca to say %r" % words)
+        except Failure as failure:
+            if "Orca ended" in str(failure):
+                raise
+            raise Failure("%s (it said %r since): %s" % (failure, self.heard()[self.mark:][-8:],
+                                                         self.report())) from None
 
     def after(self, action, words, timeout=60, exact=False):
         """Does the action, then waits until Orca says `words`."""
         self.mark = len(self.heard())
         action()
         return self.wait(words, timeout=timeout, exact=exact)
+
+    def said_since(self, mark):
+        """Everything said after the mark (a count of utterances)."""
+        return self.heard()[mark:]
+
+
+class AnotherOrca:
+    """Another Orca of the same user, as a user's own screen reader runs: on a
+    display and bus of its own, not in a session of its own. When the user
+    already runs one (Orca counts every process named orca of the user), that
+    one serves."""
+
+    def __init__(self):
+        self.session = None
+        self.already = orcas_of_this_user()
+        if self.already:
+            return
+        self.session = Session(accessibility=False)
+        try:
+            self.reader = ScreenReader(self.session, own_session=False)
+        except BaseException:
+            self.session.close()
+            raise
+
+    def pids(self):
+        return self.already or [self.reader.orca.pid]
+
+    def running(self):
+        """Whether it still runs, as Orca sees it."""
+        return any(p in orcas_of_this_user() for p in self.pids())
+
+    def close(self):
+        if self.session:
+            self.session.close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()

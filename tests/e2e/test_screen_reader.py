@@ -23,8 +23,11 @@ def answers(s):
 
 
 def a_blind_user_types_moves_and_hears_the_results():
-    with h.Session(setting="0") as s:
+    """Beside another Orca of the same user (a blind developer's own screen
+    reader): the test's Orca runs in a session of its own."""
+    with h.AnotherOrca() as other, h.Session(setting="0") as s:
         orca = h.ScreenReader(s)
+        h.check(other.running(), "the other Orca (%s) is not running" % other.pids())
         s.start()
         orca.wait("Gaji text")
         # Through every field and back to the first, each with its label.
@@ -57,6 +60,36 @@ def a_blind_user_types_moves_and_hears_the_results():
                 "results spoken as %r" % said)
         orca.after(lambda: s.key("Return"), "Zakat Yang Wajib Dibayar $3.08.")
         answers(s)
+        # "Padam" empties the fields, which a blind user is told.
+        orca.after(lambda: s.key("Tab", "Tab"), "Padam push button")
+        orca.after(lambda: s.key("space"), "Semua ruangan dikosongkan.")
+        # The figures of a year, "Kira", and back to the zakat: every figure
+        # is read whole, on focus and at both ends.
+        for _ in range(3):
+            s.key("Tab")
+        orca.after(lambda: s.key("Tab"), "Gaji text")
+        for name, figure in (("Gaji", "4"), ("Elaun", "3"), ("Bonus", "2"), ("Diri", "2"), ("Isteri", "1"),
+                             ("Anak-anak", "2")):
+            if name != "Gaji":
+                orca.after(lambda: s.key("Tab"), name + " text")
+            orca.after(lambda: s.type(figure), figure, exact=True)
+        for _ in range(8):
+            s.key("Tab")
+        orca.after(lambda: s.key("Tab"), "Kira push button")
+        orca.after(lambda: s.key("space"), "Zakat Yang Wajib Dibayar $0.10.")
+        # (The name and the value are two utterances; a value cut short
+        # does not hold the words waited for.)
+        orca.after(lambda: s.key("shift+Tab"), "Zakat Yang Wajib Dibayar read only text")
+        orca.wait("$0.10 selected")
+        # Orca's own "say the line" (KP_8, the desktop layout's), which reads
+        # the line run by run.
+        orca.after(lambda: s.key("KP_Up"), "$0.10")
+        s.key("ctrl+End")
+        orca.after(lambda: s.key("KP_Up"), "$0.10")
+        orca.after(lambda: s.key("shift+Tab"), "C. Pendapatan Bersih Yang Layak Dizakat (A-B) read only text")
+        orca.wait("$4.00 selected")
+        answers(s)
+        h.check(other.running(), "the other Orca ended during the test")
 
 
 def a_blind_user_hears_the_tips_and_the_thank_you():
@@ -71,7 +104,12 @@ def a_blind_user_hears_the_tips_and_the_thank_you():
         orca.wait("OK push button")
         orca.after(lambda: s.key("Tab"), "Tahukah anda")
         orca.after(lambda: s.key("Tab"), "Next Tip push button")
+        # The next tip, once: not the dialog again before it.
+        mark = len(orca.heard())
         orca.after(lambda: s.key("space"), "notification Tekan Kira bila siap.")
+        answers(s)
+        told = [u for u in orca.said_since(mark) if "Tekan Kira bila siap." in u]
+        h.check(told == ["notification Tekan Kira bila siap."], "the next tip was said as %r" % told)
         orca.after(lambda: s.key("Escape"), "Kalkulator Telvora ::")
         answers(s)
         said = orca.after(s.leave_calculator, "Terima Kasih dialog")

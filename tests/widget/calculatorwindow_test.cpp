@@ -327,6 +327,9 @@ private slots:
         for (int i = 0; i < calculator::kFieldCount; ++i)
             QCOMPARE(text(nth(i)), QString());
         QCOMPARE(QApplication::focusWidget(), window().field(TabungHaji));
+        // A screen reader is told what no field shows; nothing shows of it.
+        QCOMPARE(window().announced(), QStringLiteral("Semua ruangan dikosongkan."));
+        QVERIFY(window().findChild<Announcer *>()->isHidden());
     }
 
     void pengarang_shows_five_plain_lines_with_ok_only()

@@ -242,9 +242,16 @@ private slots:
         program->closeSplash();
         auto *calc = program->calculator();
         QVERIFY(calc);
+        // Each print that went is told to a screen reader, as nothing on
+        // screen shows it.
+        QStringList told;
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
+        told << calc->announced();
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
         calc->button(CalculatorWindow::Button::PrintWindow)->click();
+        told << calc->announced();
+        QCOMPARE(told, (QStringList{QStringLiteral("Penyata dihantar ke pencetak."),
+                                    QStringLiteral("Gambar tetingkap dihantar ke pencetak.")}));
         QCOMPARE(jobs.size(), 3u);
         QCOMPARE(*jobs[0], QStringList{statementJob()});
         QCOMPARE(*jobs[1], *jobs[0]);
@@ -253,10 +260,12 @@ private slots:
         testing::ModalGuard watchdog;
         QString message;
         watchdog.onModal = [&](QWidget *w) { message = qobject_cast<QMessageBox *>(w)->text(); };
+        calc->announce(QString());
         fails = true;
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
         QCOMPARE(message, QStringLiteral("Pencetak \"HP LaserJet\" menolak dokumen: kertas habis"));
         QCOMPARE(jobs.size(), 4u);
+        QCOMPARE(calc->announced(), QString()); // a failure is not told as sent
 
         // A statement of many pages: the user is asked, and the box closed
         // without a Yes sends nothing.
@@ -267,6 +276,7 @@ private slots:
         QVERIFY2(message.startsWith(QStringLiteral("Penyata ini mengandungi 41 halaman")), qPrintable(message));
         QCOMPARE(jobs.size(), 5u);
         QCOMPARE(*jobs[4], QStringList{QStringLiteral("41 pages declined")});
+        QCOMPARE(calc->announced(), QString()); // nor a statement declined
     }
 
     // A pasted amount prints as the amount it counts, beside the total that
