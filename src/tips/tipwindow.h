@@ -42,10 +42,6 @@ public:
     void displayCurrentTip();
 
     const tips::TipBook &tipList() const { return m_tips; }
-    QLabel *tipText() const { return m_tipText; }
-    QCheckBox *startupBox() const { return m_startup; }
-    QPushButton *nextTipButton() const { return m_next; }
-    QPushButton *okButton() const { return m_ok; }
 
     // Tells the user, in a box over the window, that the choice of the
     // start-up box lasts only until the program ends.

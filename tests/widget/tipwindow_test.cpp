@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
@@ -87,6 +88,25 @@ struct RealStore {
 #endif
 };
 
+// The window's controls, found by their object names as the other tests and
+// a screen reader's scripts find them.
+QLabel *tipText(const TipWindow *w)
+{
+    return w->findChild<QLabel *>(QStringLiteral("tipTextLabel"));
+}
+QCheckBox *startupBox(const TipWindow *w)
+{
+    return w->findChild<QCheckBox *>(QStringLiteral("showAtStartupBox"));
+}
+QPushButton *nextTipButton(const TipWindow *w)
+{
+    return w->findChild<QPushButton *>(QStringLiteral("nextTipButton"));
+}
+QPushButton *okButton(const TipWindow *w)
+{
+    return w->findChild<QPushButton *>(QStringLiteral("okButton"));
+}
+
 } // namespace
 
 class TipWindowTest : public QObject {
@@ -121,7 +141,7 @@ class TipWindowTest : public QObject {
         m_window = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QString shown(TipWindow *w) { return w->tipText()->text(); }
+    QString shown(TipWindow *w) { return tipText(w)->text(); }
 #if !defined(Q_OS_WIN)
     // An INI store below a regular file, where nothing can be saved.
     static std::unique_ptr<IniFileStore> storeBelowAFile(const QTemporaryDir &config)
@@ -136,11 +156,11 @@ class TipWindowTest : public QObject {
     // The tip area as it paints `text`.
     static QImage render(TipWindow *w, const QString &text)
     {
-        QImage image(w->tipText()->size(), QImage::Format_RGB32);
+        QImage image(tipText(w)->size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setPen(Qt::black);
-        tips::layOutTip(text, w->tipText()->font(), image.width(), image.height(), &painter);
+        tips::layOutTip(text, tipText(w)->font(), image.width(), image.height(), &painter);
         return image;
     }
 
@@ -167,13 +187,13 @@ private slots:
         QStringList seen;
         QStringList told; // what a screen reader is told after each click
         for (int i = 0; i < 4; ++i) {
-            QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+            QTest::mouseClick(nextTipButton(w), Qt::LeftButton);
             seen << shown(w);
             told << w->findChild<Announcer *>()->message();
         }
         QCOMPARE(seen.join(','), QStringLiteral("B,C,A,B"));
         QCOMPARE(told, seen);
-        QVERIFY(w->startupBox()->isChecked());
+        QVERIFY(startupBox(w)->isChecked());
         QCOMPARE(m_store.saves, QStringList{"1"});
         QCOMPARE(m_store.gets, 1);
     }
@@ -182,7 +202,7 @@ private slots:
     {
         writeTips("<b>bold</b> &amp; <img src=x>");
         TipWindow *w = loadWindow();
-        QCOMPARE(w->tipText()->textFormat(), Qt::PlainText);
+        QCOMPARE(tipText(w)->textFormat(), Qt::PlainText);
         QCOMPARE(shown(w), QStringLiteral("<b>bold</b> &amp; <img src=x>"));
     }
 
@@ -191,7 +211,7 @@ private slots:
         writeTips("");
         TipWindow *w = loadWindow();
         QCOMPARE(shown(w), QString());
-        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QTest::mouseClick(nextTipButton(w), Qt::LeftButton);
         QCOMPARE(w->tipList().tipNumber(), 1);
         QCOMPARE(shown(w), QString());
     }
@@ -238,7 +258,7 @@ private slots:
         QVERIFY(shown(w).startsWith(QStringLiteral("That the TIPOFDAY.TXT file was not found? \n\nCreate")));
         QCOMPARE(w->tipList().count(), 0u);
         QCOMPARE(w->tipList().tipNumber(), 0);
-        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QTest::mouseClick(nextTipButton(w), Qt::LeftButton);
         QCOMPARE(w->tipList().tipNumber(), 1);
         QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
     }
@@ -274,7 +294,7 @@ private slots:
         writeTips(bytes);
         TipWindow *w = loadWindow();
         QCOMPARE(shown(w), first);
-        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QTest::mouseClick(nextTipButton(w), Qt::LeftButton);
         QCOMPARE(shown(w), second);
     }
 
@@ -364,10 +384,10 @@ private slots:
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->startupBox()->click();
-        QVERIFY(!w->startupBox()->isChecked());
+        startupBox(w)->click();
+        QVERIFY(!startupBox(w)->isChecked());
         QCOMPARE(m_store.saves, (QStringList{"1", "0"}));
-        w->nextTipButton()->click();
+        nextTipButton(w)->click();
         QCOMPARE(shown(w), QStringLiteral("B"));
         QVERIFY(m_window);
     }
@@ -387,7 +407,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         if (key == 0)
-            QTest::mouseClick(w->okButton(), Qt::LeftButton);
+            QTest::mouseClick(okButton(w), Qt::LeftButton);
         else
             QTest::keyClick(w, Qt::Key(key));
         QVERIFY(!m_window);
@@ -450,8 +470,8 @@ private slots:
         TipWindow *w = loadWindow(&store);
         QVERIFY(w);
         QCOMPARE(shown(w), QStringLiteral("A"));
-        w->startupBox()->click();
-        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        startupBox(w)->click();
+        QTest::mouseClick(nextTipButton(w), Qt::LeftButton);
         QCOMPARE(shown(w), QStringLiteral("B"));
 #endif
     }
@@ -476,22 +496,22 @@ private slots:
         TipWindow *w = flow.tips();
         QVERIFY(w);
         QCOMPARE(messages, QStringList()); // the load's own save stays quiet
-        w->startupBox()->click();
+        startupBox(w)->click();
         QTRY_COMPARE(messages.size(), 1);
         QVERIFY2(messages[0].startsWith(QStringLiteral("Pilihan \"Show Tips at Startup\" tidak dapat disimpan di ")),
                  qPrintable(messages[0]));
         QVERIFY2(messages[0].contains(store.location(QStringLiteral("telvora"))), qPrintable(messages[0]));
-        w->startupBox()->click();
-        w->okButton()->click();
+        startupBox(w)->click();
+        okButton(w)->click();
         QVERIFY(!flow.tips());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         flow.closeSplash(); // a second tip window in the same run
         w = flow.tips();
         QVERIFY(w);
-        w->startupBox()->click();
+        startupBox(w)->click();
         QTest::qWait(200);
         QCOMPARE(messages.size(), 1);
-        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QTest::mouseClick(nextTipButton(w), Qt::LeftButton);
         QCOMPARE(shown(w), QStringLiteral("B"));
 #endif
     }
@@ -516,8 +536,8 @@ private slots:
             words += "kata ";
         writeTips(words + "\r\nnext");
         TipWindow *w = loadWindow();
-        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
-        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QTest::mouseClick(nextTipButton(w), Qt::LeftButton);
+        QTest::mouseClick(nextTipButton(w), Qt::LeftButton);
         QVERIFY(shown(w).size() < 100000);
         QVERIFY(shown(w).startsWith(QStringLiteral("kata kata")));
         // What the label shows of the prefix equals what it shows of the whole.
@@ -540,9 +560,9 @@ private slots:
             for (int x = 0; x < image.width() && lowestInk < 0; ++x)
                 if (image.pixel(x, y) != qRgb(255, 255, 255))
                     lowestInk = y;
-        const bool inked = lowestInk >= image.height() - 2 * QFontMetrics(w->tipText()->font()).lineSpacing();
+        const bool inked = lowestInk >= image.height() - 2 * QFontMetrics(tipText(w)->font()).lineSpacing();
         QVERIFY2(inked, "the bottom line of the area is empty");
-        QTest::mouseClick(w->nextTipButton(), Qt::LeftButton);
+        QTest::mouseClick(nextTipButton(w), Qt::LeftButton);
         QCOMPARE(shown(w), QStringLiteral("next"));
     }
 
