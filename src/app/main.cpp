@@ -11,6 +11,48 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The line that says there is nothing to show the windows on, and why.
+void sayNoDisplay(const QString &why)
+{
+    std::fprintf(stderr, "telvora: no display found: %s, so there is nothing to show the windows on\n",
+                 qPrintable(why));
+}
+
+// While the application object is made, Qt's messages are held back: when
+// no platform can be had (a DISPLAY with no X server behind it, a platform
+// that is not there) Qt ends the program with abort(), a core dump and
+// advice to reinstall. One plain line and the status 1 say it instead.
+// Once the object stands, the messages held go out as Qt would have sent
+// them (an X display that failed before Wayland took over).
+struct HeldMessage {
+    QtMsgType type;
+    const char *category;
+    QString text;
+};
+std::vector<HeldMessage> g_held;
+QString g_whyNoDisplay;
+
+void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        sayNoDisplay(g_whyNoDisplay);
+        std::_Exit(1);
+    }
+    g_held.push_back({type, context.category, text});
+}
+
+void sendHeldMessages(QtMessageHandler handler)
+{
+    for (const HeldMessage &m : std::exchange(g_held, {}))
+        handler(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category), m.text);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -19,12 +61,15 @@ int main(int argc, char *argv[])
     telvora::platform::ignoreBrokenPipes();
     // Qt would abort with advice to reinstall; one plain line says why.
     if (const auto missing = telvora::platform::missingDisplay(argc, argv)) {
-        std::fprintf(stderr, "telvora: no display found: %s is not set, so there is nothing to show the windows on\n",
-                     qPrintable(missing->where));
+        sayNoDisplay(QStringLiteral("%1 is not set").arg(missing->where));
         return 1;
     }
+    g_whyNoDisplay = telvora::platform::displayNotOpened(argc, argv);
     telvora::platform::preferX11(argc, argv);
+    const QtMessageHandler qtHandler = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    sendHeldMessages(qtHandler ? qtHandler : qInstallMessageHandler(nullptr));
     // Windows come and go by the program's own rule: it ends when no window
     // of it is open (the splash's closing sequence briefly shows none).
     QApplication::setQuitOnLastWindowClosed(false);

@@ -40,6 +40,10 @@ QString executableName();
 // own -platform option and QT_QPA_PLATFORM choose another platform and skip
 // the check.
 std::optional<base::Failure> missingDisplay(int argc, char **argv);
+// Why the display could not be opened, when the application object finds
+// none after all, in the words of the line main() prints: the platform the
+// user chose, or the X display DISPLAY names (or WAYLAND_DISPLAY's).
+QString displayNotOpened(int argc, char **argv);
 
 // Ends the program as its last window closing would (the event loop
 // returns and everything is released) on SIGTERM, SIGINT and SIGHUP. Call

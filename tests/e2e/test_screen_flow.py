@@ -4,7 +4,9 @@
 """Start-up, the splash's triggers and the ways the program ends."""
 
 import os
+import shutil
 import subprocess
+import tempfile
 import threading
 import time
 
@@ -183,12 +185,38 @@ def thank_you_close_box_ends_program():
 
 
 def without_a_display_one_line_says_so():
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    r = subprocess.run([h.binary()], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                       stderr=subprocess.PIPE, timeout=30)
-    err = r.stderr.decode(errors="replace").splitlines()
-    h.check(r.returncode == 1, "exit status %d" % r.returncode)
-    h.check(len(err) == 1 and "no display" in err[0], "stderr %r" % err)
+    """No display to show the windows on, whichever way: one plain line and
+    the status 1, never Qt's abort (SIGABRT, a core, advice to reinstall)."""
+    runtime = tempfile.mkdtemp(prefix="telvora-runtime-")
+    os.chmod(runtime, 0o700)
+    # An X display no server can stand behind: a socket path in a folder
+    # that does not exist, and a number whose socket is not there.
+    free = next(n for n in range(7300, 7400) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
+    cases = [
+        ({}, [], "DISPLAY is not set"),
+        ({"DISPLAY": os.path.join(runtime, "none", "x:0")}, [], "DISPLAY"),
+        ({"DISPLAY": ":%d" % free}, [], "DISPLAY"),
+        ({"QT_QPA_PLATFORM": "nosuchplatform"}, [], "nosuchplatform"),
+        ({"DISPLAY": ":%d" % free, "QT_QPA_PLATFORM": "nosuchplatform"}, [], "nosuchplatform"),
+        ({"DISPLAY": ":%d" % free}, ["-platform", "nosuchplatform"], "nosuchplatform"),
+        ({"QT_QPA_PLATFORM": "wayland", "XDG_RUNTIME_DIR": runtime}, [], "wayland"),
+        ({"WAYLAND_DISPLAY": "none-here", "XDG_RUNTIME_DIR": runtime}, [], "WAYLAND_DISPLAY"),
+    ]
+    try:
+        for extra, args, named in cases:
+            env = {k: v for k, v in os.environ.items()
+                   if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR")}
+            env.update(extra)
+            r = subprocess.run([h.binary()] + args, env=env, cwd=runtime, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+            err = r.stderr.decode(errors="replace").splitlines()
+            what = "%r %r" % (extra, args)
+            h.check(r.returncode == 1, "%s: exit status %d" % (what, r.returncode))
+            h.check(len(err) == 1 and err[0].startswith("telvora: no display found: ") and named in err[0],
+                    "%s: stderr %r" % (what, err))
+            h.check(not [f for f in os.listdir(runtime) if f.startswith("core")], "%s: a core was left" % what)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 def windows_are_moved_into_a_small_screen_just_enough():
