@@ -33,6 +33,9 @@ if [ -n "$win_zip" ] && [ -f "$win_bare" ]; then
   /usr/bin/python3 "$here/startup_wine.py" "$win_zip" "$win_bare"
 fi
 QT_QPA_PLATFORM=offscreen "$build/tests/bench/megafield_bench"
+# Every AT-SPI text query on a field of 1 MiB against 1 KiB, over the
+# accessibility bus of the real program.
+/usr/bin/python3 "$here/screenreader_queries.py" "$build"
 # The statement of a 10 MB field printed, and of a 100 MB one declined.
 QT_QPA_PLATFORM=offscreen "$build/tests/bench/longstatement_bench" 100 10
 
