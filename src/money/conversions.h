@@ -3,7 +3,7 @@
 
 #pragma once
 
-// Conversions between field texts and numbers, shared by every window.
+// Conversions between field texts and numbers, for the computation.
 // All of them work on UTF-8 bytes and never depend on the C locale: only the
 // ASCII digits, "." as the decimal point and "," as the group separator count.
 
@@ -19,8 +19,9 @@ namespace telvora::money {
 // Blanks are spaces, tabs and the Unicode spaces (no-break space, U+2000 to
 // U+200A, ...), wherever the readings skip them.
 
-// The number a text begins with, after leading blanks. The number
-// may carry "+" or "-", then "$", and may group its digits with "," standing
+// The number a text begins with, after leading blanks. The number may carry
+// "+" or "-", then a currency ("$", or the ringgit's "RM" or "rm" with or
+// without one space after it), and may group its digits with "," standing
 // between two digits, exactly as the money pattern writes them; then an
 // optional "." with decimals and an optional exponent. A text that begins with
 // no number reads as 0. Fails (nullopt) only for a number beyond the range of a
@@ -35,7 +36,8 @@ std::optional<double> textToNumber(std::string_view text);
 std::optional<std::string> scaledNumberText(std::string_view text, unsigned factor, unsigned shift);
 
 // The money pattern "$##,##0.00". A text holds a number when, apart from
-// blanks at either end, it is an optional sign, an optional "$", digits with
+// blanks at either end, it is an optional sign, an optional currency (as
+// textToNumber reads it; the pattern writes "$"), digits with
 // "," between two digits, an optional "." and digits, an optional exponent,
 // with at least one digit before the exponent (so a text in the pattern
 // comes back as it is). A text that holds no number comes back

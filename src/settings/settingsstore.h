@@ -20,8 +20,8 @@ public:
     virtual QString get(const QString &app, const QString &section, const QString &key,
                         const QString &defaultValue) = 0;
     // Keeps the value beyond the end of the program. A store that cannot
-    // fails, saying where it could not keep it ("tidak dapat disimpan di
-    // ..."); the caller may go on regardless.
+    // fails with NotKept and the place it could not write, when it has
+    // one; the caller may go on regardless.
     virtual std::optional<base::Failure> save(const QString &app, const QString &section, const QString &key,
                                               const QString &value) = 0;
     // Where the application's values are kept, for telling the user; empty
