@@ -11,12 +11,75 @@
 #include "thankyou/thankyouwindow.h"
 #include "tips/tipwindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTimer>
 
 #include <utility>
 
 namespace telvora::app {
+namespace {
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// The windows' input while the calculator prints (the print lets the
+// windows take their turns): "Keluar" takes it, and so does a box the print
+// opens (its question); the rest is dropped, as a modal window drops the
+// input of the windows it blocks. The close boxes are no input and work.
+class ScreenFlow::LeaveOnlyWhilePrinting final : public QObject {
+public:
+    explicit LeaveOnlyWhilePrinting(QWidget *leave) : m_leave(leave)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~LeaveOnlyWhilePrinting() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(LeaveOnlyWhilePrinting)
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        // A window's own events reach its widgets, where they are sorted.
+        if (!isInput(event->type()) || !receiver->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(receiver);
+        const QWidget *modal = QApplication::activeModalWidget();
+        return widget != m_leave && !(modal && widget->window() == modal);
+    }
+
+private:
+    QPointer<QWidget> m_leave;
+};
 
 ScreenFlow::ScreenFlow(Services services) : m_services(std::move(services))
 {
@@ -83,32 +146,75 @@ void ScreenFlow::openCalculator()
         return;
     m_calculator = new calculator::CalculatorWindow;
     calculator::CalculatorWindow *window = m_calculator;
-    connect(window, &calculator::CalculatorWindow::leaveRequested, this, &ScreenFlow::leaveCalculator);
-    connect(window, &ui::TopLevelWindow::closedByUser, this, [this] { close(m_calculator); });
+    // While the calculator prints, leaving it or closing it stops the print
+    // and is done as soon as the print has returned (the window must outlive
+    // the handler that prints).
+    connect(window, &calculator::CalculatorWindow::leaveRequested, this, [this] {
+        if (m_printing)
+            m_afterPrint = AfterPrint::Leave;
+        else
+            leaveCalculator();
+    });
+    connect(window, &ui::TopLevelWindow::closedByUser, this, [this] {
+        if (m_printing)
+            m_afterPrint = AfterPrint::Close;
+        else
+            close(m_calculator);
+    });
     connect(window, &calculator::CalculatorWindow::printStatementRequested, this, [this, window] {
-        const auto printer = m_services.printer();
         // A statement the user chose not to send goes quietly, as a sent one
         // does; only the one sent is told as sent.
         bool declined = false;
-        const auto askFirst = [window, &declined](int pages) {
-            declined = !printing::askToPrintPages(window, pages);
-            return !declined;
-        };
-        // The windows go on while the statement is laid out; the calculator
-        // may be gone when it is done.
-        const QPointer<calculator::CalculatorWindow> still(window);
-        if (auto failure = printing::printStatement(*printer, window->texts(), askFirst))
-            printing::showPrintFailure(window, *failure);
-        else if (still && !declined)
-            still->announce(printing::messages::statementSentText());
+        printFrom(
+            *window,
+            [this, window, &declined](printing::Printer &printer) {
+                const auto askFirst = [window, &declined](int pages) {
+                    declined = !printing::askToPrintPages(window, pages);
+                    return !declined;
+                };
+                const auto stopped = [this] { return m_afterPrint != AfterPrint::Nothing; };
+                return printing::printStatement(printer, window->texts(), askFirst, stopped);
+            },
+            [&declined] { return declined ? QString() : printing::messages::statementSentText(); });
     });
     connect(window, &calculator::CalculatorWindow::printWindowRequested, this, [this, window] {
-        const auto printer = m_services.printer();
-        if (auto failure = printing::printWindowImage(*printer, *window))
-            printing::showPrintFailure(window, *failure);
-        else
-            window->announce(printing::messages::windowImageSentText());
+        printFrom(
+            *window, [window](printing::Printer &printer) { return printing::printWindowImage(printer, *window); },
+            [] { return printing::messages::windowImageSentText(); });
     });
+}
+
+void ScreenFlow::printFrom(calculator::CalculatorWindow &window,
+                           const std::function<std::optional<base::Failure>(printing::Printer &)> &print,
+                           const std::function<QString()> &sentText)
+{
+    // One print at a time: a screen reader can press a button while the
+    // windows are answering it during a print.
+    if (m_printing)
+        return;
+    m_printing = true;
+    m_afterPrint = AfterPrint::Nothing;
+    std::optional<base::Failure> failure;
+    {
+        const LeaveOnlyWhilePrinting gate(window.button(calculator::CalculatorWindow::Button::Leave));
+        const auto printer = m_services.printer();
+        failure = print(*printer);
+    }
+    m_printing = false;
+    switch (std::exchange(m_afterPrint, AfterPrint::Nothing)) {
+    case AfterPrint::Leave:
+        leaveCalculator();
+        return;
+    case AfterPrint::Close:
+        close(m_calculator);
+        return;
+    case AfterPrint::Nothing:
+        break;
+    }
+    if (failure)
+        printing::showPrintFailure(&window, *failure);
+    else if (const QString sent = sentText(); !sent.isEmpty())
+        window.announce(sent);
 }
 
 void ScreenFlow::openTips()

@@ -7,8 +7,11 @@
 #include <QPointer>
 #include <QString>
 
+#include "base/failure.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace telvora::calculator {
 class CalculatorWindow;
@@ -74,7 +77,16 @@ public:
     void setOnLastWindowGone(std::function<void()> callback) { m_onLastGone = std::move(callback); }
 
 private:
+    class LeaveOnlyWhilePrinting;
+    enum class AfterPrint { Nothing, Leave, Close };
+
     void openCalculator();
+    // Runs one print of the calculator's, then what the user asked of the
+    // window meanwhile; else tells the print's failure, or says `sentText()`
+    // to a screen reader (nothing when it is empty).
+    void printFrom(calculator::CalculatorWindow &window,
+                   const std::function<std::optional<base::Failure>(printing::Printer &)> &print,
+                   const std::function<QString()> &sentText);
     void openTips();
     // Retires an open window (closing it) and checks for the end.
     template <typename Window> void close(QPointer<Window> &window);
@@ -88,6 +100,8 @@ private:
     bool m_toldChoiceNotKept = false; // once a run
     bool m_endCheckPending = false;
     bool m_ended = false;
+    bool m_printing = false;
+    AfterPrint m_afterPrint = AfterPrint::Nothing;
     std::function<void()> m_onLastGone;
 };
 

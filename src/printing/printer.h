@@ -26,6 +26,10 @@ struct TextDocument {
     // anything is sent: false sends nothing and tells nothing. Unset, every
     // length is sent.
     std::function<bool(int pages)> sendPages = {};
+    // Asked now and then while the lines are laid out, after the windows
+    // have had their turn (their input included: the caller holds back what
+    // must wait): true drops the document, sends nothing and tells nothing.
+    std::function<bool()> stopped = {};
 };
 
 // One picture, at its size on screen (the window's image).

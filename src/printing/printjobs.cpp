@@ -13,12 +13,14 @@
 
 namespace telvora::printing {
 
-std::optional<base::Failure> printStatement(Printer &printer, const calculator::FieldTexts &texts,
-                                            const std::function<bool(int pages)> &sendLong)
+std::optional<base::Failure> printStatement(Printer &printer, calculator::FieldTexts texts,
+                                            const std::function<bool(int pages)> &sendLong,
+                                            std::function<bool()> stopped)
 {
     return printer.print(TextDocument{
-        QString::fromLatin1(kStatementFont), kStatementPoints, statementLines(texts, base::kAuthorCard),
-        [&sendLong](int pages) { return pages <= kPagesSentWithoutAsking || (sendLong && sendLong(pages)); }});
+        QString::fromLatin1(kStatementFont), kStatementPoints, statementLines(std::move(texts), base::kAuthorCard),
+        [&sendLong](int pages) { return pages <= kPagesSentWithoutAsking || (sendLong && sendLong(pages)); },
+        std::move(stopped)});
 }
 
 bool askToPrintPages(QWidget *parent, int pages)

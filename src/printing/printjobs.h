@@ -20,9 +20,11 @@ inline constexpr int kPagesSentWithoutAsking = 20;
 
 // "Cetak Data": the statement's lines in its face and size. A statement
 // of more than kPagesSentWithoutAsking pages goes only when
-// `sendLong(pages)` says yes.
-std::optional<base::Failure> printStatement(Printer &printer, const calculator::FieldTexts &texts,
-                                            const std::function<bool(int pages)> &sendLong);
+// `sendLong(pages)` says yes; `stopped`, when given, can drop it while it is
+// laid out (TextDocument). The texts are taken over.
+std::optional<base::Failure> printStatement(Printer &printer, calculator::FieldTexts texts,
+                                            const std::function<bool(int pages)> &sendLong,
+                                            std::function<bool()> stopped = {});
 
 // Asks the user, over `parent`, whether a statement of that many pages is
 // to be printed; No is the default and Esc's answer.

@@ -15,10 +15,13 @@ PrintLine heading(const char *text)
     return {PrintItem::moveTo(kLabels), PrintItem::print(text)};
 }
 
-PrintLine amount(const char *label, const std::string &fieldText)
+// The field's text is moved in, not copied: it may be megabytes long.
+PrintLine amount(const char *label, std::string &&fieldText)
 {
-    return {PrintItem::moveTo(kLabels), PrintItem::print(label), PrintItem::moveTo(kAmounts), PrintItem::print(" = "),
-            PrintItem::print(fieldText)};
+    PrintLine line = {PrintItem::moveTo(kLabels), PrintItem::print(label), PrintItem::moveTo(kAmounts),
+                      PrintItem::print(" = ")};
+    line.push_back(PrintItem::print(std::move(fieldText)));
+    return line;
 }
 
 // A line that prints one blank, where the layout prints a space rather than
@@ -30,18 +33,18 @@ PrintLine blank()
 
 // A section's amount lines, each field's in the table's order, then the
 // short rule under the amounts and the long rule under the section.
-void appendAmounts(std::vector<PrintLine> &lines, calculator::Section section, const calculator::FieldTexts &t)
+void appendAmounts(std::vector<PrintLine> &lines, calculator::Section section, calculator::FieldTexts &t)
 {
     for (const calculator::FieldRow &row : calculator::kFields)
         if (calculator::sectionOf(row.role) == section)
-            lines.push_back(amount(row.printed, calculator::field(t, row.field)));
+            lines.push_back(amount(row.printed, std::move(calculator::field(t, row.field))));
     lines.push_back({PrintItem::moveTo(kAmounts), PrintItem::print(kShortRule)});
     lines.push_back(heading(kLongRule));
 }
 
 } // namespace
 
-std::vector<PrintLine> statementLines(const calculator::FieldTexts &t, const base::AuthorCard &card)
+std::vector<PrintLine> statementLines(calculator::FieldTexts t, const base::AuthorCard &card)
 {
     // A line with no item only moves the print position down.
     const PrintLine empty;

@@ -23,6 +23,8 @@ inline constexpr const char *kShortRule = " -------------------";
 inline constexpr const char *kStatementFont = "arial";
 inline constexpr int kStatementPoints = 10;
 
-std::vector<PrintLine> statementLines(const calculator::FieldTexts &texts, const base::AuthorCard &card);
+// The texts are taken over (pass them with std::move when they are done
+// with): a field may hold megabytes.
+std::vector<PrintLine> statementLines(calculator::FieldTexts texts, const base::AuthorCard &card);
 
 } // namespace telvora::printing

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -119,9 +120,10 @@ public:
     std::optional<base::Failure> print(const PrintDocument &document) override
     {
         std::optional<base::Failure> failure;
-        if (const auto *text = std::get_if<TextDocument>(&document))
+        if (const auto *text = std::get_if<TextDocument>(&document)) {
             failure = printText(*text);
-        else
+            m_stopped = nullptr;
+        } else
             failure = printImage(std::get<ImageDocument>(document).image);
         if (!failure)
             return std::nullopt;
@@ -172,6 +174,7 @@ private:
     qreal m_ascent = 0;
     std::vector<double> m_advances; // each character's width of the first plane once measured, else -1
     QElapsedTimer m_sinceAnswered;
+    std::function<bool()> m_stopped; // the document's, while it is laid out
 };
 
 base::Failure SystemPrinter::fail(base::Failure::Kind kind)
@@ -247,25 +250,28 @@ std::optional<base::Failure> SystemPrinter::beginPainting()
     return std::nullopt;
 }
 
-// Lets the windows paint and a screen reader ask while a long document is
-// laid out (the user's input waits); false once the program ends.
+// Lets the windows paint, take input and answer a screen reader while a
+// long document is laid out; false once the program ends or the document's
+// caller stops it.
 bool SystemPrinter::keepGoing()
 {
     if (!m_sinceAnswered.isValid() || m_sinceAnswered.hasExpired(40)) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents();
         m_sinceAnswered.start();
+        if (m_stopped && m_stopped())
+            return false;
     }
     return !platform::ending() && !deviceFailed();
 }
 
 double SystemPrinter::advance(char32_t c)
 {
-    const QString text = QString::fromUcs4(&c, 1);
+    const auto measure = [&] { return QFontMetricsF(m_font, m_device).horizontalAdvance(QString::fromUcs4(&c, 1)); };
     if (c >= m_advances.size())
-        return QFontMetricsF(m_font, m_device).horizontalAdvance(text);
+        return measure();
     double &width = m_advances[c];
     if (width < 0)
-        width = QFontMetricsF(m_font, m_device).horizontalAdvance(text);
+        width = measure();
     return width;
 }
 
@@ -297,6 +303,7 @@ std::optional<base::Failure> SystemPrinter::layOut(const std::vector<PrintLine> 
 
 std::optional<base::Failure> SystemPrinter::printText(const TextDocument &document)
 {
+    m_stopped = document.stopped;
     m_font.setFamily(document.fontName);
     m_font.setPointSize(document.points);
     // Each character stands where the sum of the widths before it says, as
@@ -365,6 +372,11 @@ void SystemPrinter::abortDocument()
         if (m_printer)
             m_printer->abort();
         m_painter.end();
+        // A PDF file is whole or not there.
+        if (m_pdf && !m_pdfFile.isEmpty()) {
+            m_pdf.reset();
+            QFile::remove(m_pdfFile);
+        }
     }
     release();
 }

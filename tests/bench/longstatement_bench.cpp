@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -34,6 +35,7 @@ void statement(const QTemporaryDir &dir, int megabytes, bool yes)
 {
     telvora::calculator::FieldTexts texts;
     texts[0] = std::string(std::size_t(megabytes) << 20, '7');
+    const double size = double(texts[0].size());
     const long before = peakKb();
     // The longest time between two turns of the event loop.
     QElapsedTimer sinceTick;
@@ -51,17 +53,21 @@ void statement(const QTemporaryDir &dir, int megabytes, bool yes)
     qint64 toQuestion = 0;
     int pages = 0;
     const auto printer = telvora::printing::makeSystemPrinter(dir.filePath(QStringLiteral("statement.pdf")));
-    const auto failure = telvora::printing::printStatement(*printer, texts, [&](int n) {
+    const auto failure = telvora::printing::printStatement(*printer, std::move(texts), [&](int n) {
         toQuestion = clock.elapsed();
         pages = n;
         return yes;
     });
     const qint64 total = clock.elapsed();
     std::printf("statement of a %d MB field, answered %s: %d pages, %s; question after %lld ms, done after %lld ms, "
-                "longest wait of the event loop %lld ms, peak memory %.1f x the text\n",
+                "longest wait of the event loop %lld ms, peak memory %.2f x the text",
                 megabytes, yes ? "Yes" : "No", pages, failure ? "failed" : "ok", static_cast<long long>(toQuestion),
                 static_cast<long long>(total), static_cast<long long>(longestGap),
-                double(peakKb() - before) * 1024 / double(texts[0].size()));
+                double(peakKb() - before) * 1024 / size);
+    if (yes)
+        std::printf(", PDF %.2f x the text",
+                    double(QFileInfo(dir.filePath(QStringLiteral("statement.pdf"))).size()) / size);
+    std::printf("\n");
 }
 
 } // namespace

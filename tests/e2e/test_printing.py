@@ -208,6 +208,52 @@ def a_statement_of_hundreds_of_pages_asks_first_and_no_sends_nothing():
         h.check(cups.documents() == [] and cups.completed_jobs() == [], "a job was sent: %r" % cups.completed_jobs())
 
 
+def leave_during_a_long_layout(by_close_box):
+    """A field of megabytes, "Cetak Data", Ya; while the pages are laid out,
+    "Keluar" (or the close box): the print stops, the window goes as it goes
+    when nothing prints, and no job reaches the queue."""
+    with calculator_on_queue() as (s, cups):
+        size = 20 << 20
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"7" * size, env=s.env, check=True)
+        salary = h.find("text", "Gaji")
+        leave = h.centre(h.find("push button", "Keluar"))
+        s.click_at(*h.centre(salary))
+        s.key("ctrl+a", "ctrl+v")
+        h.wait_for(lambda: salary.queryText().characterCount == size, what="pasted field")
+        s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+        h.wait_for(lambda: h.showing("push button", "Ya"), what="the question")
+        s.click_at(*h.centre(h.find("push button", "Ya")))
+        h.wait_for(lambda: not h.showing("push button", "Ya"), what="the question gone")
+        asked = time.monotonic()
+        if by_close_box:
+            s.close_box(s.window(CALC))
+        else:
+            s.click_at(*leave)
+        if by_close_box:
+            # Nothing else is open: the program ends.
+            status = s.exit_status()
+            h.check(status == 0, "exit status %r after the close box" % status)
+        else:
+            s.window(h.THANK_YOU)
+            s.gone(CALC)
+        print("left %.2f s after the click" % (time.monotonic() - asked))
+        h.check(cups.completed_jobs() == [] and cups.run(["lpstat", "-o"]).strip() == "",
+                "a job was sent: %r" % cups.completed_jobs())
+        h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
+        if not by_close_box:
+            s.click_at(*h.centre(h.find("menu item", "Keluar")))
+            h.check(s.exit_status() == 0, "menu Keluar must end with status 0")
+            h.check(cups.completed_jobs() == [], "a job was sent: %r" % cups.completed_jobs())
+
+
+def keluar_during_a_long_layout_stops_it_and_leaves():
+    leave_during_a_long_layout(by_close_box=False)
+
+
+def the_close_box_during_a_long_layout_stops_it_and_ends():
+    leave_during_a_long_layout(by_close_box=True)
+
+
 def run_with_a_held_job(s, ending):
     cups = Spooler()
     line = HeldLine(cups, hold_after=16 << 10)
@@ -335,6 +381,8 @@ def termination_signals_end_the_program_cleanly():
 h.run({f.__name__: f for f in (statement_and_window_print_on_a_real_queue, a_refused_job_is_reported,
                                a_statement_keeps_its_words_whole_and_breaks_only_a_word_longer_than_a_line,
                                a_statement_of_hundreds_of_pages_asks_first_and_no_sends_nothing,
+                               keluar_during_a_long_layout_stops_it_and_leaves,
+                               the_close_box_during_a_long_layout_stops_it_and_ends,
                                a_queue_that_asks_for_a_password_is_refused_without_a_prompt,
                                the_figures_never_touch_the_disk_and_sigterm_ends_a_print,
                                termination_signals_end_the_program_cleanly,

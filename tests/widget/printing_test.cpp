@@ -135,6 +135,14 @@ QList<WordBox> wordBoxes(const QString &pdf, double *pageWidth)
     return out;
 }
 
+// Answers the long-statement question Yes.
+void answerYes(QWidget *box)
+{
+    for (QAbstractButton *b : qobject_cast<QMessageBox *>(box)->buttons())
+        if (b->text() == QStringLiteral("&Ya"))
+            b->click();
+}
+
 // The printer font as the printer measures it on a PDF: its widths, its
 // column and the printable width, in the PDF's pixels.
 struct PrinterFace {
@@ -404,6 +412,70 @@ private slots:
         QVERIFY(QFile::exists(usual));
     }
 
+    // "Keluar" or the close box while a long statement is laid out: the
+    // layout stops at its next turn, nothing is printed, and the window goes
+    // as it goes when nothing prints. Meanwhile the rest of the window takes
+    // no input.
+    void leaving_during_a_long_layout_stops_it_and_leaves_data()
+    {
+        QTest::addColumn<bool>("byLeave");
+        QTest::newRow("Keluar") << true;
+        QTest::newRow("the close box") << false;
+    }
+    void leaving_during_a_long_layout_stops_it_and_leaves()
+    {
+        QFETCH(bool, byLeave);
+        const QString pdf = m_dir.filePath(QStringLiteral("left.pdf"));
+        int printers = 0;
+        const auto program = testing::makeProgram(
+            m_settings, [&] { return ++printers, makeSystemPrinter(pdf); }, m_dir.path());
+        program->closeSplash();
+        QPointer<CalculatorWindow> calc = program->calculator();
+        QVERIFY(calc);
+        const QString salary(2'000'000, QLatin1Char('7'));
+        calc->field(calculator::Field::Salary)->setText(salary);
+
+        testing::ModalGuard watchdog;
+        bool answered = false;
+        watchdog.onModal = [&](QWidget *w) {
+            answerYes(w);
+            answered = true;
+        };
+        // Once the pages are being drawn (the PDF is begun), a click on
+        // "Padam", then the leaving; the turns of the event loop after it
+        // are counted.
+        bool cleared = false;
+        int turnsAfter = -1;
+        QTimer watch;
+        watch.setInterval(1);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (turnsAfter >= 0) {
+                ++turnsAfter;
+                return;
+            }
+            if (!answered || QApplication::activeModalWidget() || !QFile::exists(pdf))
+                return;
+            QTest::mouseClick(calc->button(CalculatorWindow::Button::Clear), Qt::LeftButton);
+            cleared = calc->field(calculator::Field::Salary)->text() != salary;
+            turnsAfter = 0;
+            if (byLeave)
+                QTest::mouseClick(calc->button(CalculatorWindow::Button::Leave), Qt::LeftButton);
+            else
+                calc->close();
+        });
+        watch.start();
+        calc->button(CalculatorWindow::Button::PrintStatement)->click();
+        watch.stop();
+        QCOMPARE(printers, 1);
+        QVERIFY2(turnsAfter >= 0, "the layout was over before it could be left");
+        QVERIFY(!cleared);
+        QVERIFY2(turnsAfter <= 1, qPrintable(QString::number(turnsAfter)));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!program->calculator());
+        QCOMPARE(program->thankYou() != nullptr, byLeave);
+        QTRY_VERIFY(!calc); // deleted once the handler has returned
+    }
+
     // The question is Malay, its default and Esc's answer No.
     void the_long_statement_question_defaults_to_no()
     {
@@ -420,11 +492,7 @@ private slots:
         QCOMPARE(text, QStringLiteral("Penyata ini mengandungi 137 halaman kerana ada medan yang sangat panjang. "
                                       "Cetak kesemua 137 halaman?"));
         QCOMPARE(defaultButton, QStringLiteral("&Tidak"));
-        watchdog.onModal = [&](QWidget *w) {
-            for (QAbstractButton *b : qobject_cast<QMessageBox *>(w)->buttons())
-                if (b->text() == QStringLiteral("&Ya"))
-                    b->click();
-        };
+        watchdog.onModal = answerYes;
         QVERIFY(printing::askToPrintPages(&parent, 137));
     }
 
