@@ -242,8 +242,15 @@ void AmountField::selectWordAt(int position)
     int end = nextWordBoundary(text, start);
     while (end > position && end > start && text.at(end - 1).isSpace())
         --end;
-    moveCursor(start, false);
-    moveCursor(end, true);
+    // In one move, so that the view scrolls only as far as the caret at the
+    // word's end needs, as a line edit's does.
+    if (start != m_text.cursor() || end != start)
+        m_text.separate();
+    m_text.select(start, end);
+    ensureCursorVisible();
+    restartBlink();
+    update();
+    reportCaret();
 }
 
 void AmountField::restartBlink()

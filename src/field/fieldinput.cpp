@@ -67,6 +67,11 @@ void AmountField::keyPressEvent(QKeyEvent *event)
         // A key that yields only an invisible character leaves all as it was.
         if (const QString typed = withoutInvisibles(event->text()); !typed.isEmpty())
             replace(selectionStart(), selectionEnd(), typed, EditText::EditKind::Type);
+    } else if ((event->modifiers() & Qt::ControlModifier)
+               && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        // A line edit takes these for its completer, which a field does not
+        // have; what is selected is still the X11 selection after them.
+        copyToSelectionClipboard();
     } else {
         QWidget::keyPressEvent(event);
         return;
@@ -201,13 +206,21 @@ void AmountField::inputMethodEvent(QInputMethodEvent *event)
     // the input method names, from the caret (it may be anything), is
     // replaced by what it commits, as typing.
     deleteSelection();
-    const qint64 from = std::clamp<qint64>(qint64(m_text.cursor()) + event->replacementStart(), 0, m_text.size());
+    const qint64 cursor = m_text.cursor();
+    const qint64 from = std::clamp<qint64>(cursor + event->replacementStart(), 0, m_text.size());
     const qint64 to = std::clamp<qint64>(from + std::max(0, event->replacementLength()), from, m_text.size());
     if (to > from)
         m_text.select(int(to), int(from));
     else
         m_text.moveCursor(int(from), false);
     replace(int(from), int(to), commit, EditText::EditKind::Type);
+    // What is committed leaves the caret after it; a removal alone leaves
+    // the caret by the characters it stood by, as a line edit does.
+    if (commit.isEmpty()) {
+        const qint64 removedBefore = std::max<qint64>(0, std::min(cursor, to) - from);
+        m_text.moveCursor(int(cursor - removedBefore), false);
+        edited();
+    }
     event->accept();
 }
 
@@ -329,9 +342,15 @@ void AmountField::contextMenuEvent(QContextMenuEvent *event)
     add(QStringLiteral("&Salin"), QKeySequence::Copy, hasSelectedText(), &AmountField::copy);
     add(QStringLiteral("&Tampal"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
         &AmountField::paste);
-    add(QStringLiteral("&Hapus"), QKeySequence::Delete, editable && hasSelectedText(), &AmountField::deleteSelection);
+    // A deletion from the menu is a step of undo of its own.
+    add(QStringLiteral("&Hapus"), QKeySequence::Delete, editable && hasSelectedText(), [this] {
+        deleteSelection();
+        m_text.separate();
+    });
     menu.addSeparator();
-    add(QStringLiteral("Pilih Se&mua"), QKeySequence::SelectAll, !m_text.text().isEmpty(), &AmountField::selectAll);
+    const bool allSelected = selectionStart() == 0 && selectionEnd() == m_text.size();
+    add(QStringLiteral("Pilih Se&mua"), QKeySequence::SelectAll, !m_text.text().isEmpty() && !allSelected,
+        &AmountField::selectAll);
     menu.exec(event->globalPos());
 }
 

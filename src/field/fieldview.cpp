@@ -87,6 +87,7 @@ FieldView::Run FieldView::runAround(int from, int to) const
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
     layout->beginLayout();
@@ -101,40 +102,42 @@ void FieldView::ensureCursorVisible()
 {
     const int size = m_text.size();
     const int cursor = m_text.cursor();
-    // The text ends a pixel short of the line's end, which leaves room for
-    // the caret after it.
-    const qreal width = std::max(1, m_line.width() - 2);
+    const int width = m_line.width();
     const int reach = runReach();
-    if (size <= reach) {
-        const Run all = runAround(0, size);
-        if (all.x(size) - all.x(0) <= width) { // it all fits: flush right
-            m_anchor = size;
-            m_offset = 0;
-            return;
-        }
-    }
     m_anchor = std::clamp(m_anchor, 0, size);
-    if (std::abs(cursor - m_anchor) > reach) {
-        m_offset = cursor > m_anchor ? 0 : width;
+    if (std::abs(cursor - m_anchor) > reach) { // far: the caret at the edge it came in by
+        m_offset = cursor > m_anchor ? -1 : width - 2;
         m_anchor = cursor;
     }
-    const Run run = runAround(std::min(cursor, m_anchor), std::max(cursor, m_anchor));
+    // A text of more characters than a run holds is wider than the line.
+    const Run run =
+        size <= reach ? runAround(0, size) : runAround(std::min(cursor, m_anchor), std::max(cursor, m_anchor));
+    // Where a line edit puts its text, as the x of the text that stands at
+    // the line's last pixel but one: right-aligned while it all fits; else
+    // the caret just inside the line where it went out of it; no blank after
+    // the text's end, or before its start. (A line edit scrolls by whole
+    // pixels from the text's start; the field, which lays out only a stretch
+    // of a long text, keeps the fractions.)
+    const auto place = [&](int at, qreal right) {
+        m_anchor = at;
+        m_offset = right - run.x(at);
+    };
     const qreal caret = run.x(cursor);
-    if (caret < viewRight(run) - width) {
-        m_anchor = cursor;
-        m_offset = width;
-    } else if (caret > viewRight(run)) {
-        m_anchor = cursor;
-        m_offset = 0;
-    }
-    // No blank beside a text longer than the view.
-    if (run.end == size && viewRight(run) > run.x(size)) {
-        m_anchor = size;
-        m_offset = 0;
-    } else if (run.start == 0 && viewRight(run) - width < run.x(0)) {
-        m_anchor = 0;
-        m_offset = width;
-    }
+    const qreal right = viewRight(run);
+    // The width takes in a last glyph that reaches past its advance.
+    const qreal used = run.layout->lineAt(0).naturalTextWidth();
+    const bool fits = run.start == 0 && run.end == size && std::round(used) + 1 <= width;
+    const qreal beyond = std::round(caret - right);
+    const bool caretRight = beyond >= 2;
+    const bool caretLeft = beyond < -(width - 2);
+    if (fits || (!caretRight && !caretLeft && run.end == size && std::round(right - used) > -1))
+        place(size, used);
+    else if (caretRight)
+        place(cursor, caret - 1);
+    else if (caretLeft)
+        place(cursor, caret + width - 2);
+    else if (run.start == 0 && right < width - 2)
+        place(0, width - 2);
 }
 
 QRect FieldView::cursorRect() const

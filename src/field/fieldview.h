@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QTextLayout>
 
+#include <cmath>
 #include <memory>
 
 class QPainter;
@@ -39,8 +40,9 @@ public:
     void textReplaced(int from, int to, int insertedLength);
     // A new text: the view stands at its end.
     void reset();
-    // Scrolls, if it must, until the caret is on the line; a text longer
-    // than the line leaves no blank beside it.
+    // Scrolls, if it must, until the caret is on the line, in whole pixels
+    // as a line edit does; a text longer than the line leaves no blank
+    // beside it.
     void ensureCursorVisible();
 
     QRect cursorRect() const;

@@ -25,11 +25,6 @@ bool isEnterOrEscape(const QKeyEvent &event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Escape;
 }
 
-bool isPlainDelete(const QKeyEvent &event)
-{
-    return event.key() == Qt::Key_Delete && !(event.modifiers() & ~Qt::KeypadModifier);
-}
-
 // Backspace with or without Shift (Ctrl+Backspace deletes a word).
 bool isBackspace(const QKeyEvent &event)
 {
@@ -86,7 +81,7 @@ constexpr std::array kBindings{
     Binding{is<K::DeleteEndOfWord>, KeyAction::DeleteWordAfter},
     Binding{is<K::DeleteStartOfWord>, KeyAction::DeleteWordBefore},
     Binding{is<K::DeleteCompleteLine>, KeyAction::DeleteLine},
-    Binding{isPlainDelete, KeyAction::DeleteCharacterAfter},
+    Binding{is<K::Delete>, KeyAction::DeleteCharacterAfter}, // Delete, and X11's Ctrl+D
     Binding{isOtherControlBackspace, KeyAction::DeleteWordBeforeOrNext},
     Binding{isBackspace, KeyAction::DeleteCodePointBefore},
 };
@@ -112,8 +107,10 @@ std::optional<KeyAction> keyAction(const QKeyEvent &event)
 }
 
 // A character that draws nothing (some layouts give one for Ctrl+Shift) is
-// typed, to be dropped; otherwise Ctrl alone (not AltGr, which is Ctrl+Alt)
-// types nothing.
+// typed, to be dropped; otherwise Ctrl alone types nothing, and neither does
+// Alt alone, as in the system's own text boxes (a line edit types the
+// letter), where it is the window's: a button's Alt+letter. AltGr still
+// types: Windows gives it as Ctrl+Alt, X11 as its own modifier.
 bool typesText(const QKeyEvent &event)
 {
     const QString text = event.text();
@@ -124,6 +121,8 @@ bool typesText(const QKeyEvent &event)
         return true;
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    if ((mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::GroupSwitchModifier)))
         return false;
     return c.isPrint() || c.category() == QChar::Other_PrivateUse
            || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());

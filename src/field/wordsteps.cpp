@@ -16,6 +16,7 @@ bool separatesWords(QChar c)
     case '.': case ',': case '?': case '!': case '@': case '#': case '$': case ':': case ';': case '-':
     case '<': case '>': case '[': case ']': case '(': case ')': case '{': case '}': case '=': case '/':
     case '+': case '%': case '&': case '^': case '*': case '\'': case '"': case '`': case '~': case '|':
+    case '\\':
         return true;
     default:
         return false;

@@ -296,7 +296,7 @@ private slots:
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
         m_field->setText(QStringLiteral("12"));
-        m_field->selectAll();
+        m_field->setSelection(0, 1); // not all: "Pilih Semua" is off when all is
         QStringList captions;
         // Runs in the menu's own event loop, once it is up.
         QTimer::singleShot(0, [&] {

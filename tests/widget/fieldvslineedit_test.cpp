@@ -9,13 +9,15 @@
 // xcb (CTest runs both).
 //
 // What the field does differently on purpose is kept out of the sequences,
-// in one place (the list below).
+// in one place (the list below). Sequences where the two once parted are
+// kept as rows of their own.
 #include "field/amountfield.h"
 #include "widgettest.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <map>
 #include <optional>
@@ -29,7 +31,9 @@ namespace {
 // Where the field departs from a line edit on purpose, and so what the
 // sequences leave out:
 //  - characters that draw nothing never enter the field (none is typed);
-//  - its context menu is its own, in Malay (never opened);
+//  - its context menu is its own, in Malay (opened only by the known
+//    sequences, which choose "Hapus" and "Pilih Semua", the line edit's
+//    Delete and Select All);
 //  - its text stands right-aligned (positions are compared, never pixels);
 //  - Enter and Esc are left to the window (never pressed);
 //  - a right-to-left text still runs left to right, as every amount does
@@ -274,6 +278,136 @@ class FieldVsLineEditTest : public QObject {
         }
     }
 
+    // Where each character boundary stands on screen, in both, as each
+    // widget last painted itself (a line edit scrolls when it paints). A
+    // line edit scrolls by whole pixels from its text's start; the field,
+    // which lays out only a stretch of a long text, keeps the fractions of
+    // its glyphs' advances: the two may stand a pixel apart, no more.
+    QString viewsDiffer()
+    {
+        m_field->repaint();
+        m_edit->repaint();
+        const int y = m_field->height() / 2;
+        const auto field = boundaryXs(m_field->width(), [&](int x) { return m_field->positionAt(QPoint(x, y)); });
+        const auto edit = boundaryXs(m_edit->width(), [&](int x) { return m_edit->cursorPositionAt(QPoint(x, y)); });
+        const auto near = [&] {
+            for (const auto &[boundary, x] : field) {
+                const auto e = edit.find(boundary);
+                // A boundary at the very edge may be in one view only.
+                if (e == edit.end() ? x > 1 && x < m_field->width() - 2 : std::abs(e->second - x) > 1)
+                    return false;
+            }
+            return field.size() + 1 >= edit.size();
+        };
+        if (near())
+            return {};
+        QStringList parts;
+        for (const auto &[boundary, x] : field)
+            parts << QStringLiteral("%1@%2/%3").arg(boundary).arg(x).arg(edit.count(boundary) ? edit.at(boundary) : -1);
+        return parts.join(' ');
+    }
+
+    // Opens the widget's context menu and chooses the entry (if it is
+    // enabled); tells whether it was.
+    static bool chooseFromMenu(QWidget *w, const QString &fieldCaption, const QString &lineEditCaption)
+    {
+        bool enabled = false;
+        const auto choose = [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions()) {
+                const QString caption = a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+                if (caption == fieldCaption || caption == lineEditCaption) {
+                    enabled = a->isEnabled();
+                    if (enabled)
+                        a->trigger();
+                }
+            }
+            menu->close();
+        };
+        // The field's menu runs a loop of its own; the line edit's pops up
+        // and returns.
+        QTimer::singleShot(0, choose);
+        const QPoint at(5, w->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &event);
+        if (QApplication::activePopupWidget())
+            choose();
+        QCoreApplication::processEvents();
+        return enabled;
+    }
+
+    // One step of a known sequence in one widget; what it returns (the
+    // state of a menu entry, the X11 selection) must agree between the two.
+    QString apply(QWidget *w, const QString &step)
+    {
+        const QString verb = step.section(QLatin1Char(' '), 0, 0);
+        const QString rest = step.section(QLatin1Char(' '), 1);
+        const int y = w->height() / 2;
+        const auto boundaryPoint = [&](int boundary) {
+            for (int x = 0; x < w->width(); ++x) {
+                const int at =
+                    w == m_field ? m_field->positionAt(QPoint(x, y)) : m_edit->cursorPositionAt(QPoint(x, y));
+                if (at == boundary)
+                    return QPoint(x, y);
+            }
+            return QPoint(-1, y);
+        };
+        const auto mouse = [&](QEvent::Type type, QPoint at) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(w, &event);
+            // Shown before the next, as on a screen (a line edit scrolls
+            // when it paints).
+            w->repaint();
+        };
+        if (verb == QLatin1String("type")) {
+            for (const char32_t c : rest.toUcs4()) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1));
+                QApplication::sendEvent(w, &press);
+            }
+        } else if (verb == QLatin1String("key")) {
+            const QKeyCombination k = QKeySequence::fromString(rest)[0];
+            QTest::keyClick(w, k.key(), k.keyboardModifiers());
+        } else if (verb == QLatin1String("commit")) {
+            // commit TEXT START LENGTH, TEXT in quotes
+            const QString text = rest.section(QLatin1Char('"'), 1, 1);
+            const QStringList range = rest.section(QLatin1Char('"'), 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QInputMethodEvent event(QString(), {});
+            event.setCommitString(text, range.value(0).toInt(), range.value(1).toInt());
+            QApplication::sendEvent(w, &event);
+        } else if (verb == QLatin1String("menu")) {
+            const bool enabled = rest == QLatin1String("delete")
+                                     ? chooseFromMenu(w, QStringLiteral("Hapus"), QStringLiteral("Delete"))
+                                     : chooseFromMenu(w, QStringLiteral("Pilih Semua"), QStringLiteral("Select All"));
+            return enabled ? QStringLiteral("enabled") : QStringLiteral("disabled");
+        } else if (verb == QLatin1String("double-click")) {
+            const QPoint at = boundaryPoint(rest.toInt());
+            mouse(QEvent::MouseButtonPress, at);
+            mouse(QEvent::MouseButtonRelease, at);
+            mouse(QEvent::MouseButtonDblClick, at);
+            mouse(QEvent::MouseButtonRelease, at);
+            QTest::qWait(QApplication::doubleClickInterval() + 15);
+            QCoreApplication::processEvents();
+        } else if (verb == QLatin1String("drag")) {
+            // drag FROM-BOUNDARY TO-X...: pressed at a boundary, moved
+            // through the given x (beyond the widget's edges too), released.
+            const QStringList xs = rest.split(QLatin1Char(' '));
+            mouse(QEvent::MouseButtonPress, boundaryPoint(xs.value(0).toInt()));
+            QPoint at;
+            for (const QString &x : xs.mid(1)) {
+                at = QPoint(x.toInt(), y);
+                mouse(QEvent::MouseMove, at);
+            }
+            mouse(QEvent::MouseButtonRelease, at);
+        } else {
+            qFatal("unknown step %s", qPrintable(step));
+        }
+        w->repaint();
+        return {};
+    }
+
 private slots:
     void init()
     {
@@ -287,6 +421,8 @@ private slots:
         m_edit = new QLineEdit(m_window.get());
         m_edit->setGeometry(150, 10, 130, 19);
         m_edit->setMaxLength(std::numeric_limits<int>::max());
+        // Right-aligned as the field is, so that both show a text alike.
+        m_edit->setAlignment(Qt::AlignRight);
         // A click in one must not take the focus, and with it the
         // selection, from the other.
         m_field->setFocusPolicy(Qt::TabFocus);
@@ -300,6 +436,85 @@ private slots:
         m_log.clear();
     }
     void cleanup() { m_window.reset(); }
+
+    // Sequences where the two once parted, each cut to its shortest form.
+    // After every step both hold the same text, caret, selection and undo
+    // and redo, agree on the menu entry chosen and on the X11 selection,
+    // and show the same characters at the same places.
+    void known_sequences_leave_both_in_the_same_state_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("ctrl+d deletes after the caret (x11)") << QStringList{"type 123", "key Home", "key Ctrl+D"};
+        QTest::newRow("ctrl+d deletes what is selected (x11)")
+            << QStringList{"type 12345", "key Shift+Left", "key Shift+Left", "key Ctrl+D"};
+        QTest::newRow("the menu's delete is a step of its own")
+            << QStringList{"type r", "key Ctrl+A", "menu delete", "type elaun", "key Ctrl+Z", "key Ctrl+Z"};
+        QTest::newRow("backslash ends a word: ctrl+left")
+            << QStringList{"type C:\\gaji\\2026", "key Ctrl+Left", "key Ctrl+Left", "key Ctrl+Left"};
+        QTest::newRow("backslash ends a word: ctrl+backspace")
+            << QStringList{"type C:\\gaji\\2026", "key Ctrl+Backspace", "key Ctrl+Backspace", "key Ctrl+Backspace"};
+        QTest::newRow("backslash ends a word: ctrl+right")
+            << QStringList{"type 1\\2\\\\3", "key Home", "key Ctrl+Right", "key Ctrl+Right", "key Ctrl+Right"};
+        QTest::newRow("backslash ends a word: double-click")
+            << QStringList{"type 1\\542", "double-click 1", "double-click 3"};
+        QTest::newRow("an input method deletes without committing")
+            << QStringList{"type anak", "commit \"\" -3 1", "type s"};
+        QTest::newRow("an input method deletes after the caret")
+            << QStringList{"type anak", "key Home", "key Right", "commit \"\" 1 2"};
+        QTest::newRow("an input method deletes around the caret")
+            << QStringList{"type anak", "key Left", "commit \"\" -2 3"};
+        QTest::newRow("select all is off when all is selected")
+            << QStringList{"type 123", "key Shift+Home", "menu selectall", "type 4"};
+        QTest::newRow("select all from the menu") << QStringList{"type 123", "key Left", "menu selectall"};
+        QTest::newRow("ctrl+up gives the x11 selection what is selected")
+            << QStringList{"type 123", "key Shift+Left", "key Ctrl+Up", "key Ctrl+Down", "key Ctrl+Shift+Up"};
+        QTest::newRow("tabs stand where a line edit's stand")
+            << QStringList{"type \t11\t\t", "key Home", "key Right", "key Right", "key End", "type 5\t"};
+        QTest::newRow("tabs of pasted cells past the line's end")
+            << QStringList{"type 100\t200\t300\t400\t500", "key Home", "key Ctrl+Right", "key End"};
+        QTest::newRow("tabs of a long paste")
+            << QStringList{"type " + QString("12\t3\t\t").repeated(300), "key Home", "key End", "key Left"};
+        QTest::newRow("a double-click at the edge of a scrolled text")
+            << QStringList{"type 11111 22222 33333 44444 55555 66666 77777 88888 99999",
+                           "double-click 31",
+                           "double-click 30",
+                           "key Home",
+                           "key Ctrl+Right",
+                           "key Ctrl+Right",
+                           "key Ctrl+Right",
+                           "key Ctrl+Right",
+                           "double-click 26"};
+        QTest::newRow("a drag past the left edge")
+            << QStringList{"type 11111 22222 33333 44444 55555 66666 77777 88888 99999", "drag 55 60 20 -5 -20 -20"};
+        QTest::newRow("a drag past the right edge") << QStringList{
+            "type 11111 22222 33333 44444 55555 66666 77777 88888 99999", "key Home", "drag 2 50 120 140 160 160"};
+    }
+    void known_sequences_leave_both_in_the_same_state()
+    {
+        QFETCH(QStringList, steps);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        const QString elsewhere = QStringLiteral("(what another program selected)");
+        for (const QString &step : std::as_const(steps)) {
+            m_log << step;
+            QString answers[2];
+            QString selections[2];
+            int i = 0;
+            for (QWidget *w : {static_cast<QWidget *>(m_field), static_cast<QWidget *>(m_edit)}) {
+                if (clipboard->supportsSelection())
+                    clipboard->setText(elsewhere, QClipboard::Selection);
+                answers[i] = apply(w, step);
+                if (clipboard->supportsSelection())
+                    selections[i] = clipboard->text(QClipboard::Selection);
+                ++i;
+            }
+            QVERIFY2(sameState(0), qPrintable(step.left(40)));
+            QCOMPARE(answers[0], answers[1]);
+            QCOMPARE(selections[0], selections[1]);
+            const QString views = viewsDiffer();
+            QVERIFY2(views.isEmpty(),
+                     qPrintable(step.left(40) + QStringLiteral(": boundary@field-x/line-edit-x ") + views));
+        }
+    }
 
     void random_sequences_leave_both_in_the_same_state()
     {
