@@ -3,10 +3,11 @@
 
 #pragma once
 
-// The calculator, the working window. Pipeline of every button: field texts
-// -> plain C++ (computation, statement) -> field texts or printer. The window
-// itself only lays out its controls and wires the clicks; what reaches beyond
-// it (printing, leaving) it asks for by a signal.
+// The calculator, the working window. "Kira" and "Padam" take the field
+// texts through plain C++ (the computation) and back into the fields; the
+// window itself lays out its controls from the table of fields and wires the
+// clicks, and what reaches beyond it (printing, leaving) it asks for by a
+// signal.
 
 #include "calculator/computation.h"
 #include "ui/toplevelwindow.h"

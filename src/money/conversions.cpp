@@ -74,7 +74,7 @@ struct DecimalSpan {
 
 constexpr long long kExponentClamp = 1'000'000'000LL;
 
-// Mantissa and exponent starting at i (after any sign or "$"). Returns false
+// Mantissa and exponent starting at i (after any sign or currency). Returns false
 // when no digit stands before the exponent.
 bool readUnsigned(std::string_view s, std::size_t i, DecimalSpan &p)
 {
@@ -211,7 +211,7 @@ std::optional<double> toDouble(std::string_view s, const DecimalSpan &p)
 }
 
 // Past the currency a number may carry after its sign: "$", or the
-// ringgit's "RM" (or "rm") with or without a blank after it.
+// ringgit's "RM" (or "rm") with or without one space after it.
 std::size_t skipCurrency(std::string_view t, std::size_t i, std::size_t end)
 {
     if (i < end && t[i] == '$')

@@ -3,7 +3,8 @@
 
 #pragma once
 
-// Everything that differs between the desktops the program runs on.
+// What differs between the desktops the program runs on, apart from the
+// settings store, the faces and the printer (each in its own room).
 
 #include "base/failure.h"
 

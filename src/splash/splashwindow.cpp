@@ -93,7 +93,7 @@ SplashWindow::SplashWindow()
         image->setPixmap(logo.pixmap(32, 32));
     }
 
-    // The timer counts from the load of the window.
+    // The timer starts in start(), just before the window shows.
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("closeTimer"));
     m_timer->setInterval(kTimerInterval);
