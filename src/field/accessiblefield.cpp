@@ -8,8 +8,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace telvora::field {
 namespace {
@@ -86,7 +88,7 @@ public:
     QRect characterRect(int offset) const override
     {
         const QRect r = field()->characterRect(offset);
-        return r.isEmpty() ? QRect() : QRect(field()->mapToGlobal(r.topLeft()), r.size());
+        return r.isEmpty() ? QRect() : r.translated(globalOrigin());
     }
     int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
     int offsetAtPoint(const QPoint &point) const override { return field()->positionAt(field()->mapFromGlobal(point)); }
@@ -154,6 +156,20 @@ public:
 
 private:
     AmountField *field() const { return static_cast<AmountField *>(object()); }
+
+    // Where the field stands on screen. A screen reader's question is
+    // answered within one pass of the event loop, in which no window moves,
+    // and the bridge asks for the box of every character of a range in one
+    // question: the place is found once for such a pass.
+    QPoint globalOrigin() const
+    {
+        if (!m_origin) {
+            m_origin = field()->mapToGlobal(QPoint(0, 0));
+            QTimer::singleShot(0, field(), [this] { m_origin.reset(); });
+        }
+        return *m_origin;
+    }
+    mutable std::optional<QPoint> m_origin;
 
     // -2 is the caret, as for a line edit.
     QString piece(int offset, QAccessible::TextBoundaryType type, TextSide side, int *start, int *end) const

@@ -70,7 +70,8 @@ public:
     // the widget's coordinates.
     QRect cursorRect() const { return m_view.cursorRect(); }
     int positionAt(QPoint point) const { return m_view.positionAt(point.x()); }
-    // A character's box on screen; empty when it is out of view.
+    // A character's box where it stands, outside the widget when it is
+    // scrolled out of view; empty outside the text.
     QRect characterRect(int offset) const { return m_view.characterRect(offset); }
 
     QSize sizeHint() const override;

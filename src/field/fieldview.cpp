@@ -5,6 +5,7 @@
 
 #include "field/edittext.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 
@@ -159,13 +160,88 @@ int FieldView::positionAt(int x) const
 
 QRect FieldView::characterRect(int offset) const
 {
-    const Run run = visibleRun();
-    if (offset < run.start || offset >= run.end)
+    const int size = m_text.size();
+    if (offset < 0 || offset > size)
         return {};
-    const int next = run.start + run.layout->nextCursorPosition(offset - run.start);
-    const QRectF box(origin(run) + run.x(offset), m_line.top(), run.x(next) - run.x(offset), m_line.height());
-    const QRect shown = box.toAlignedRect().intersected(m_line);
-    return shown.width() > 0 ? shown : QRect();
+    const Run run = visibleRun();
+    qreal left = 0;
+    qreal width = 1;
+    if (offset >= run.start && offset < run.end) {
+        const int next = run.start + run.layout->nextCursorPosition(offset - run.start);
+        left = run.x(offset);
+        width = run.x(next) - left;
+    } else if (offset == run.end && offset == size) {
+        left = run.x(offset);
+    } else {
+        left = farLeft(run, offset);
+        if (offset < size)
+            width = advance(offset);
+    }
+    // Out to whole pixels, as QRectF::toAlignedRect() does (the boxes of a
+    // range are asked a million at a time).
+    const qreal x = viewOrigin(run) + left;
+    const int from = int(std::floor(x));
+    const int to = int(std::ceil(x + std::max<qreal>(width, 1)));
+    return {from, m_line.top(), to - from, m_line.height()};
+}
+
+qreal FieldView::viewOrigin(const Run &run) const
+{
+    // Reckoned once while the view stands still: a range's box asks for
+    // every character in turn, and each reckoning lays out a line.
+    const Origin now{m_text.revision(), run.start, run.end, m_anchor, m_offset, m_line, 0};
+    if (!m_origin.sameView(now)) {
+        m_origin = now;
+        m_origin.x = origin(run);
+    }
+    return m_origin.x;
+}
+
+qreal FieldView::advance(int offset) const
+{
+    const QString &text = m_text.text();
+    const QChar c = text.at(offset);
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7F && !m_advances.empty() && m_advances[c.unicode()] != 0)
+        return m_advances[c.unicode()];
+    // The second half of a pair has no width of its own: the first has it.
+    if (c.isLowSurrogate() && offset > 0 && text.at(offset - 1).isHighSurrogate())
+        return 0;
+    // Drawn as a space, as the run draws it.
+    const bool asSpace =
+        (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    if (c.isHighSurrogate() && offset + 1 < text.size() && text.at(offset + 1).isLowSurrogate())
+        return QFontMetricsF(m_font).horizontalAdvance(text.mid(offset, 2));
+    if (m_advances.empty())
+        m_advances.assign(0x10000, 0);
+    const char16_t unit = asSpace ? u' ' : c.unicode();
+    float &known = m_advances[unit];
+    if (known == 0)
+        // A character that draws nothing stays 0 and is measured each time.
+        known = float(QFontMetricsF(m_font).horizontalAdvance(QChar(unit)));
+    return known;
+}
+
+qreal FieldView::farLeft(const Run &run, int offset) const
+{
+    const bool before = offset < run.start;
+    // Walks from the run's edge on that side, or from the last place asked
+    // when it lies on the same side.
+    FarPlace &last = m_farPlace;
+    const bool sameRun = last.revision == m_text.revision() && last.runStart == run.start && last.runEnd == run.end;
+    const bool lastOnThisSide = sameRun && (before ? last.offset <= run.start : last.offset >= run.end);
+    const int edge = before ? run.start : run.end;
+    int from = last.offset;
+    qreal left = last.left;
+    if (!lastOnThisSide || std::abs(last.offset - offset) >= std::abs(edge - offset)) {
+        from = edge;
+        left = run.x(edge);
+    }
+    for (int i = from; i < offset; ++i)
+        left += advance(i);
+    for (int i = from - 1; i >= offset; --i)
+        left -= advance(i);
+    last = {m_text.revision(), run.start, run.end, offset, left};
+    return left;
 }
 
 int FieldView::step(int position, bool forward, QTextLayout::CursorMode mode) const

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPalette;
@@ -31,7 +32,13 @@ public:
     // face it is drawn in.
     void setLine(const QRect &line, const QFont &font);
     // The text is laid out anew (its face or its style changed).
-    void invalidate() { m_cachedRevision = ~quint64(0); }
+    void invalidate()
+    {
+        m_cachedRevision = ~quint64(0);
+        m_farPlace = {};
+        m_origin = {};
+        m_advances.clear();
+    }
 
     // The text from `from` on is about to change: the view holds on to the
     // text before it, which stays where it is, as a line edit's view does.
@@ -48,7 +55,13 @@ public:
     QRect cursorRect() const;
     // The character boundary nearest to x.
     int positionAt(int x) const;
-    // A character's box on screen; empty when it is out of view.
+    // A character's box where it stands on the line, in the widget's
+    // coordinates: outside the line when it is scrolled out of view. Past
+    // the laid-out stretch its place is reckoned from the advances of the
+    // characters between (no kerning across them), walking on from the
+    // last place asked, so that asking for every character in turn costs
+    // as much as laying them out once. After the last character: where the
+    // caret stands there, a pixel wide. Empty outside the text.
     QRect characterRect(int offset) const;
     // The next or previous character (or word) boundary from position.
     int step(int position, bool forward, QTextLayout::CursorMode mode) const;
@@ -80,6 +93,41 @@ private:
     // The last run laid out, kept while the text and the face stay the same.
     mutable Run m_cachedRun;
     mutable quint64 m_cachedRevision = ~quint64(0);
+
+    // Where a character out of the laid-out run stands, in the run's own
+    // coordinates.
+    qreal farLeft(const Run &run, int offset) const;
+    qreal advance(int offset) const;
+    // The last such place reckoned, for the run and the text it was
+    // reckoned in.
+    struct FarPlace {
+        quint64 revision = ~quint64(0);
+        int runStart = -1;
+        int runEnd = -1;
+        int offset = 0;
+        qreal left = 0;
+    };
+    mutable FarPlace m_farPlace;
+    // origin(), kept for the view it was reckoned in.
+    qreal viewOrigin(const Run &run) const;
+    struct Origin {
+        quint64 revision = ~quint64(0);
+        int runStart = -1;
+        int runEnd = -1;
+        int anchor = 0;
+        qreal offset = 0;
+        QRect line;
+        qreal x = 0;
+        bool sameView(const Origin &o) const
+        {
+            return revision == o.revision && runStart == o.runStart && runEnd == o.runEnd && anchor == o.anchor
+                   && offset == o.offset && line == o.line;
+        }
+    };
+    mutable Origin m_origin;
+    // The advance of each character asked, in the face (every UTF-16 unit
+    // has its slot: 0 for one not yet measured).
+    mutable std::vector<float> m_advances;
 };
 
 } // namespace telvora::field

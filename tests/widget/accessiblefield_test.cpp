@@ -133,6 +133,56 @@ private slots:
         got.text = text()->textBeforeOffset(offset, QAccessible::TextBoundaryType(boundary), &got.start, &got.end);
         QCOMPARE(got, expected);
     }
+
+    // A character scrolled out of view has its box where it stands, outside
+    // the field, not an empty one: every box in turn lies right after the
+    // one before it, whether in view or not, from the first character to
+    // the place after the last.
+    void each_character_stands_where_it_is_in_view_or_not_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("atEnd");
+        const QString amounts = QStringLiteral("-$99.50 ").repeated(40);
+        QTest::newRow("the view at the end") << amounts << true;
+        QTest::newRow("the view at the start") << amounts << false;
+        QTest::newRow("a mebibyte, the view at the end") << megabyteText() << true;
+    }
+    void each_character_stands_where_it_is_in_view_or_not()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, atEnd);
+        m_field->setText(value);
+        m_field->setCursorPosition(atEnd ? int(value.size()) : 0);
+        const QRect field(m_field->mapToGlobal(QPoint(0, 0)), m_field->size());
+        QAccessibleTextInterface *t = text();
+        const int n = int(value.size());
+        const QRect first = t->characterRect(0);
+        const QRect last = t->characterRect(n - 1);
+        if (atEnd)
+            QVERIFY2(first.right() < field.left(), qPrintable(QStringLiteral("%1 %2").arg(first.x()).arg(field.x())));
+        else
+            QVERIFY2(last.left() > field.right(), qPrintable(QStringLiteral("%1 %2").arg(last.x()).arg(field.right())));
+        QRect before = first;
+        for (int i = 1; i <= n; ++i) {
+            const QRect box = t->characterRect(i);
+            // A pixel either way: boxes are rounded out to whole pixels.
+            if (box.isEmpty() || std::abs(box.left() - (before.right() + 1)) > 1 || box.top() != first.top()
+                || box.height() != first.height())
+                QFAIL(qPrintable(QStringLiteral("the box of %1 is %2,%3 %4x%5 after %6,%7 %8x%9")
+                                     .arg(i)
+                                     .arg(box.x())
+                                     .arg(box.y())
+                                     .arg(box.width())
+                                     .arg(box.height())
+                                     .arg(before.x())
+                                     .arg(before.y())
+                                     .arg(before.width())
+                                     .arg(before.height())));
+            before = box;
+        }
+        QVERIFY(t->characterRect(n + 1).isEmpty());
+        QVERIFY(t->characterRect(-1).isEmpty());
+    }
 };
 
 TELVORA_WIDGET_TEST_MAIN(AccessibleFieldTest)
