@@ -16,7 +16,7 @@ case "$mode" in run|check|test|windows) ;; *) echo "usage: $0 run|check|test|win
 
 build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libcups2-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core fonts-wine)
-test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb openbox xdotool xclip wmctrl
+test_pkgs=(fonts-liberation2 libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb openbox xdotool xclip wmctrl
   x11-utils imagemagick at-spi2-core python3-pyatspi dbus python3 poppler-utils cups cups-client
   desktop-file-utils appstream dpkg-dev file lintian clang-format clang-tidy debootstrap wine64
   ghostscript tesseract-ocr tesseract-ocr-eng weston qt6-wayland orca speech-dispatcher)
@@ -222,6 +222,15 @@ build_fuzzers() {
 step "build" configure default
 # 1. Everything on the release build: logic, widgets, end to end, package.
 step "unit, widget, end-to-end and package tests" --after build run_ctest build
+# 1b. The widget and printing tests again under a second set of faces (no
+# test may pass only with the faces of one machine): where the machine's
+# own set draws Arial in Liberation Sans 2.x (fonts-liberation2), this one
+# has Liberation 1.x and DejaVu only.
+second_font_set() (
+  export FONTCONFIG_FILE=$PWD/tests/fonts/liberation1-dejavu.conf
+  run_ctest build -R '^(widget\.|e2e\.test_printing\.)'
+)
+step "widget and printing tests under a second font set" --after build second_font_set
 # 2. Formatting and static checks over the project's own sources.
 step "lint" --after build tools/lint.sh build
 # 3. Logic and widget tests again under AddressSanitizer and UBSan (optimised,
