@@ -69,6 +69,41 @@ TEST(EditTextUndo, takes_back_one_step_as_a_line_edit_groups_them)
     }
 }
 
+TEST(EditTextUndo, a_run_of_keys_is_one_step_however_long)
+{
+    // More keys than the history keeps steps: each run must still be one.
+    EditText t;
+    for (int i = 0; i < 1'500; ++i)
+        type(t, QString(QChar(u'0' + i % 10)));
+    const QString typed = t.text();
+    for (int i = 0; i < 1'001; ++i)
+        backspace(t);
+    ASSERT_EQ(t.size(), 499);
+    t.undo();
+    EXPECT_EQ(t.text(), typed);
+    EXPECT_EQ(t.cursor(), 1'500);
+    t.undo();
+    EXPECT_EQ(t.text(), "");
+    EXPECT_FALSE(t.canUndo());
+}
+
+TEST(EditTextUndo, redo_makes_again_one_step_at_a_time)
+{
+    EditText t;
+    type(t, "a");
+    t.separate();
+    type(t, "b");
+    t.undo();
+    t.undo();
+    ASSERT_EQ(t.text(), "");
+    t.redo();
+    EXPECT_EQ(t.text(), "a");
+    EXPECT_TRUE(t.canRedo());
+    t.redo();
+    EXPECT_EQ(t.text(), "ab");
+    EXPECT_FALSE(t.canRedo());
+}
+
 TEST(EditTextUndo, an_edit_that_changes_nothing_keeps_redo)
 {
     EditText t;

@@ -45,8 +45,12 @@ TEST(Invisibles, leave_the_text_as_it_shows)
     EXPECT_EQ(withoutInvisibles(QString::fromUcs4(U"5\U000E0041"
                                                   "0")),
               QStringLiteral("50"));
-    // An emoji, outside it too, stays whole.
+    // An emoji, outside it too, stays whole: alone, and right after or
+    // between characters that go.
     EXPECT_EQ(withoutInvisibles(QStringLiteral("1\U0001F600")), QStringLiteral("1\U0001F600"));
+    EXPECT_EQ(withoutInvisibles(QStringLiteral("1\u200B\U0001F600")), QStringLiteral("1\U0001F600"));
+    EXPECT_EQ(withoutInvisibles(QStringLiteral("\u200B\U0001F600\uFEFF\U0001F600\u200B")),
+              QStringLiteral("\U0001F600\U0001F600"));
     // A lone half of a pair is kept: it is not a code point that draws nothing.
     const QString lone = QString(QChar(0xD800)) + QStringLiteral("1");
     EXPECT_EQ(withoutInvisibles(lone), lone);

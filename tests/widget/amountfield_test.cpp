@@ -4,6 +4,7 @@
 // One amount field on its own: editing by keys and mouse, the clipboard,
 // undo, what a screen reader reads, and which part of a long text shows.
 #include "field/amountfield.h"
+#include "field/keytable.h"
 #include "widgettest.h"
 
 #include <QAccessible>
@@ -145,6 +146,11 @@ private slots:
         QTest::newRow("typing elsewhere undoes apart")
             << "" << steps({"12", std::pair{Qt::Key_Home, none}, "3", undo}) << "12" << 0;
         QTest::newRow("undo, then redo") << "1" << steps({"45", undo, std::pair{Qt::Key_Y, ctrl}}) << "145" << 3;
+        QTest::newRow("redo makes one step again")
+            << ""
+            << steps({"a", std::pair{Qt::Key_Left, none}, std::pair{Qt::Key_Right, none}, "b", undo, undo,
+                      std::pair{Qt::Key_Y, ctrl}})
+            << "a" << 1;
         QTest::newRow("undo a deletion") << "123"
                                          << keys({{Qt::Key_Left, none}, {Qt::Key_Backspace, none}, {Qt::Key_Z, ctrl}})
                                          << "123" << 2;
@@ -371,6 +377,8 @@ private slots:
         QCOMPARE(a->text(QAccessible::Value), QStringLiteral("1234"));
         QCOMPARE(a->textInterface()->characterCount(), 4);
         QCOMPARE(a->textInterface()->text(0, 4), QStringLiteral("1234"));
+        QCOMPARE(a->textInterface()->text(0, -1), QStringLiteral("1234")); // -1: to the end
+        QCOMPARE(a->textInterface()->text(2, -1), QStringLiteral("34"));
         QCOMPARE(a->textInterface()->cursorPosition(), 3);
         int start = -1, end = -1;
         a->textInterface()->selection(0, &start, &end);
@@ -504,6 +512,48 @@ private slots:
         QVERIFY(m_field->selectionStart() >= 0 && m_field->selectionEnd() <= 3);
     }
 
+    // An input method reads the text around the caret and where the caret
+    // and the selection's other end stand in it, however far into a long
+    // text they are.
+    void an_input_method_reads_the_text_around_the_caret_data()
+    {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("at the start") << 0 << 0;
+        QTest::newRow("near the start") << 300 << 300;
+        QTest::newRow("past 512 characters") << 1500 << 1500;
+        QTest::newRow("at the end") << 3000 << 3000;
+        QTest::newRow("a selection across the middle") << 1400 << 1600;
+        QTest::newRow("a selection from far before") << 0 << 2000;
+    }
+    void an_input_method_reads_the_text_around_the_caret()
+    {
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        // No stretch of it is like another.
+        QString text;
+        for (int i = 0; text.size() < 3000; ++i)
+            text += QString::number(i) + QLatin1Char(' ');
+        text.truncate(3000);
+        m_field->setText(text);
+        m_field->setSelection(anchor, cursor - anchor);
+        QCOMPARE(m_field->cursorPosition(), cursor);
+        const QString around = m_field->inputMethodQuery(Qt::ImSurroundingText).toString();
+        const int at = m_field->inputMethodQuery(Qt::ImCursorPosition).toInt();
+        const int other = m_field->inputMethodQuery(Qt::ImAnchorPosition).toInt();
+        QVERIFY(0 <= at && at <= around.size());
+        QVERIFY(0 <= other && other <= around.size());
+        // The caret stands where the text around it says.
+        QVERIFY2(text.left(cursor).endsWith(around.left(at)), qPrintable(around.left(at).right(20)));
+        QVERIFY2(text.mid(cursor).startsWith(around.mid(at)), qPrintable(around.mid(at).left(20)));
+        QVERIFY(cursor == 0 || at > 0);
+        QVERIFY(cursor == text.size() || at < around.size());
+        // The other end too, where it lies within what is shown.
+        const int shownFrom = cursor - at;
+        if (anchor >= shownFrom && anchor <= shownFrom + around.size())
+            QCOMPARE(other, anchor - shownFrom);
+    }
+
     // An input method's replacement range may be anything; the field
     // replaces only what it holds, and a start before its text is its start,
     // as in a line edit.
@@ -585,6 +635,79 @@ private slots:
         const int middle = m_field->contentsRect().center().x();
         QVERIFY2(forward ? caret.center().x() > middle : caret.center().x() < middle,
                  forward ? "not at the right edge after a jump forward" : "not at the left edge after a jump back");
+    }
+
+    // A click lands on the character under the mouse, wherever in a long
+    // text the field has scrolled to.
+    void a_click_in_a_long_text_lands_on_the_character_under_it_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("fromShownEnd"); // the character clicked, from the last one shown
+        QTest::newRow("scrolled to the end of 200") << 200 << int(Qt::Key_End) << 3;
+        QTest::newRow("scrolled to the end of 5,000") << 5000 << int(Qt::Key_End) << 5;
+        QTest::newRow("the start of 5,000") << 5000 << int(Qt::Key_Home) << -1;
+    }
+    void a_click_in_a_long_text_lands_on_the_character_under_it()
+    {
+        QFETCH(int, length);
+        QFETCH(int, key);
+        QFETCH(int, fromShownEnd);
+        QString text;
+        for (int i = 0; text.size() < length; ++i)
+            text += QString::number(i % 10);
+        m_field->setText(text);
+        m_field->setFocus();
+        QTest::keyClick(m_field, Qt::Key(key));
+        // At the end the last character shows at the right; at the start
+        // the third is clicked.
+        int target = 2;
+        if (fromShownEnd >= 0) {
+            const QRect last = m_field->characterRect(length - 1);
+            QVERIFY(!last.isEmpty());
+            QVERIFY2(m_field->contentsRect().contains(last) && last.left() > m_field->contentsRect().center().x(),
+                     qPrintable(QString::number(last.left())));
+            target = length - 1 - fromShownEnd;
+        }
+        const QRect box = m_field->characterRect(target);
+        QVERIFY(!box.isEmpty() && m_field->contentsRect().contains(box.center()));
+        QTest::mouseClick(m_field, Qt::LeftButton, {}, QPoint(box.left() + box.width() / 4, box.center().y()));
+        QCOMPARE(m_field->cursorPosition(), target);
+        QTest::mouseClick(m_field, Qt::LeftButton, {}, QPoint(box.right() - box.width() / 4, box.center().y()));
+        QCOMPARE(m_field->cursorPosition(), target + 1);
+    }
+
+    // X11's Ctrl+K (to the end) and Ctrl+U (the whole line) put what they
+    // take in the clipboard, as a line edit does. Run on X11 (ctest's
+    // widget.amountfield_test.x11_keys); elsewhere these keys are not cuts.
+    void x11s_cutting_keys_put_what_they_take_in_the_clipboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("Ctrl+K from the middle") << int(Qt::Key_K) << 1 << "1"
+                                                << "234";
+        QTest::newRow("Ctrl+K at the start") << int(Qt::Key_K) << 0 << ""
+                                             << "1234";
+        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << 2 << ""
+                                << "1234";
+    }
+    void x11s_cutting_keys_put_what_they_take_in_the_clipboard()
+    {
+        if (!usesX11Keys())
+            QSKIP("X11's keys only (ctest runs this as widget.amountfield_test.x11_keys)");
+        QFETCH(int, key);
+        QFETCH(int, at);
+        QFETCH(QString, left);
+        QFETCH(QString, taken);
+        QApplication::clipboard()->setText(QStringLiteral("77"));
+        m_field->setText(QStringLiteral("1234"));
+        m_field->setFocus();
+        m_field->setCursorPosition(at);
+        QTest::keyClick(m_field, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(m_field->text(), left);
+        QTRY_COMPARE(QApplication::clipboard()->text(), taken);
     }
 
     // Pasting a megabyte over a megabyte again and again keeps memory

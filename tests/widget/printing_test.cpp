@@ -42,6 +42,7 @@ public:
     std::shared_ptr<QStringList> printedText = std::make_shared<QStringList>(); // each line's texts, together
     std::vector<int> itemsPerLine;
     bool fails = false;
+    int pages = 0; // the pages it reports a text takes; 0: one for every 5,000 characters
 
     std::optional<Failure> print(const PrintDocument &document) override
     {
@@ -51,9 +52,9 @@ public:
             for (const PrintLine &line : text->lines)
                 for (const PrintItem &item : line)
                     characters += item.text.size();
-            const int pages = 1 + int(characters / 5000);
-            if (text->sendPages && !text->sendPages(pages)) {
-                calls << QStringLiteral("%1 pages declined").arg(pages);
+            const int laidOut = pages > 0 ? pages : 1 + int(characters / 5000);
+            if (text->sendPages && !text->sendPages(laidOut)) {
+                calls << QStringLiteral("%1 pages declined").arg(laidOut);
                 return std::nullopt;
             }
             calls
@@ -474,6 +475,65 @@ private slots:
         QVERIFY(!program->calculator());
         QCOMPARE(program->thankYou() != nullptr, byLeave);
         QTRY_VERIFY(!calc); // deleted once the handler has returned
+    }
+
+    // Up to 20 pages go without a question; from the 21st the user is asked.
+    void only_a_statement_of_more_than_twenty_pages_asks_first_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("1 page") << 1 << false;
+        QTest::newRow("20 pages") << 20 << false;
+        QTest::newRow("21 pages") << 21 << true;
+        QTest::newRow("400 pages") << 400 << true;
+    }
+    void only_a_statement_of_more_than_twenty_pages_asks_first()
+    {
+        QFETCH(int, pages);
+        QFETCH(bool, asks);
+        RecordingPrinter printer;
+        printer.pages = pages;
+        QList<int> asked;
+        QVERIFY(!printing::printStatement(printer, {}, [&](int n) {
+            asked << n;
+            return false;
+        }));
+        QCOMPARE(asked, asks ? QList<int>{pages} : QList<int>{});
+        QCOMPARE(printer.calls, QStringList{asks ? QStringLiteral("%1 pages declined").arg(pages) : statementJob()});
+    }
+
+    // While a long statement is laid out the windows go on painting and
+    // answering: the event loop turns again and again, not once.
+    void the_event_loop_turns_while_a_long_statement_is_laid_out()
+    {
+        calculator::FieldTexts t;
+        int turns = 0;
+        qint64 took = 0;
+        // Words, as many as take several times the 40 ms between two turns
+        // to lay out, on any machine.
+        for (std::size_t words = 400'000; words <= 6'400'000 && took < 150; words *= 2) {
+            t[0].clear();
+            for (std::size_t i = 0; i < words; ++i)
+                t[0] += "7777777 ";
+            QTimer tick;
+            tick.setInterval(0);
+            connect(&tick, &QTimer::timeout, [&] { ++turns; });
+            tick.start();
+            turns = 0;
+            QElapsedTimer clock;
+            clock.start();
+            bool asked = false;
+            const auto failure =
+                printing::printStatement(*makeSystemPrinter(m_dir.filePath(QStringLiteral("long.pdf"))), t, [&](int) {
+                    asked = true;
+                    return false;
+                });
+            took = clock.elapsed();
+            QVERIFY(!failure);
+            QVERIFY(asked);
+        }
+        QVERIFY2(took >= 150, qPrintable(QString::number(took)));
+        QVERIFY2(turns >= 2, qPrintable(QStringLiteral("%1 turns in %2 ms").arg(turns).arg(took)));
     }
 
     // The question is Malay, its default and Esc's answer No.

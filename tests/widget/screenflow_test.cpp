@@ -267,6 +267,7 @@ private slots:
         QVERIFY(program->splash());
         const QPointer<QTimer> timer = splash->findChild<QTimer *>(QStringLiteral("closeTimer"));
         QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 1500); // the splash stands 1.5 s
         QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(20, 200));
         QVERIFY(!program->splash());
         QVERIFY(program->calculator());
@@ -287,8 +288,22 @@ private slots:
         program->start();
         QTRY_VERIFY_WITH_TIMEOUT(program->calculator(), 30000);
         QVERIFY(!program->splash());
-        // Never before its time (later only as late as the machine is busy).
-        QVERIFY2(shown.elapsed() >= SplashWindow::kTimerInterval, qPrintable(QString::number(shown.elapsed())));
+        // Never before its 1.5 s (later only as late as the machine is busy).
+        QVERIFY2(shown.elapsed() >= 1500, qPrintable(QString::number(shown.elapsed())));
+    }
+
+    // With the tips on, the tip window comes up in front of the calculator
+    // when the splash goes: it is the active window.
+    void after_the_splash_the_tip_window_is_in_front()
+    {
+        testing::TipsOn settings;
+        const auto program = testing::makeProgram(settings);
+        program->setOnLastWindowGone([] {});
+        program->start();
+        program->closeSplash();
+        QVERIFY(program->calculator() && program->tips());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(program->tips()));
+        QVERIFY(program->calculator()->isVisible());
     }
 
     void a_key_closes_the_splash_when_it_yields_a_character_data()
