@@ -81,7 +81,8 @@ private:
     QPointer<QWidget> m_leave;
 };
 
-ScreenFlow::ScreenFlow(Services services) : m_services(std::move(services))
+ScreenFlow::ScreenFlow(Services services)
+    : m_services(std::move(services)), m_showTips(tips::startupSetting(m_services.settings, m_services.executableName))
 {
     if (!m_services.printer)
         m_services.printer = [] { return printing::makeSystemPrinter(); };
@@ -133,7 +134,7 @@ void ScreenFlow::closeSplash()
     // Both windows are made before either shows, so the tip window (shown
     // last) comes up in front of the calculator.
     openCalculator();
-    if (tips::TipWindow::shownAtStart({m_services.settings, m_services.programDirectory, m_services.executableName}))
+    if (m_showTips.value())
         openTips();
     m_calculator->showInFront();
     if (m_tips)
@@ -221,14 +222,8 @@ void ScreenFlow::openTips()
 {
     if (m_tips)
         return;
-    m_tips = new tips::TipWindow({m_services.settings, m_services.programDirectory, m_services.executableName});
-    tips::TipWindow *window = m_tips;
-    connect(window, &tips::TipWindow::finished, this, [this] { close(m_tips); });
-    connect(window, &tips::TipWindow::choiceNotKept, this, [this, window](const base::Failure &failure) {
-        if (std::exchange(m_toldChoiceNotKept, true))
-            return;
-        window->tellChoiceNotKept(failure);
-    });
+    m_tips = new tips::TipWindow({m_showTips, m_services.programDirectory, m_toldAboutTips});
+    connect(m_tips, &tips::TipWindow::finished, this, [this] { close(m_tips); });
 }
 
 void ScreenFlow::leaveCalculator()

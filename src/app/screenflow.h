@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "settings/setting.h"
+#include "tips/startupsetting.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -18,9 +21,6 @@ class CalculatorWindow;
 }
 namespace telvora::printing {
 class Printer;
-}
-namespace telvora::settings {
-class SettingsStore;
 }
 namespace telvora::tips {
 class TipWindow;
@@ -97,7 +97,8 @@ private:
     QPointer<calculator::CalculatorWindow> m_calculator;
     QPointer<tips::TipWindow> m_tips;
     QPointer<thankyou::ThankYouWindow> m_thankYou;
-    bool m_toldChoiceNotKept = false; // once a run
+    settings::Setting<bool> m_showTips;
+    tips::ToldThisRun m_toldAboutTips;
     bool m_endCheckPending = false;
     bool m_ended = false;
     bool m_printing = false;

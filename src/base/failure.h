@@ -23,7 +23,9 @@ namespace telvora::base {
 struct Failure {
     enum class Kind {
         NoDisplay,     // nothing to show the windows on
-        NotKept,       // a setting was not stored; `where` is its place, when known
+        NotKept,       // a setting was not stored; `where` is its place, when known,
+                       // `why` the system's reason
+        NotRead,       // the settings are there but too large to read; `where` is their place
         ProgramEnding, // cut short because the program ends: told to no one
         Declined,      // the user chose not to go on: told to no one
         // Printing; `where` is the printer, `why` the print system's own

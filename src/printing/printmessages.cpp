@@ -61,6 +61,7 @@ QString failureText(const base::Failure &failure)
         return QStringLiteral("Pencetak \"%1\" menolak dokumen: %2").arg(printer, why);
     case Kind::NoDisplay:
     case Kind::NotKept:
+    case Kind::NotRead:
     case Kind::ProgramEnding:
     case Kind::Declined:
         break;

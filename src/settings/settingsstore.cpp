@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -28,10 +29,11 @@
 namespace telvora::settings {
 
 namespace {
-// A value the store could not keep, and where, when it knows.
-base::Failure notKept(const QString &place)
+// A value the store could not keep, where, when it knows, and the
+// system's reason, when it gave one.
+base::Failure notKept(const QString &place, const QString &why = {})
 {
-    return {base::Failure::Kind::NotKept, place};
+    return {base::Failure::Kind::NotKept, place, why};
 }
 } // namespace
 
@@ -43,7 +45,15 @@ struct Content {
     enum Status { Missing, Read, Unusable } status = Missing;
     std::string bytes;
     mode_t mode = 0;
+    int error = 0; // why it is unusable, as an error number
 };
+
+// The error number that says why a file in the way is not one to read or
+// replace.
+int notAFile(mode_t mode)
+{
+    return S_ISDIR(mode) ? EISDIR : EINVAL;
+}
 
 // Reads a regular file (or what a link points to) of at most `cap` bytes.
 // Anything else in its place is not opened at all, and the open cannot wait
@@ -54,14 +64,18 @@ Content readRegular(const std::string &path, long long cap)
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         c.status = errno == ENOENT ? Content::Missing : Content::Unusable;
+        c.error = errno;
         return c;
     }
     c.status = Content::Unusable;
+    c.error = !S_ISREG(info.st_mode) ? notAFile(info.st_mode) : EFBIG;
     if (!S_ISREG(info.st_mode) || info.st_size > cap)
         return c;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    if (fd < 0) {
+        c.error = errno;
         return c;
+    }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > cap) {
         ::close(fd);
         return c;
@@ -73,6 +87,7 @@ Content readRegular(const std::string &path, long long cap)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0 || static_cast<long long>(bytes.size()) + got > cap) {
+            c.error = got < 0 ? errno : EFBIG;
             ::close(fd);
             return c;
         }
@@ -99,15 +114,25 @@ bool ensureFolder(const std::string &path, const std::string &existing)
 {
     if (isDirectory(path))
         return true;
-    if (path.size() <= existing.size() || path.compare(0, existing.size(), existing) != 0)
+    if (path.size() <= existing.size() || path.compare(0, existing.size(), existing) != 0) {
+        errno = ENOENT;
         return false;
+    }
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos)
         return false;
     const std::string parent = slash == 0 ? std::string("/") : path.substr(0, slash);
     if (!ensureFolder(parent, existing))
         return false;
-    return ::mkdir(path.c_str(), 0700) == 0 || (errno == EEXIST && isDirectory(path));
+    if (::mkdir(path.c_str(), 0700) == 0)
+        return true;
+    if (errno != EEXIST)
+        return false;
+    // Made meanwhile by another save, or something else stands there.
+    if (isDirectory(path))
+        return true;
+    errno = ENOTDIR;
+    return false;
 }
 
 bool writeAll(int fd, const std::string &bytes)
@@ -117,6 +142,8 @@ bool writeAll(int fd, const std::string &bytes)
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC;
         if (n <= 0)
             return false;
         done += static_cast<std::size_t>(n);
@@ -154,20 +181,23 @@ void removeStaleTemporaries(const std::string &target)
 // Replaces `target` with `bytes` at once: a new file beside it, written
 // whole, then renamed over it. `mode` is kept from the file replaced; a new
 // file is the user's alone.
-bool replaceFile(const std::string &target, const std::string &bytes, std::optional<mode_t> mode)
+// The system's error number when it could not, else 0.
+int replaceFile(const std::string &target, const std::string &bytes, std::optional<mode_t> mode)
 {
     const std::size_t slash = target.find_last_of('/');
     std::string temp = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
-        return false;
+        return errno;
     const bool written = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+    int error = written ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0)
         ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return error;
 }
 
 } // namespace
@@ -200,19 +230,30 @@ QString IniFileStore::get(const QString &app, const QString &section, const QStr
 std::optional<base::Failure> IniFileStore::save(const QString &app, const QString &section, const QString &key,
                                                 const QString &value)
 {
-    if (write(app, section, key, value))
+    const int error = write(app, section, key, value);
+    if (error == 0)
         return std::nullopt;
-    return notKept(location(app));
+    return notKept(location(app), error > 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString());
 }
 
-bool IniFileStore::write(const QString &app, const QString &section, const QString &key, const QString &value)
+std::optional<base::Failure> IniFileStore::readFailure(const QString &app) const
+{
+    const QString file = location(app);
+    struct stat info {};
+    if (file.isEmpty() || ::stat(QFile::encodeName(file).constData(), &info) != 0 || !S_ISREG(info.st_mode)
+        || info.st_size <= kMaxBytes)
+        return std::nullopt;
+    return base::Failure{base::Failure::Kind::NotRead, file, QString::fromLocal8Bit(std::strerror(EFBIG))};
+}
+
+int IniFileStore::write(const QString &app, const QString &section, const QString &key, const QString &value)
 {
     const QString file = location(app);
     if (file.isEmpty())
-        return false;
+        return -1; // no place, so no reason of the system's
     const std::string path = QFile::encodeName(file).toStdString();
     if (!ensureFolder(path.substr(0, path.find_last_of('/')), QFile::encodeName(m_existing).toStdString()))
-        return false;
+        return errno;
 
     // Only a regular file, or a link to one, is ever replaced; a link is
     // followed to the file it names and stays a link.
@@ -220,29 +261,29 @@ bool IniFileStore::write(const QString &app, const QString &section, const QStri
     struct stat info {};
     const bool exists = ::lstat(path.c_str(), &info) == 0;
     if (!exists && errno != ENOENT)
-        return false;
+        return errno;
     if (exists && S_ISLNK(info.st_mode)) {
         char *resolved = ::realpath(path.c_str(), nullptr);
         if (!resolved)
-            return false; // a dangling link: nothing is made through it
+            return errno; // a dangling link: nothing is made through it
         target = resolved;
         std::free(resolved); // NOLINT(cppcoreguidelines-no-malloc): realpath's own allocation
     } else if (exists && !S_ISREG(info.st_mode)) {
-        return false;
+        return notAFile(info.st_mode);
     }
     const Content old = readRegular(target, kMaxBytes);
     if (old.status == Content::Unusable || (exists && old.status != Content::Read))
-        return false;
+        return old.error != 0 ? old.error : ENOENT;
     if (old.status == Content::Read && ::access(target.c_str(), W_OK) != 0)
-        return false;
+        return errno;
     const std::string updated =
         ini::withValue(old.bytes, section.toStdString(), key.toStdString(), value.toStdString());
     if (old.status == Content::Read && updated == old.bytes)
-        return true;
+        return 0;
     // A file the next start would not read is not written: the setting
     // would be lost with it.
     if (static_cast<long long>(updated.size()) > kMaxBytes)
-        return false;
+        return EFBIG;
     removeStaleTemporaries(target);
     return replaceFile(target, updated, old.status == Content::Read ? std::optional<mode_t>(old.mode) : std::nullopt);
 }
@@ -287,9 +328,15 @@ std::optional<base::Failure> RegistryStore::save(const QString &app, const QStri
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, app, app);
     settings.setValue(section + QLatin1Char('/') + key, value);
     settings.sync();
-    if (settings.status() == QSettings::NoError)
+    switch (settings.status()) {
+    case QSettings::NoError:
         return std::nullopt;
-    return notKept(location(app));
+    case QSettings::AccessError:
+        return notKept(location(app), QStringLiteral("access error"));
+    case QSettings::FormatError:
+        break;
+    }
+    return notKept(location(app), QStringLiteral("format error"));
 }
 
 QString RegistryStore::location(const QString &app) const

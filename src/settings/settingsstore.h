@@ -20,13 +20,16 @@ public:
     virtual QString get(const QString &app, const QString &section, const QString &key,
                         const QString &defaultValue) = 0;
     // Keeps the value beyond the end of the program. A store that cannot
-    // fails with NotKept and the place it could not write, when it has
-    // one; the caller may go on regardless.
+    // fails with NotKept, the place it could not write, when it has one,
+    // and the system's reason; the caller may go on regardless.
     virtual std::optional<base::Failure> save(const QString &app, const QString &section, const QString &key,
                                               const QString &value) = 0;
     // Where the application's values are kept, for telling the user; empty
     // when the store has no such place.
     virtual QString location(const QString &) const { return QString(); }
+    // Why the application's values, which may be there, could not be read
+    // (get() then gives the defaults): nothing when they could.
+    virtual std::optional<base::Failure> readFailure(const QString &) const { return std::nullopt; }
 };
 
 // The store of the user running the program: an INI file in the user's
@@ -52,11 +55,14 @@ public:
     std::optional<base::Failure> save(const QString &app, const QString &section, const QString &key,
                                       const QString &value) override;
     QString location(const QString &app) const override;
+    // A file over the cap is there but not read.
+    std::optional<base::Failure> readFailure(const QString &app) const override;
 
     static constexpr long long kMaxBytes = 1 << 20;
 
 private:
-    bool write(const QString &app, const QString &section, const QString &key, const QString &value);
+    // The system's error number when the value could not be kept, else 0.
+    int write(const QString &app, const QString &section, const QString &key, const QString &value);
     static QString parentOf(const QString &folder);
 
     QString m_root;

@@ -36,4 +36,12 @@ std::optional<std::int32_t> textToInt32(std::string_view text)
     return value;
 }
 
+std::optional<bool> switchFromText(std::string_view text)
+{
+    const auto value = textToInt32(text);
+    if (!value)
+        return std::nullopt;
+    return *value != 0;
+}
+
 } // namespace telvora::settings

@@ -14,4 +14,8 @@ namespace telvora::settings {
 // value out of range, gives nullopt.
 std::optional<std::int32_t> textToInt32(std::string_view text);
 
+// A stored switch, read as such an integer: 0 is off, any other number on;
+// nullopt when the text is no such number.
+std::optional<bool> switchFromText(std::string_view text);
+
 } // namespace telvora::settings

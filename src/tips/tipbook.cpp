@@ -3,8 +3,6 @@
 
 #include "tips/tipbook.h"
 
-#include "settings/storedinteger.h"
-
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -213,12 +211,6 @@ std::string missingFileText()
     return std::string("That the ") + kTipFileName + " file was not found? " + "\r\n" + "\r\n"
            + "Create a text file named " + kTipFileName + " using NotePad with 1 tip per line. "
            + "Then place it in the same directory as the application. ";
-}
-
-bool tipsTurnedOn(std::string_view storedText)
-{
-    const auto value = settings::textToInt32(storedText);
-    return !value || *value != 0;
 }
 
 } // namespace telvora::tips

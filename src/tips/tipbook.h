@@ -99,9 +99,4 @@ std::size_t countTips(std::string_view bytes);
 // The text shown in place of a tip when the tip file is missing.
 std::string missingFileText();
 
-// Whether the tip window shows, from the stored setting's text. Only a stored
-// 0 turns the tips off; a text that is not a decimal 32-bit integer counts as
-// on (the window then stores "1" again).
-bool tipsTurnedOn(std::string_view storedText);
-
 } // namespace telvora::tips

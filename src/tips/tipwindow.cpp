@@ -3,7 +3,6 @@
 
 #include "tips/tipwindow.h"
 
-#include "settings/settingsstore.h"
 #include "tips/tipfile.h"
 #include "tips/tiplabel.h"
 #include "tips/tiptext.h"
@@ -18,12 +17,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
 
 namespace telvora::tips {
 namespace {
-
-const QString kSection = QStringLiteral("Options");
-const QString kKey = QStringLiteral("Show Tips at Startup");
 
 QLabel *whiteLabel(QLabel *l, const char *name, const QString &text, QRect geometry)
 {
@@ -102,12 +101,6 @@ TipWindow::TipWindow(Services services)
         m_tipText->setText(tips::displayText(QString::fromStdString(tips::missingFileText())));
 }
 
-bool TipWindow::shownAtStart(const Services &services)
-{
-    const QString setting = services.settings.get(services.executableName, kSection, kKey, QStringLiteral("1"));
-    return tips::tipsTurnedOn(setting.toStdString());
-}
-
 bool TipWindow::loadTips(const QString &fileName)
 {
     // Ordinary files only: a directory of that name is not the tip file.
@@ -138,12 +131,11 @@ void TipWindow::displayCurrentTip()
 void TipWindow::storeStartupChoice()
 {
     // A store that cannot be written is no reason to stop: the window goes
-    // on. A click of the user's that is lost is reported (the screen flow
-    // tells it once a run); the new window's own save of "1" fails quietly.
-    const auto failure = m_services.settings.save(m_services.executableName, kSection, kKey,
-                                                  m_startup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    if (failure && isVisible())
-        emit choiceNotKept(*failure);
+    // on. A click of the user's that is lost is told, once a run; the new
+    // window's own save of "1" fails quietly.
+    const auto failure = m_services.startup.setValue(m_startup->isChecked());
+    if (failure && isVisible() && !std::exchange(m_services.told.notKept, true))
+        tell("settingNotKept", choiceNotKeptText(*failure));
 }
 
 QString choiceNotKeptText(const base::Failure &failure)
@@ -156,11 +148,18 @@ QString choiceNotKeptText(const base::Failure &failure)
         .arg(notKept);
 }
 
-void TipWindow::tellChoiceNotKept(const base::Failure &failure)
+QString settingNotReadText(const base::Failure &failure)
 {
-    const QString text = choiceNotKeptText(failure);
+    return QStringLiteral("Fail tetapan %1 terlalu besar (lebih daripada 1 MiB) dan tidak dibaca, jadi tip "
+                          "dipaparkan. Fail itu tidak diubah; pilihan \"Show Tips at Startup\" tidak dapat "
+                          "disimpan selagi fail itu sebesar ini.")
+        .arg(failure.where);
+}
+
+void TipWindow::tell(const char *name, const QString &text)
+{
     QMessageBox box(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("settingNotKept"));
+    box.setObjectName(QString::fromLatin1(name));
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.exec();
@@ -190,6 +189,14 @@ void TipWindow::showEvent(QShowEvent *event)
 {
     ui::TopLevelWindow::showEvent(event);
     m_ok->setFocus();
+    // A setting that could not be read shows the tips, the user's stored
+    // choice perhaps otherwise: said once the window is up, once a run.
+    if (m_services.told.notRead)
+        return;
+    if (const auto unread = m_services.startup.readFailure()) {
+        m_services.told.notRead = true;
+        QTimer::singleShot(0, this, [this, failure = *unread] { tell("settingNotRead", settingNotReadText(failure)); });
+    }
 }
 
 } // namespace telvora::tips

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/failure.h"
+#include "tips/startupsetting.h"
 #include "tips/tipbook.h"
 #include "ui/toplevelwindow.h"
 
@@ -14,26 +15,23 @@ class QPushButton;
 namespace telvora::ui {
 class Announcer;
 }
-namespace telvora::settings {
-class SettingsStore;
-}
 namespace telvora::tips {
 
-// The tip of the day. The screen flow asks shownAtStart() before it makes
-// one; a new window ticks its box (which stores "1") and shows the first tip.
+// The tip of the day. The screen flow reads the start-up setting before it
+// makes one; a new window ticks its box (which stores "1") and shows the
+// first tip. The window tells the user itself, once a run, when a click of
+// the box could not be kept, or when the setting's file was too large to
+// read.
 class TipWindow final : public ui::TopLevelWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "tips";
 
     struct Services {
-        settings::SettingsStore &settings;
+        settings::Setting<bool> &startup;
         QString programDirectory;
-        QString executableName;
+        ToldThisRun &told;
     };
-
-    // Whether the tips are shown at start, by the stored setting.
-    static bool shownAtStart(const Services &services);
 
     explicit TipWindow(Services services);
     Q_DISABLE_COPY_MOVE(TipWindow)
@@ -43,15 +41,9 @@ public:
 
     const tips::TipBook &tipList() const { return m_tips; }
 
-    // Tells the user, in a box over the window, that the choice of the
-    // start-up box lasts only until the program ends.
-    void tellChoiceNotKept(const base::Failure &failure);
-
 signals:
     // "OK" (or Enter, or Esc): the window is done.
     void finished();
-    // A click of the user's on the start-up box could not be stored.
-    void choiceNotKept(const telvora::base::Failure &failure);
 
 protected:
     bool closesByCloseBox() const override { return false; }
@@ -61,6 +53,8 @@ protected:
 private:
     void advanceTip();
     void storeStartupChoice();
+    // A box over the window with the text.
+    void tell(const char *name, const QString &text);
 
     Services m_services;
     ui::Announcer *m_announcer;
@@ -73,5 +67,7 @@ private:
 
 // What the user is told when the "Show Tips at Startup" choice was not kept.
 QString choiceNotKeptText(const base::Failure &failure);
+// What the user is told when the setting's file was too large to read.
+QString settingNotReadText(const base::Failure &failure);
 
 } // namespace telvora::tips

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
+#include "settings/storedinteger.h"
 #include "tips/tipbook.h"
 
 #include <gtest/gtest.h>
@@ -172,12 +173,14 @@ TEST(MissingFileText, reads_as_question_blank_line_and_instruction)
                                  "directory as the application. ");
 }
 
+// The tips' setting is a switch that is on unless it reads as off.
 TEST(StartupSetting, only_a_stored_zero_turns_the_tips_off)
 {
-    EXPECT_FALSE(tipsTurnedOn("0"));
-    EXPECT_FALSE(tipsTurnedOn(" 0 "));
+    const auto turnedOn = [](const char *text) { return telvora::settings::switchFromText(text).value_or(true); };
+    EXPECT_FALSE(turnedOn("0"));
+    EXPECT_FALSE(turnedOn(" 0 "));
     for (const char *on : {"1", "2", "-1", "abc", "1.5", "99999999999", "", "0x0"})
-        EXPECT_TRUE(tipsTurnedOn(on)) << on;
+        EXPECT_TRUE(turnedOn(on)) << on;
 }
 
 } // namespace

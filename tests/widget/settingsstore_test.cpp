@@ -12,6 +12,8 @@
 #include <QSettings>
 
 #if !defined(Q_OS_WIN)
+#include <cerrno>
+#include <cstring>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -293,6 +295,48 @@ private slots:
         QCOMPARE(get(), QStringLiteral("default"));
         QVERIFY(!save("1"));
         QCOMPARE(readAll(m_file), big);
+    }
+
+    // Such a file is there but not read: the store says so, once asked,
+    // where it is; a file within the cap, or none, is no failure.
+    void a_file_beyond_a_mebibyte_is_a_failure_to_read()
+    {
+        QVERIFY(!m_store->readFailure(kApp));
+        QVERIFY(writeFile(m_file, QByteArray(IniFileStore::kMaxBytes, ';')));
+        QVERIFY(!m_store->readFailure(kApp));
+        QVERIFY(writeFile(m_file, QByteArray(IniFileStore::kMaxBytes + 1, ';')));
+        const auto failure = m_store->readFailure(kApp);
+        QVERIFY(failure);
+        QCOMPARE(failure->kind, telvora::base::Failure::Kind::NotRead);
+        QCOMPARE(failure->where, m_file);
+    }
+
+    // A save that fails keeps the system's own reason beside the place.
+    void a_failed_save_says_the_systems_reason_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<int>("error");
+        QTest::newRow("no folder to make it in") << QStringLiteral("/nonexistent/nowhere/.config") << ENOENT;
+        QTest::newRow("a file where a folder goes") << QStringLiteral("file") << ENOTDIR;
+        QTest::newRow("a folder where the file goes") << QStringLiteral("folder") << EISDIR;
+    }
+    void a_failed_save_says_the_systems_reason()
+    {
+        QFETCH(QString, root);
+        QFETCH(int, error);
+        if (root == "file") {
+            root = m_root->filePath(QStringLiteral("blocker"));
+            QVERIFY(writeFile(root, "x"));
+        } else if (root == "folder") {
+            root = m_root->path();
+            QVERIFY(QDir().mkdir(m_file));
+        }
+        IniFileStore store(root);
+        const auto failure = store.save(kApp, kSection, kKey, QStringLiteral("0"));
+        QVERIFY(failure);
+        QCOMPARE(failure->kind, telvora::base::Failure::Kind::NotKept);
+        QCOMPARE(failure->where, store.location(kApp));
+        QCOMPARE(failure->why, QString::fromLocal8Bit(std::strerror(error)));
     }
 
     void a_lock_left_by_a_killed_save_is_no_reason_to_wait()

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
@@ -116,6 +117,8 @@ class TipWindowTest : public QObject {
     RecordingStore m_store;
     // The window as the screen flow keeps it: closed by its own "finished".
     QPointer<TipWindow> m_window;
+    std::unique_ptr<Setting<bool>> m_setting;
+    ToldThisRun m_told;
 
     void writeTips(const QByteArray &bytes)
     {
@@ -123,14 +126,18 @@ class TipWindowTest : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
-    // A new window when the setting shows the tips, else none.
+    // A new window when the setting shows the tips, else none; each its
+    // own run.
     TipWindow *loadWindow(SettingsStore *store = nullptr)
     {
-        const TipWindow::Services services{store ? *store : m_store, m_dir.path(), QStringLiteral("telvora")};
-        if (!TipWindow::shownAtStart(services))
+        auto setting =
+            std::make_unique<Setting<bool>>(startupSetting(store ? *store : m_store, QStringLiteral("telvora")));
+        if (!setting->value())
             return nullptr;
         closeWindow();
-        m_window = new TipWindow(services);
+        m_setting = std::move(setting);
+        m_told = {};
+        m_window = new TipWindow({*m_setting, m_dir.path(), m_told});
         connect(m_window, &TipWindow::finished, m_window, [this] { closeWindow(); });
         return m_window;
     }
@@ -513,6 +520,54 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QTest::mouseClick(nextTipButton(w), Qt::LeftButton);
         QCOMPARE(shown(w), QStringLiteral("B"));
+#endif
+    }
+
+    // A setting's file too large to read: the tips show (the stored choice
+    // may be otherwise) and the window says so, once a run, in Malay; the
+    // file is left as it is.
+    void a_setting_file_too_large_to_read_is_told_once_and_left_alone()
+    {
+#if defined(Q_OS_WIN)
+        QSKIP("The store is the registry here");
+#else
+        writeTips("A\rB");
+        QTemporaryDir config;
+        IniFileStore store(config.path());
+        const QString file = store.location(QStringLiteral("telvora"));
+        QVERIFY(QDir(config.path()).mkdir(QStringLiteral("telvora")));
+        QByteArray big(IniFileStore::kMaxBytes, ';');
+        big += "\n[Options]\nShow%20Tips%20at%20Startup=0\n";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(big) == big.size());
+        }
+        ScreenFlow flow({store, {}, m_dir.path(), QStringLiteral("telvora")});
+        flow.setOnLastWindowGone([] {});
+        testing::ModalGuard watchdog;
+        QStringList messages;
+        watchdog.onModal = [&](QWidget *box) {
+            messages << box->objectName() + QLatin1Char(':') + qobject_cast<QMessageBox *>(box)->text();
+        };
+        flow.closeSplash();
+        TipWindow *w = flow.tips();
+        QVERIFY(w);
+        QTRY_COMPARE(messages.size(), 1);
+        QCOMPARE(messages[0],
+                 QStringLiteral("settingNotRead:Fail tetapan %1 terlalu besar (lebih daripada 1 MiB) dan tidak "
+                                "dibaca, jadi tip dipaparkan. Fail itu tidak diubah; pilihan \"Show Tips at "
+                                "Startup\" tidak dapat disimpan selagi fail itu sebesar ini.")
+                     .arg(file));
+        QCOMPARE(shown(w), QStringLiteral("A"));
+        okButton(w)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flow.closeSplash(); // a second tip window in the same run
+        QVERIFY(flow.tips());
+        QTest::qWait(200);
+        QCOMPARE(messages.size(), 1);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), big);
 #endif
     }
 
