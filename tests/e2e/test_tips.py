@@ -3,6 +3,8 @@
 # Copyright (C) 2026 The Telvora developers
 """The tip window at start-up, its keys and its remembered setting."""
 
+import os
+import stat
 
 import harness as h
 
@@ -128,10 +130,50 @@ def menu_end_closes_the_tip_window_too():
         h.check(s.exit_status() == 0, "menu Keluar must end the program")
 
 
+def a_setting_file_too_large_to_read_is_told_and_left_alone():
+    """A setting file over the cap holding 0: the tips show, since the file
+    is not read, and the tip window says so in Malay, naming the file; the
+    file is left as it is."""
+    with h.Session(tips=b"Alpha") as s:
+        os.makedirs(os.path.dirname(s.setting_path()), exist_ok=True)
+        big = b";" * (1 << 20) + b"\n[Options]\nShow%20Tips%20at%20Startup=0\n"
+        with open(s.setting_path(), "wb") as f:
+            f.write(big)
+        s.start()
+        tip_window(s)
+        told = h.wait_for(lambda: [n.name for n in h.showing("label") if n.name.startswith("Fail tetapan ")],
+                          what="the notice that the setting file is too large")
+        h.check(len(told) == 1 and s.setting_path() in told[0] and "terlalu besar" in told[0], "told %r" % told)
+        s.key("Return")
+        h.wait_for(lambda: not [n for n in h.showing("label") if n.name.startswith("Fail tetapan ")],
+                   what="the notice closed")
+        h.wait_for(lambda: tip_text() == "Alpha", what="the tip")
+        with open(s.setting_path(), "rb") as f:
+            h.check(f.read() == big, "the setting file was changed")
+
+
+def a_missing_configuration_folder_is_made_whole():
+    """XDG_CONFIG_HOME below folders that are not there: the whole path is
+    made, for the user alone, and the choice is kept."""
+    with h.Session(tips=b"Alpha") as s:
+        base = s.env["XDG_CONFIG_HOME"]
+        s.env["XDG_CONFIG_HOME"] = os.path.join(base, "nothere", "deeper")
+        s.start()
+        tip_window(s)
+        h.wait_for(lambda: s.read_setting() == "1", what="setting 1 in the new folder")
+        s.key("alt+s")
+        h.wait_for(lambda: s.read_setting() == "0", what="setting 0 in the new folder")
+        for made in ("nothere", "nothere/deeper", "nothere/deeper/telvora"):
+            mode = stat.S_IMODE(os.stat(os.path.join(base, made)).st_mode)
+            h.check(mode == 0o700, "%s has mode %o" % (made, mode))
+
+
 h.run({f.__name__: f for f in (first_start_shows_tips_in_front_and_stores_one, stored_zero_shows_only_the_calculator,
                                corrupt_setting_counts_as_on_and_is_repaired,
                                a_fifo_or_a_stale_lock_in_the_settings_place_delays_nothing,
                                missing_file_shows_the_help_text_and_enter_closes,
                                tip_window_keeps_the_program_running_after_the_others,
                                thank_you_close_box_leaves_the_tip_window_running,
-                               menu_end_closes_the_tip_window_too)})
+                               menu_end_closes_the_tip_window_too,
+                               a_setting_file_too_large_to_read_is_told_and_left_alone,
+                               a_missing_configuration_folder_is_made_whole)})
