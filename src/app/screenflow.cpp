@@ -186,7 +186,7 @@ void ScreenFlow::openCalculator()
 }
 
 void ScreenFlow::printFrom(calculator::CalculatorWindow &window,
-                           const std::function<std::optional<base::Failure>(printing::Printer &)> &print,
+                           const std::function<std::optional<printing::PrintFailure>(printing::Printer &)> &print,
                            const std::function<QString()> &sentText)
 {
     // One print at a time: a screen reader can press a button while the
@@ -195,7 +195,7 @@ void ScreenFlow::printFrom(calculator::CalculatorWindow &window,
         return;
     m_printing = true;
     m_afterPrint = AfterPrint::Nothing;
-    std::optional<base::Failure> failure;
+    std::optional<printing::PrintFailure> failure;
     {
         const LeaveOnlyWhilePrinting gate(window.button(calculator::CalculatorWindow::Button::Leave));
         const auto printer = m_services.printer();

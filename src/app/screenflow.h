@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "base/failure.h"
+#include "printing/printfailure.h"
 
 #include <functional>
 #include <memory>
@@ -85,7 +85,7 @@ private:
     // window meanwhile; else tells the print's failure, or says `sentText()`
     // to a screen reader (nothing when it is empty).
     void printFrom(calculator::CalculatorWindow &window,
-                   const std::function<std::optional<base::Failure>(printing::Printer &)> &print,
+                   const std::function<std::optional<printing::PrintFailure>(printing::Printer &)> &print,
                    const std::function<QString()> &sentText);
     void openTips();
     // Retires an open window (closing it) and checks for the end.

@@ -15,7 +15,7 @@
 namespace telvora::printing::cups {
 namespace {
 
-using Kind = base::Failure::Kind;
+using Kind = PrintFailure::Kind;
 
 using Clock = std::chrono::steady_clock;
 
@@ -125,8 +125,8 @@ QString lastError()
 }
 
 // Why the last request failed: no answer in time (or none at all), or the
-// scheduler's own word, as a failure of the given kind at `where`.
-base::Failure requestFailure(base::Failure::Kind kind, const QString &where, Clock::time_point deadline)
+// scheduler's own word, as a failure of the given kind at `printer`.
+PrintFailure requestFailure(PrintFailure::Kind kind, const QString &printer, Clock::time_point deadline)
 {
     const ipp_status_t status = lib().cupsLastError();
     if (Clock::now() >= deadline || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
@@ -137,7 +137,7 @@ base::Failure requestFailure(base::Failure::Kind kind, const QString &where, Clo
     // that failed without any error got no answer either.
     if (status == IPP_STATUS_ERROR_INTERNAL || !failed(status))
         return {Kind::ConnectionLost};
-    return {kind, where, lastError()};
+    return {kind, printer, lastError()};
 }
 
 std::optional<QPageLayout> defaultLayout(http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
@@ -162,20 +162,20 @@ struct QueueAnswer {
     Info info;
 };
 
-base::Result<Destination> findDefaultDestination(double seconds)
+std::variant<Destination, PrintFailure> findDefaultDestination(double seconds)
 {
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     if (!lib().loaded)
-        return base::Failure{Kind::NoPrintLibrary};
+        return PrintFailure{Kind::NoPrintLibrary};
     const Http http = connect(deadline);
     if (!http)
-        return base::Failure{Kind::PrintSystemSilent};
+        return PrintFailure{Kind::PrintSystemSilent};
     Dest dest(lib().cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest) {
         // Only an answer that names no default means there is none.
         const ipp_status_t status = lib().cupsLastError();
         if (Clock::now() < deadline && (!failed(status) || status == IPP_STATUS_ERROR_NOT_FOUND))
-            return base::Failure{Kind::NoDefaultPrinter};
+            return PrintFailure{Kind::NoDefaultPrinter};
         return requestFailure(Kind::DefaultNotNamed, QString(), deadline);
     }
     Info info(lib().cupsCopyDestInfo(http.get(), dest.get()));
@@ -187,16 +187,16 @@ base::Result<Destination> findDefaultDestination(double seconds)
                        std::make_shared<const QueueAnswer>(QueueAnswer{std::move(dest), std::move(info)})};
 }
 
-std::optional<base::Failure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
-                                       double seconds)
+std::optional<PrintFailure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
+                                      double seconds)
 {
     auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const QString &queue = destination.name;
     if (!lib().loaded)
-        return base::Failure{Kind::NoPrintLibrary};
+        return PrintFailure{Kind::NoPrintLibrary};
     const Http http = connect(deadline);
     if (!http)
-        return base::Failure{Kind::PrintSystemSilent};
+        return PrintFailure{Kind::PrintSystemSilent};
     cups_dest_t *dest = destination.answer->dest.get();
     cups_dinfo_t *info = destination.answer->info.get();
 
@@ -204,7 +204,7 @@ std::optional<base::Failure> submitPdf(const Destination &destination, const QBy
     int job = 0;
     if (failed(lib().cupsCreateDestJob(http.get(), dest, info, &job, jobTitle.constData(), 0, nullptr)) || job <= 0)
         return requestFailure(Kind::Refused, queue, deadline);
-    const auto cancel = [&](base::Failure failure) {
+    const auto cancel = [&](PrintFailure failure) {
         lib().cupsCancelDestJob(http.get(), dest, job);
         return failure;
     };

@@ -8,7 +8,7 @@
 // with a message for the user instead of blocking. Calls block their thread
 // for at most about their `seconds`; the printer runs them off the GUI thread.
 
-#include "base/failure.h"
+#include "printing/printfailure.h"
 
 #include <QByteArray>
 #include <QPageLayout>
@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace telvora::printing::cups {
 
@@ -28,13 +29,13 @@ struct Destination {
     std::shared_ptr<const QueueAnswer> answer;
 };
 
-// The user's default destination.
-base::Result<Destination> findDefaultDestination(double seconds);
+// The user's default destination, or why there is none to use.
+std::variant<Destination, PrintFailure> findDefaultDestination(double seconds);
 
 // Sends a PDF document, held in memory, to the destination as one job;
 // nothing when the scheduler accepted the whole document. A queue that asks for a password refuses the job: no
 // password is ever asked for or given.
-std::optional<base::Failure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
-                                       double seconds);
+std::optional<PrintFailure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
+                                      double seconds);
 
 } // namespace telvora::printing::cups

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "base/failure.h"
+#include "printing/printfailure.h"
 #include "printing/printline.h"
 
 #include <QImage>
@@ -44,7 +44,7 @@ using PrintDocument = std::variant<TextDocument, ImageDocument>;
 class Printer {
 public:
     virtual ~Printer() = default;
-    virtual std::optional<base::Failure> print(const PrintDocument &document) = 0;
+    virtual std::optional<PrintFailure> print(const PrintDocument &document) = 0;
 };
 
 // The resolution a document is drawn at as a PDF, in dots per inch.

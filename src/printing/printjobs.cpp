@@ -13,9 +13,9 @@
 
 namespace telvora::printing {
 
-std::optional<base::Failure> printStatement(Printer &printer, calculator::FieldTexts texts,
-                                            const std::function<bool(int pages)> &sendLong,
-                                            std::function<bool()> stopped)
+std::optional<PrintFailure> printStatement(Printer &printer, calculator::FieldTexts texts,
+                                           const std::function<bool(int pages)> &sendLong,
+                                           std::function<bool()> stopped)
 {
     return printer.print(TextDocument{
         QString::fromLatin1(kStatementFont), kStatementPoints, statementLines(std::move(texts), base::kAuthorCard),
@@ -37,12 +37,12 @@ bool askToPrintPages(QWidget *parent, int pages)
     return box.clickedButton() == yes;
 }
 
-std::optional<base::Failure> printWindowImage(Printer &printer, QWidget &window)
+std::optional<PrintFailure> printWindowImage(Printer &printer, QWidget &window)
 {
     return printer.print(ImageDocument{window.grab().toImage()});
 }
 
-void showPrintFailure(QWidget *parent, const base::Failure &failure)
+void showPrintFailure(QWidget *parent, const PrintFailure &failure)
 {
     QMessageBox box(QMessageBox::Warning, messages::boxTitle(), QString(), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("printFailure"));

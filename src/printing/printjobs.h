@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "base/failure.h"
 #include "calculator/fields.h"
 #include "printing/printer.h"
+#include "printing/printfailure.h"
 
 #include <functional>
 #include <optional>
@@ -22,18 +22,18 @@ inline constexpr int kPagesSentWithoutAsking = 20;
 // of more than kPagesSentWithoutAsking pages goes only when
 // `sendLong(pages)` says yes; `stopped`, when given, can drop it while it is
 // laid out (TextDocument). The texts are taken over.
-std::optional<base::Failure> printStatement(Printer &printer, calculator::FieldTexts texts,
-                                            const std::function<bool(int pages)> &sendLong,
-                                            std::function<bool()> stopped = {});
+std::optional<PrintFailure> printStatement(Printer &printer, calculator::FieldTexts texts,
+                                           const std::function<bool(int pages)> &sendLong,
+                                           std::function<bool()> stopped = {});
 
 // Asks the user, over `parent`, whether a statement of that many pages is
 // to be printed; No is the default and Esc's answer.
 bool askToPrintPages(QWidget *parent, int pages);
 
 // "Cetak Form": one image of the window as its own job.
-std::optional<base::Failure> printWindowImage(Printer &printer, QWidget &window);
+std::optional<PrintFailure> printWindowImage(Printer &printer, QWidget &window);
 
 // Tells the user, in a plain-text box over `parent`, what went wrong.
-void showPrintFailure(QWidget *parent, const base::Failure &failure);
+void showPrintFailure(QWidget *parent, const PrintFailure &failure);
 
 } // namespace telvora::printing

@@ -27,10 +27,10 @@ QString windowImageSentText()
     return QStringLiteral("Gambar tetingkap dihantar ke pencetak.");
 }
 
-QString failureText(const base::Failure &failure)
+QString failureText(const PrintFailure &failure)
 {
-    using Kind = base::Failure::Kind;
-    const QString &printer = failure.where;
+    using Kind = PrintFailure::Kind;
+    const QString &printer = failure.printer;
     const QString &why = failure.why;
     switch (failure.kind) {
     case Kind::NoDefaultPrinter:
@@ -59,14 +59,8 @@ QString failureText(const base::Failure &failure)
         return QStringLiteral("Sistem pencetak tidak dapat memberi butiran pencetak lalai: %1").arg(why);
     case Kind::Refused:
         return QStringLiteral("Pencetak \"%1\" menolak dokumen: %2").arg(printer, why);
-    case Kind::NoDisplay:
-    case Kind::NotKept:
-    case Kind::NotRead:
-    case Kind::ProgramEnding:
-    case Kind::Declined:
-        break;
     }
-    // Not a print's failure; told as a print that did not go.
+    // Not reached: every kind is told above.
     return QStringLiteral("Dokumen tidak dapat dihantar ke pencetak \"%1\".").arg(printer);
 }
 

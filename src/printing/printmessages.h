@@ -5,7 +5,7 @@
 
 // Everything the program tells the user about printing, in one place.
 
-#include "base/failure.h"
+#include "printing/printfailure.h"
 
 #include <QString>
 
@@ -23,6 +23,6 @@ QString statementSentText();
 QString windowImageSentText();
 
 // What the box says of a print that failed.
-QString failureText(const base::Failure &failure);
+QString failureText(const PrintFailure &failure);
 
 } // namespace telvora::printing::messages

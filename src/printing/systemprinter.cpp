@@ -34,7 +34,15 @@
 namespace telvora::printing {
 namespace {
 
-using Kind = base::Failure::Kind;
+using Kind = PrintFailure::Kind;
+
+// Why a print went no further without having failed: told to no one.
+enum class Halt {
+    Declined, // the user chose not to send it
+    Ending,   // the program ends, or the print's caller stopped it
+};
+// How a step of a print ended when it did not go well.
+using Setback = std::variant<PrintFailure, Halt>;
 
 #if defined(Q_OS_WIN)
 // Qt's Windows printing ends a document with EndPage and EndDoc and, when
@@ -117,41 +125,42 @@ public:
     ~SystemPrinter() override { abortDocument(); }
     Q_DISABLE_COPY_MOVE(SystemPrinter)
 
-    std::optional<base::Failure> print(const PrintDocument &document) override
+    std::optional<PrintFailure> print(const PrintDocument &document) override
     {
-        std::optional<base::Failure> failure;
+        std::optional<Setback> setback;
         if (const auto *text = std::get_if<TextDocument>(&document)) {
-            failure = printText(*text);
+            setback = printText(*text);
             m_stopped = nullptr;
-        } else
-            failure = printImage(std::get<ImageDocument>(document).image);
-        if (!failure)
+        } else {
+            setback = printImage(std::get<ImageDocument>(document).image);
+        }
+        if (!setback)
             return std::nullopt;
         abortDocument();
-        // A print the user declined, or cut short by the program's end, is
-        // told to no one.
-        if (failure->kind == Kind::Declined || failure->kind == Kind::ProgramEnding || platform::ending())
+        // A halt is told to no one, nor is a failure once the program ends.
+        const auto *failure = std::get_if<PrintFailure>(&*setback);
+        if (!failure || platform::ending())
             return std::nullopt;
-        return failure;
+        return *failure;
     }
 
 private:
     // Each step gives nothing when it went well; a step that fails has
     // dropped the document.
-    std::optional<base::Failure> printText(const TextDocument &document);
+    std::optional<Setback> printText(const TextDocument &document);
     // Lays the lines out on pages, drawing them or only counting the pages.
-    std::optional<base::Failure> layOut(const std::vector<PrintLine> &lines, bool draw);
+    std::optional<Setback> layOut(const std::vector<PrintLine> &lines, bool draw);
     void startPage() override;
     void draw(std::string_view text, double x, double y) override;
     bool keepGoing() override;
-    std::optional<base::Failure> endDocument();
+    std::optional<Setback> endDocument();
     void abortDocument();
-    std::optional<base::Failure> printImage(const QImage &image);
+    std::optional<Setback> printImage(const QImage &image);
     // The printer and its page, found but not yet drawn on.
-    std::optional<base::Failure> openDevice();
-    std::optional<base::Failure> beginPainting();
+    std::optional<Setback> openDevice();
+    std::optional<Setback> beginPainting();
     void openPdf(std::unique_ptr<QPdfWriter> writer, const std::optional<QPageLayout> &layout);
-    base::Failure fail(base::Failure::Kind kind);
+    PrintFailure fail(Kind kind);
     bool deviceFailed() const { return m_printer && m_printer->printerState() == QPrinter::Error; }
     double advance(char32_t c);
     void release();
@@ -177,7 +186,7 @@ private:
     std::function<bool()> m_stopped; // the document's, while it is laid out
 };
 
-base::Failure SystemPrinter::fail(base::Failure::Kind kind)
+PrintFailure SystemPrinter::fail(Kind kind)
 {
     abortDocument();
     return {kind, m_name};
@@ -192,7 +201,7 @@ void SystemPrinter::openPdf(std::unique_ptr<QPdfWriter> writer, const std::optio
     m_device = m_pdf.get();
 }
 
-std::optional<base::Failure> SystemPrinter::openDevice()
+std::optional<Setback> SystemPrinter::openDevice()
 {
     if (m_device)
         return std::nullopt;
@@ -201,21 +210,20 @@ std::optional<base::Failure> SystemPrinter::openDevice()
         openPdf(std::make_unique<QPdfWriter>(m_pdfFile), std::nullopt);
     } else {
 #if defined(TELVORA_HAVE_CUPS)
-        const auto answer =
-            whileBusy<base::Result<cups::Destination>>([] { return cups::findDefaultDestination(kLookupSeconds); });
+        const auto answer = whileBusy<std::variant<cups::Destination, PrintFailure>>(
+            [] { return cups::findDefaultDestination(kLookupSeconds); });
         if (!answer)
-            return base::Failure{Kind::ProgramEnding}; // nothing is printed, nothing told
-        const base::Result<cups::Destination> &lookup = *answer;
-        if (!lookup) {
+            return Halt::Ending; // nothing is printed, nothing told
+        if (const auto *failure = std::get_if<PrintFailure>(&*answer)) {
             abortDocument();
-            return lookup.failure();
+            return *failure;
         }
-        m_queue = *lookup;
+        m_queue = std::get<cups::Destination>(*answer);
         m_name = m_queue->name;
         m_document.clear();
         m_documentBuffer = std::make_unique<QBuffer>(&m_document);
         m_documentBuffer->open(QIODevice::WriteOnly);
-        openPdf(std::make_unique<QPdfWriter>(m_documentBuffer.get()), lookup->layout);
+        openPdf(std::make_unique<QPdfWriter>(m_documentBuffer.get()), m_queue->layout);
 #else
         // Without a default printer Qt would quietly print to a PDF with no
         // file name.
@@ -238,7 +246,7 @@ std::optional<base::Failure> SystemPrinter::openDevice()
     return std::nullopt;
 }
 
-std::optional<base::Failure> SystemPrinter::beginPainting()
+std::optional<Setback> SystemPrinter::beginPainting()
 {
     if (auto failure = openDevice())
         return failure;
@@ -288,7 +296,7 @@ void SystemPrinter::draw(std::string_view text, double x, double y)
                            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-std::optional<base::Failure> SystemPrinter::layOut(const std::vector<PrintLine> &lines, bool draw)
+std::optional<Setback> SystemPrinter::layOut(const std::vector<PrintLine> &lines, bool draw)
 {
     m_drawing = draw;
     const auto pages = layOutPages(
@@ -296,12 +304,12 @@ std::optional<base::Failure> SystemPrinter::layOut(const std::vector<PrintLine> 
     if (deviceFailed())
         return fail(Kind::PrintingFailed);
     if (!pages)
-        return base::Failure{Kind::ProgramEnding};
+        return Halt::Ending;
     m_pages = *pages;
     return std::nullopt;
 }
 
-std::optional<base::Failure> SystemPrinter::printText(const TextDocument &document)
+std::optional<Setback> SystemPrinter::printText(const TextDocument &document)
 {
     m_stopped = document.stopped;
     m_font.setFamily(document.fontName);
@@ -312,25 +320,25 @@ std::optional<base::Failure> SystemPrinter::printText(const TextDocument &docume
     // The pages are counted first, so that a document far longer than its
     // usual pages is sent only when the user wants it.
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    std::optional<base::Failure> failure = openDevice();
-    if (!failure)
-        failure = layOut(document.lines, false);
+    std::optional<Setback> setback = openDevice();
+    if (!setback)
+        setback = layOut(document.lines, false);
     QGuiApplication::restoreOverrideCursor();
-    if (failure)
-        return failure;
+    if (setback)
+        return setback;
     if (document.sendPages && !document.sendPages(m_pages))
-        return base::Failure{Kind::Declined};
+        return Halt::Declined;
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    failure = beginPainting();
-    if (!failure)
-        failure = layOut(document.lines, true);
+    setback = beginPainting();
+    if (!setback)
+        setback = layOut(document.lines, true);
     QGuiApplication::restoreOverrideCursor();
-    if (failure)
-        return failure;
+    if (setback)
+        return setback;
     return endDocument();
 }
 
-std::optional<base::Failure> SystemPrinter::endDocument()
+std::optional<Setback> SystemPrinter::endDocument()
 {
     if (auto failure = beginPainting())
         return failure;
@@ -342,7 +350,7 @@ std::optional<base::Failure> SystemPrinter::endDocument()
 #endif
     if (!ok) {
         release();
-        return base::Failure{Kind::NotSent, name};
+        return PrintFailure{Kind::NotSent, name};
     }
 #if defined(TELVORA_HAVE_CUPS)
     if (m_queue) {
@@ -352,14 +360,16 @@ std::optional<base::Failure> SystemPrinter::endDocument()
         // No new job once the program is ending.
         if (platform::ending()) {
             release();
-            return base::Failure{Kind::ProgramEnding};
+            return Halt::Ending;
         }
-        const auto sent = whileBusy<std::optional<base::Failure>>(
+        const auto sent = whileBusy<std::optional<PrintFailure>>(
             [queue, document] { return cups::submitPdf(queue, document, QStringLiteral("Telvora"), kSubmitSeconds); });
         release(); // the document has gone to the queue, or is dropped
         if (!sent)
-            return base::Failure{Kind::ProgramEnding};
-        return *sent;
+            return Halt::Ending;
+        if (*sent)
+            return **sent;
+        return std::nullopt;
     }
 #endif
     release();
@@ -393,7 +403,7 @@ void SystemPrinter::release()
 #endif
 }
 
-std::optional<base::Failure> SystemPrinter::printImage(const QImage &image)
+std::optional<Setback> SystemPrinter::printImage(const QImage &image)
 {
     if (auto failure = beginPainting())
         return failure;

@@ -44,7 +44,7 @@ public:
     bool fails = false;
     int pages = 0; // the pages it reports a text takes; 0: one for every 5,000 characters
 
-    std::optional<Failure> print(const PrintDocument &document) override
+    std::optional<PrintFailure> print(const PrintDocument &document) override
     {
         if (const auto *text = std::get_if<TextDocument>(&document)) {
             // A page for every 5,000 characters, as a printer might lay them out.
@@ -71,7 +71,8 @@ public:
             calls << QStringLiteral("window %1x%2").arg(image.width()).arg(image.height());
         }
         if (fails)
-            return Failure{Failure::Kind::Refused, QStringLiteral("HP LaserJet"), QStringLiteral("kertas habis")};
+            return PrintFailure{PrintFailure::Kind::Refused, QStringLiteral("HP LaserJet"),
+                                QStringLiteral("kertas habis")};
         return std::nullopt;
     }
 };
@@ -84,7 +85,7 @@ void bothJobs()
     QTest::newRow("the window's image") << false;
 }
 
-std::optional<Failure> printJob(bool statement, Printer &printer)
+std::optional<PrintFailure> printJob(bool statement, Printer &printer)
 {
     if (statement)
         return printing::printStatement(printer, {}, {});
@@ -215,8 +216,8 @@ private slots:
         printer.fails = true;
         const auto failure = printJob(statement, printer);
         QVERIFY(failure);
-        QCOMPARE(*failure,
-                 (Failure{Failure::Kind::Refused, QStringLiteral("HP LaserJet"), QStringLiteral("kertas habis")}));
+        QCOMPARE(*failure, (PrintFailure{PrintFailure::Kind::Refused, QStringLiteral("HP LaserJet"),
+                                         QStringLiteral("kertas habis")}));
         QCOMPARE(printer.calls.size(), 1); // one job, not tried again
     }
 
@@ -231,7 +232,7 @@ private slots:
         const auto failure = printJob(statement, *printer);
         QVERIFY(failure);
         const QString told = printing::messages::failureText(*failure);
-        QVERIFY2(failure->where == pdf && told.contains(pdf), qPrintable(told));
+        QVERIFY2(failure->printer == pdf && told.contains(pdf), qPrintable(told));
         QVERIFY(!QFile::exists(pdf));
     }
 

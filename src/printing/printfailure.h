@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Telvora developers
+
+#pragma once
+
+// How a print failed: the kind and the facts, never words for the user (the
+// print box words it, printmessages.h).
+
+#include <QString>
+
+namespace telvora::printing {
+
+struct PrintFailure {
+    enum class Kind {
+        NoPrintLibrary,
+        PrintSystemSilent,
+        NoDefaultPrinter,
+        NeedsPassword,
+        ConnectionLost,
+        DefaultNotNamed,
+        DefaultNotDescribed,
+        Refused,
+        CannotStart,
+        PrintingFailed,
+        NotSent,
+    };
+    Kind kind;
+    QString printer = {}; // the printer's name, where it is known
+    QString why = {};     // the print system's own words, where it gave any
+    bool operator==(const PrintFailure &) const = default;
+};
+
+} // namespace telvora::printing
