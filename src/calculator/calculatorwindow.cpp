@@ -100,6 +100,7 @@ CalculatorWindow::CalculatorWindow()
     createLabels();
     createFields();
     createButtons();
+    setTexts(calculator::initialTexts());
 
     // The rule above the buttons lies over the labels whose boxes reach down
     // to it.
@@ -156,7 +157,6 @@ void CalculatorWindow::createFields()
         auto *edit = new field::AmountField(this);
         edit->setObjectName(QString::fromLatin1(row.name));
         edit->setGeometry(ui::twipsRect(row.left, row.top, row.width, 285));
-        edit->setText(QString::fromLatin1(row.initial));
         edit->setReadOnly(isResult(row.role));
         edit->setKeepsSelection(row.keepsSelection);
         // The label's lines read as one name.

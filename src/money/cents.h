@@ -19,7 +19,6 @@ public:
     Cents(bool negative, std::string_view digits);
 
     bool isZero() const { return m_digits == "0"; }
-    bool isNegative() const { return m_negative; }
 
     // Whether the amount lies within the range of a double (what the
     // conversions can still read as a number).

@@ -252,7 +252,7 @@ TEST(CentsArithmetic, adds_and_subtracts_exactly_at_any_size)
     EXPECT_EQ((cents("1E+20") + cents("9")).plainText(), "100000000000000000009");
     EXPECT_EQ((cents("99.99") + cents("0.01")).plainText(), "100");
     EXPECT_EQ((cents("-5") + cents("5")), Cents());
-    EXPECT_FALSE((cents("-5") + cents("5")).isNegative());
+    EXPECT_EQ((cents("-5") + cents("5")).plainText(), "0");
     EXPECT_EQ((cents("-5") - cents("-7.5")).plainText(), "2.5");
     EXPECT_EQ((cents("-5") - cents("0")).plainText(), "-5");
     EXPECT_EQ((cents("0") - cents("5")).plainText(), "-5");
