@@ -3,6 +3,7 @@
 
 #include "settings/inifile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -210,23 +211,62 @@ std::vector<std::string> unescapedItems(std::string_view s)
     return items;
 }
 
+// The UTF-8 text as Qt makes it bytes for "@ByteArray(...)": each
+// character up to U+00FF as its byte, any other (or a byte that is no
+// UTF-8) as '?'.
+std::string asLatin1(std::string_view utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = c < 0x80             ? 1
+                                   : (c & 0xE0) == 0xC0 ? 2
+                                   : (c & 0xF0) == 0xE0 ? 3
+                                   : (c & 0xF8) == 0xF0 ? 4
+                                                        : 0;
+        bool whole = length > 0 && i + length <= utf8.size();
+        std::uint32_t code = length == 1 ? c : c & (0x7F >> length);
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            whole = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!whole) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
+        out.push_back(code <= 0xFF ? static_cast<char>(code) : '?');
+        i += length;
+    }
+    return out;
+}
+
 // What Qt makes of an item's text: "@ByteArray(...)" and "@String(...)"
-// hold the text inside,
-// "@@..." is the text after the first '@', "@Invalid()" and the other
-// "@Type(...)" values are not texts (read as empty).
+// hold the text inside, "@@..." is the text after the first '@';
+// "@Invalid()", a serialised "@Variant(...)" or "@DateTime(...)" and a
+// well-formed rectangle, size or point are not texts (read as empty; a
+// number inside a "@Variant" is not unpacked).
 std::string textOfItem(std::string s)
 {
     if (s.size() > 1 && s.front() == '@' && s.back() == ')') {
         const auto starts = [&s](std::string_view p) { return s.compare(0, p.size(), p) == 0; };
         if (starts("@ByteArray("))
-            return s.substr(11, s.size() - 12);
+            return asLatin1(std::string_view(s).substr(11, s.size() - 12));
         if (starts("@String("))
             return s.substr(8, s.size() - 9);
-        if (s == "@Invalid()")
+        if (s == "@Invalid()" || starts("@Variant(") || starts("@DateTime("))
             return std::string();
-        for (const char *other : {"@Variant(", "@DateTime(", "@Rect(", "@Size(", "@Point("})
-            if (starts(other))
+        // A rectangle, size or point when it holds as many numbers as one
+        // has (Qt counts each blank and each ')' as ending one).
+        for (const auto &[type, numbers] :
+             {std::pair<std::string_view, long>{"@Rect(", 4}, {"@Size(", 2}, {"@Point(", 2}}) {
+            if (!starts(type))
+                continue;
+            const auto inner = std::string_view(s).substr(type.size());
+            if (std::count(inner.begin(), inner.end(), ' ') + std::count(inner.begin(), inner.end(), ')') == numbers)
                 return std::string();
+        }
     }
     if (s.compare(0, 2, "@@") == 0)
         s.erase(0, 1);

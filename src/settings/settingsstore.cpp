@@ -280,6 +280,11 @@ int IniFileStore::write(const QString &app, const QString &section, const QStrin
         ini::withValue(old.bytes, section.toStdString(), key.toStdString(), value.toStdString());
     if (old.status == Content::Read && updated == old.bytes)
         return 0;
+    // A value the file's own lines would hide from the next reading (a
+    // section of a path within it further on, a line that runs on into
+    // the new one) is not kept, however well it is written.
+    if (ini::value(updated, section.toStdString(), key.toStdString()) != value.toStdString())
+        return EINVAL;
     // A file the next start would not read is not written: the setting
     // would be lost with it.
     if (static_cast<long long>(updated.size()) > kMaxBytes)

@@ -158,6 +158,23 @@ private slots:
         QCOMPARE(get(), QStringLiteral("default"));
     }
 
+    // A value the file would hide even once written is not kept: the save
+    // fails (and is told) and the file stays as it was.
+    void a_value_the_file_would_hide_is_not_kept_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("a section within Options") << QByteArray("[Options]\nx=1\n[Options\\Colours]\ny=2\n");
+        QTest::newRow("a last line that runs on") << QByteArray("[Options]\nx=1\\");
+    }
+    void a_value_the_file_would_hide_is_not_kept()
+    {
+        QFETCH(QByteArray, file);
+        QVERIFY(writeFile(m_file, file));
+        QVERIFY(!save("0"));
+        QCOMPARE(readAll(m_file), file);
+        QCOMPARE(get(), QStringLiteral("default"));
+    }
+
     void a_save_keeps_every_other_byte_and_the_mode()
     {
         const QByteArray before = "; kept\r\n[Other]\r\nname=caf\xe9 \xff\xfe\r\n\r\n[Options]\r\n"
