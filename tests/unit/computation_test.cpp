@@ -330,8 +330,10 @@ TEST(Compute, random_amounts_give_what_integer_cents_give)
     // Amounts up to 99,999.99, some under 10.00, some with a third decimal,
     // which counts rounded half away from zero.
     std::uniform_int_distribution<long long> size(0, 2);
+    // The everyday loop (TELVORA_SHORT_RUNS set) takes the first 10,000.
+    const int cases = std::getenv("TELVORA_SHORT_RUNS") != nullptr ? 10'000 : 200'000;
     int wrong = 0;
-    for (int n = 0; n < 200'000 && wrong < 5; ++n) {
+    for (int n = 0; n < cases && wrong < 5; ++n) {
         FieldTexts t = initialTexts();
         long long a = 0;
         long long b = 0;

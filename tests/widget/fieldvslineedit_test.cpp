@@ -524,7 +524,7 @@ private slots:
         int lineEditFaults = 0;
         int redoCarets = 0;
         // The everyday loop (TELVORA_SHORT_RUNS set) runs the first few.
-        const int runs = seeds > 0 ? seeds : qEnvironmentVariableIsSet("TELVORA_SHORT_RUNS") ? 5 : 60;
+        const int runs = seeds > 0 ? seeds : qEnvironmentVariableIsSet("TELVORA_SHORT_RUNS") ? 3 : 60;
         for (int seed = 1; seed <= runs; ++seed) {
             std::mt19937 random{static_cast<std::mt19937::result_type>(seed)};
             m_field->setText(QString());
