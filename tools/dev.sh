@@ -121,7 +121,7 @@ if [ "$mode" = check ]; then
   # the end-to-end tests ctest lists can run); the lint (clang-tidy over the
   # sources that changed, which reads only the sources and the compile
   # commands) runs beside the build and the tests.
-  generate default
+  generate default -DTELVORA_REQUIRE_TESTS=ON
   tools/lint.sh build &
   lint=$!
   status=0
@@ -219,7 +219,7 @@ build_fuzzers() {
   targets=fuzzers configure fuzz
 }
 
-step "build" configure default
+step "build" configure default -DTELVORA_REQUIRE_TESTS=ON
 # 1. Everything on the release build: logic, widgets, end to end, package.
 step "unit, widget, end-to-end and package tests" --after build run_ctest build
 # 1b. The widget and printing tests again under a second set of faces (no
