@@ -3,6 +3,7 @@
 
 #include "tips/tipbook.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -21,8 +22,10 @@ namespace telvora::tips {
 
 namespace {
 
-// The number of CR bytes: sixteen at a time with SSE2 (every x86-64 has it),
-// which loads a 100 MB file of CRs alone some 100 ms sooner than a byte loop.
+// The number of CR bytes: 64 at a time with SSE2 (every x86-64 has it).
+// Each byte's lane counts the CRs it saw, up to 63 blocks of four (at most
+// 252); the lanes are then summed at once, so a file of CRs alone costs no
+// more than any other.
 std::size_t countCarriageReturns(std::string_view bytes)
 {
     const char *p = bytes.data();
@@ -30,17 +33,23 @@ std::size_t countCarriageReturns(std::string_view bytes)
     std::size_t count = 0;
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8('\r');
-    // 64 bytes at a time, counted only when a CR is among them.
-    for (; n >= 64; p += 64, n -= 64) {
-        const auto *q = reinterpret_cast<const __m128i *>(p);
-        const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(q), cr);
-        const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(q + 1), cr);
-        const __m128i c = _mm_cmpeq_epi8(_mm_loadu_si128(q + 2), cr);
-        const __m128i d = _mm_cmpeq_epi8(_mm_loadu_si128(q + 3), cr);
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0)
-            continue;
-        for (const __m128i m : {a, b, c, d})
-            count += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(m))));
+    const __m128i zero = _mm_setzero_si128();
+    while (n >= 64) {
+        __m128i lanes = zero;
+        const std::size_t blocks = std::min<std::size_t>(n / 64, 63);
+        for (std::size_t k = 0; k < blocks; ++k, p += 64) {
+            const auto *q = reinterpret_cast<const __m128i *>(p);
+            // A compare gives -1 for each CR: subtracting counts it.
+            const __m128i a =
+                _mm_add_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(q), cr), _mm_cmpeq_epi8(_mm_loadu_si128(q + 1), cr));
+            const __m128i b =
+                _mm_add_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(q + 2), cr), _mm_cmpeq_epi8(_mm_loadu_si128(q + 3), cr));
+            lanes = _mm_sub_epi8(lanes, _mm_add_epi8(a, b));
+        }
+        n -= blocks * 64;
+        const __m128i sums = _mm_sad_epu8(lanes, zero); // two 64-bit halves
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums))
+                 + static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
     }
     for (; n >= 16; p += 16, n -= 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SplitTips, testing::Values(
 
 TEST(CountTips, counts_line_ends_wherever_they_stand_in_long_files)
 {
-    for (std::size_t size : {63u, 64u, 65u, 200u, 1000u}) {
+    // Past 63 blocks of 64 bytes the count is gathered and starts again.
+    for (std::size_t size : {63u, 64u, 65u, 200u, 1000u, 4031u, 4032u, 4033u, 4096u, 8064u, 8129u, 70000u}) {
         for (std::size_t every : {1u, 2u, 7u, 16u, 63u, 64u}) {
             std::string bytes(size, 'x');
             std::size_t crs = 0;
