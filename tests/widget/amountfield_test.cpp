@@ -678,8 +678,9 @@ private slots:
     }
 
     // X11's Ctrl+K (to the end) and Ctrl+U (the whole line) put what they
-    // take in the clipboard, as a line edit does. Run on X11 (ctest's
-    // widget.amountfield_test.x11_keys); elsewhere these keys are not cuts.
+    // take in the clipboard, as a line edit does. Run on X11 only (ctest's
+    // widget.amountfield_test.x11_keys; functions named x11s_ get no
+    // offscreen entry): elsewhere these keys are not cuts.
     void x11s_cutting_keys_put_what_they_take_in_the_clipboard_data()
     {
         QTest::addColumn<int>("key");

@@ -14,6 +14,11 @@ string(REGEX MATCHALL "[A-Za-z0-9_]+\\(\\)" _functions "${_out}")
 set(_text "")
 foreach(_function ${_functions})
   string(REPLACE "()" "" _function "${_function}")
+  # X11's own keys are tried under X11 only (an entry of their own in
+  # CMakeLists.txt); on the offscreen platform they would only skip.
+  if(_function MATCHES "^x11s_")
+    continue()
+  endif()
   string(APPEND _text "add_test(widget.${NAME}.${_function} \"${EXE}\" ${_function})\n"
          "set_tests_properties(widget.${NAME}.${_function} PROPERTIES LABELS widget TIMEOUT 120 "
          "ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
