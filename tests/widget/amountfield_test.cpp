@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTestEventList>
 #include <QTextBoundaryFinder>
@@ -766,6 +767,57 @@ private slots:
         QTest::keyClick(m_field, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(m_field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(m_field->text(), big);
+    }
+
+    // Alt with a letter types nothing, as in the system's own text boxes
+    // (a line edit types the letter): it is the window's, for a button's
+    // Alt+letter. AltGr still types, as Ctrl+Alt (Windows) or as its own
+    // modifier (X11).
+    void alt_letters_are_the_windows_and_altgr_types_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("alt+k clicks its button") << int(Qt::Key_K) << int(Qt::AltModifier) << "k"
+                                                 << "5000" << 1;
+        QTest::newRow("alt+p, no button's, types nothing") << int(Qt::Key_P) << int(Qt::AltModifier) << "p"
+                                                           << "5000" << 0;
+        QTest::newRow("alt+shift+p types nothing") << int(Qt::Key_P) << int(Qt::AltModifier | Qt::ShiftModifier) << "P"
+                                                   << "5000" << 0;
+        QTest::newRow("alt+5 types nothing") << int(Qt::Key_5) << int(Qt::AltModifier) << "5"
+                                             << "5000" << 0;
+        QTest::newRow("altgr as ctrl+alt types") << int(Qt::Key_E) << int(Qt::ControlModifier | Qt::AltModifier)
+                                                 << QStringLiteral("\u20AC") << QStringLiteral("5000\u20AC") << 0;
+        QTest::newRow("altgr as its own modifier types") << int(Qt::Key_Q) << int(Qt::GroupSwitchModifier) << "@"
+                                                         << "5000@" << 0;
+        QTest::newRow("a plain letter types") << int(Qt::Key_K) << int(Qt::NoModifier) << "k"
+                                              << "5000k" << 0;
+    }
+    void alt_letters_are_the_windows_and_altgr_types()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, clicks);
+        auto *button = new QPushButton(QStringLiteral("&Kira"), m_window.get());
+        button->setGeometry(10, 30, 60, 20);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->show();
+        int clicked = 0;
+        connect(button, &QPushButton::clicked, this, [&] { ++clicked; });
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_field->setFocus();
+        m_field->setText(QStringLiteral("5000"));
+        QTest::sendKeyEvent(QTest::Click, m_field, Qt::Key(key), typed, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(m_field->text(), text);
+        // A mnemonic holds the button down a moment, then clicks it.
+        QCOMPARE(int(button->isDown()) + clicked, clicks);
+        QTRY_COMPARE(clicked, clicks);
+        QCOMPARE(m_field->text(), text);
     }
 };
 

@@ -36,6 +36,11 @@ namespace {
 //    Delete and Select All);
 //  - its text stands right-aligned (positions are compared, never pixels);
 //  - Enter and Esc are left to the window (never pressed);
+//  - Alt with a letter or digit types nothing, as in the system's own text
+//    boxes (Windows' edit box, GTK's entry), where a line edit types it:
+//    it is the window's, for its buttons' Alt+letter (no Alt is pressed
+//    with a character here); AltGr, as Ctrl+Alt or as its own modifier,
+//    types as in a line edit;
 //  - a right-to-left text still runs left to right, as every amount does
 //    (no right-to-left letter is typed);
 //  - there is no drag out of it and no pre-edit text drawn in it (drags and
