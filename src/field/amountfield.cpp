@@ -102,13 +102,19 @@ void AmountField::insert(const QString &text)
 {
     if (m_readOnly)
         return;
-    const QString clean = withoutInvisibles(text);
+    const QString clean = cleaned(text, selectionStart(), selectionEnd());
     if (clean.isEmpty() && !hasSelectedText())
         return;
     // What is put in at once is a step of its own, as a paste is.
     m_text.separate();
     replace(selectionStart(), selectionEnd(), clean, EditText::EditKind::Type);
     m_text.separate();
+}
+
+QString AmountField::cleaned(const QString &text, int from, int to) const
+{
+    const QStringView all(m_text.text());
+    return withoutInvisibles(text, all.first(from), all.sliced(to));
 }
 
 void AmountField::replace(int from, int to, const QString &text, EditText::EditKind kind)

@@ -28,7 +28,8 @@ namespace telvora::field {
 // A read-only field takes no edits from the user but still takes the focus,
 // shows its caret and lets the text be selected and copied. A field may keep
 // its selection highlighted while another control has the focus. Characters
-// that draw nothing never enter a field.
+// that draw nothing never enter a field, but for those that are part of an
+// emoji (invisibles.h).
 class AmountField final : public QWidget {
     Q_OBJECT
 public:
@@ -98,6 +99,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The text without what draws nothing, as it would stand in place of
+    // [from, to) (a joiner may stand between two emoji there).
+    QString cleaned(const QString &text, int from, int to) const;
     // Replaces [from, to) with text (already cleaned), for undo.
     void replace(int from, int to, const QString &text, EditText::EditKind kind);
     // Moves the view and tells a screen reader of a change of the text; then,

@@ -65,7 +65,7 @@ void AmountField::keyPressEvent(QKeyEvent *event)
             return;
         }
         // A key that yields only an invisible character leaves all as it was.
-        if (const QString typed = withoutInvisibles(event->text()); !typed.isEmpty())
+        if (const QString typed = cleaned(event->text(), selectionStart(), selectionEnd()); !typed.isEmpty())
             replace(selectionStart(), selectionEnd(), typed, EditText::EditKind::Type);
     } else if ((event->modifiers() & Qt::ControlModifier)
                && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
@@ -197,8 +197,7 @@ void AmountField::inputMethodEvent(QInputMethodEvent *event)
         event->ignore();
         return;
     }
-    const QString commit = withoutInvisibles(event->commitString());
-    if (commit.isEmpty() && event->replacementLength() <= 0) {
+    if (cleaned(event->commitString(), selectionStart(), selectionEnd()).isEmpty() && event->replacementLength() <= 0) {
         event->accept();
         return;
     }
@@ -213,6 +212,7 @@ void AmountField::inputMethodEvent(QInputMethodEvent *event)
         m_text.select(int(to), int(from));
     else
         m_text.moveCursor(int(from), false);
+    const QString commit = cleaned(event->commitString(), int(from), int(to));
     replace(int(from), int(to), commit, EditText::EditKind::Type);
     // What is committed leaves the caret after it; a removal alone leaves
     // the caret by the characters it stood by, as a line edit does.

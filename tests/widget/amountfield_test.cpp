@@ -769,6 +769,60 @@ private slots:
         QCOMPARE(m_field->text(), big);
     }
 
+    // What draws nothing never enters a field, but for the joiners,
+    // selectors and tags of an emoji, however they come in: typed, pasted
+    // or committed by an input method, into the text around them.
+    void an_emoji_keeps_its_joiners_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        const QString man = QStringLiteral("\U0001F468");
+        const QString woman = QStringLiteral("\U0001F469");
+        const QString joiner(QChar(0x200D));
+        const QString family = man + joiner + woman;
+        for (const QString how : {"type", "paste", "commit"}) {
+            // Typed a code point at a time, the joiner comes before the
+            // emoji it joins: it stands in no sequence yet, and goes.
+            QTest::addRow("%s a family", qPrintable(how))
+                << how << "5" << 1 << family << "5" + (how == "type" ? man + woman : family);
+            QTest::addRow("%s a joiner between two emoji", qPrintable(how))
+                << how << man + woman << 2 << joiner << family;
+            QTest::addRow("%s a joiner between two digits", qPrintable(how)) << how << "12" << 1 << joiner << "12";
+            QTest::addRow("%s a heart's selector", qPrintable(how))
+                << how << QStringLiteral("\u2764") << 1 << QStringLiteral("\uFE0F") << QStringLiteral("\u2764\uFE0F");
+            QTest::addRow("%s a selector after a digit", qPrintable(how))
+                << how << "1" << 1 << QStringLiteral("\uFE0F") << "1";
+        }
+    }
+    void an_emoji_keeps_its_joiners()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, initial);
+        QFETCH(int, caret);
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        m_field->setText(initial);
+        m_field->setCursorPosition(caret);
+        if (how == QLatin1String("type")) {
+            // One key a code point, as a keyboard gives them.
+            for (const char32_t c : input.toUcs4()) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1));
+                QApplication::sendEvent(m_field, &press);
+            }
+        } else if (how == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(input);
+            m_field->paste();
+        } else {
+            QInputMethodEvent event(QString(), {});
+            event.setCommitString(input);
+            QApplication::sendEvent(m_field, &event);
+        }
+        QCOMPARE(m_field->text(), text);
+    }
+
     // Alt with a letter types nothing, as in the system's own text boxes
     // (a line edit types the letter): it is the window's, for a button's
     // Alt+letter. AltGr still types, as Ctrl+Alt (Windows) or as its own

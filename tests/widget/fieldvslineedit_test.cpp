@@ -30,7 +30,8 @@ namespace {
 
 // Where the field departs from a line edit on purpose, and so what the
 // sequences leave out:
-//  - characters that draw nothing never enter the field (none is typed);
+//  - characters that draw nothing never enter the field, but for a joiner,
+//    a selector or tags that are part of an emoji (none is typed);
 //  - its context menu is its own, in Malay (opened only by the known
 //    sequences, which choose "Hapus" and "Pilih Semua", the line edit's
 //    Delete and Select All);
