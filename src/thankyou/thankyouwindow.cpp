@@ -13,6 +13,7 @@
 #include "ui/screenreader.h"
 #include "ui/twips.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -33,14 +34,15 @@ ThankYouWindow::ThankYouWindow()
     menu->setNativeMenuBar(false);
     QAction *quit = menu->addAction(QStringLiteral("Keluar"));
     quit->setObjectName(QStringLiteral("quitAction"));
+    ui::readAsMenu(quit);
     connect(quit, &QAction::triggered, this, &ThankYouWindow::endRequested);
     // F10 takes the keyboard to the menu bar, as on the system's platform;
     // Enter then chooses the highlighted entry, Esc leaves.
-    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this, [menu, quit] {
+    const auto toMenu = [menu, quit] {
         menu->setFocus(Qt::MenuBarFocusReason);
         menu->setActiveAction(quit);
-    });
+    };
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, toMenu);
 
     auto *area = new PictureArea(this);
     area->setObjectName(QStringLiteral("pictureArea"));
@@ -73,8 +75,44 @@ ThankYouWindow::ThankYouWindow()
 
     // What a screen reader reads when the window comes up: its words,
     // which are too few for it to take them as the window's text.
-    setAccessibleDescription(memory->text() + QLatin1Char(' ') + initials->text());
+    const QString words = memory->text() + QLatin1Char(' ') + initials->text();
+    setAccessibleDescription(words);
+    // The keyboard's path, each step of it heard: the picture (its words)
+    // and the menu, Tab going from one to the other either way; Esc in the
+    // menu goes back to the picture. Nothing changes on screen.
+    area->setFocusPolicy(Qt::StrongFocus);
+    area->setAccessibleName(words);
+    m_menu = menu;
+    m_picture = area;
+    const auto tab = [this, toMenu] {
+        if (m_menu->hasFocus())
+            leaveMenu();
+        else
+            toMenu();
+    };
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Backtab)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, tab);
+    menu->installEventFilter(this);
+    area->setFocus();
     platform::hideFromTaskbar(this);
+}
+
+void ThankYouWindow::leaveMenu()
+{
+    // Out of the menu, so that F10 comes back to it and is heard again.
+    m_menu->setActiveAction(nullptr);
+    m_picture->setFocus(Qt::OtherFocusReason);
+}
+
+bool ThankYouWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The menu bar leaves Esc's focus where it was; the picture takes it.
+    if (watched == m_menu && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        leaveMenu();
+        return true;
+    }
+    return ui::TopLevelWindow::eventFilter(watched, event);
 }
 
 } // namespace telvora::thankyou

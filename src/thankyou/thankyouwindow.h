@@ -5,6 +5,8 @@
 
 #include "ui/toplevelwindow.h"
 
+class QMenuBar;
+
 namespace telvora::thankyou {
 
 // The thank-you window, shown when the user leaves the calculator. Its only
@@ -20,6 +22,15 @@ public:
 signals:
     // "Keluar" in the menu: the program ends at once.
     void endRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void leaveMenu();
+
+    QMenuBar *m_menu = nullptr;
+    QWidget *m_picture = nullptr;
 };
 
 } // namespace telvora::thankyou

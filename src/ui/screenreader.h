@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+class QAction;
+
 namespace telvora::ui {
 
 // Tells a screen reader a message at once, as a desktop notification is
@@ -29,6 +31,12 @@ public:
 private:
     QWidget *m_message;
 };
+
+// Has a screen reader say the entry of a menu bar that opens no menu as a
+// menu, with its role: Orca says an entry of a menu bar by its name alone,
+// which tells a blind user neither that the keyboard is in the menu nor
+// what it is. Choosing it does what choosing the entry does.
+void readAsMenu(QAction *entry);
 
 // Has a screen reader read the window as it reads a dialog: when the window
 // comes up, its title and then every text in it that labels no control.

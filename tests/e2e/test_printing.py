@@ -241,7 +241,7 @@ def leave_during_a_long_layout(by_close_box):
                 "a job was sent: %r" % cups.completed_jobs())
         h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
         if not by_close_box:
-            s.click_at(*h.centre(h.find("menu item", "Keluar")))
+            s.click_at(*h.centre(h.find("popup menu", "Keluar")))
             h.check(s.exit_status() == 0, "menu Keluar must end with status 0")
             h.check(cups.completed_jobs() == [], "a job was sent: %r" % cups.completed_jobs())
 

@@ -153,7 +153,7 @@ def leave_through_thank_you_window():
         s.key("a", "Return")
         s.settle()
         h.check(s.running(), "typing in the thank-you window ended the program")
-        s.click_at(*h.centre(h.find("menu item", "Keluar")))
+        s.click_at(*h.centre(h.find("popup menu", "Keluar")))
         h.check(s.exit_status() == 0, "menu Keluar must end with status 0")
 
 

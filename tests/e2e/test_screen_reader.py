@@ -115,6 +115,15 @@ def a_blind_user_hears_the_tips_and_the_thank_you():
         said = orca.after(s.leave_calculator, "Terima Kasih dialog")
         h.check("Sweet memory IPC" in said, "the thank-you window read as %r" % said)
         answers(s)
+        # Its menu, by F10 and along the Tab path, each step heard: a menu
+        # with its name, and the picture's words.
+        orca.after(lambda: s.key("F10"), "Keluar popup menu")
+        orca.after(lambda: s.key("Escape"), "Sweet memory IPC")
+        orca.after(lambda: s.key("Tab"), "Keluar popup menu")
+        orca.after(lambda: s.key("shift+Tab"), "Sweet memory IPC")
+        orca.after(lambda: s.key("Tab"), "Keluar popup menu")
+        s.key("Return")
+        h.check(s.exit_status() == 0, "Enter on the menu did not end the program")
 
 
 h.run({f.__name__: f for f in (a_blind_user_types_moves_and_hears_the_results,

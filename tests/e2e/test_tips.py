@@ -126,7 +126,7 @@ def menu_end_closes_the_tip_window_too():
         tip_window(s)
         s.leave_calculator()
         h.check(any(TIPS in t for t in s.windows()), "tip window must stay beside the thank-you window")
-        s.click_at(*h.centre(h.find("menu item", "Keluar")))
+        s.click_at(*h.centre(h.find("popup menu", "Keluar")))
         h.check(s.exit_status() == 0, "menu Keluar must end the program")
 
 

@@ -13,7 +13,9 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRubberBand>
+#include <QSignalSpy>
 
 using namespace telvora;
 using namespace telvora::app;
@@ -93,6 +95,46 @@ private slots:
         QTRY_VERIFY(!thanks && !calculator);
         QCoreApplication::processEvents();
         QCOMPARE(ends, 0); // the end was immediate; no last-window check ran
+    }
+
+    // The thank-you window's menu is told as a menu with its name, and the
+    // keyboard goes between it and the picture: Tab either way, F10 to the
+    // menu, Esc back; pressing the menu for a screen reader chooses it.
+    void the_thank_you_menu_is_read_as_a_menu_on_the_keyboards_path()
+    {
+        ThankYouWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *bar = window.findChild<QMenuBar *>();
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(bar);
+        QCOMPARE(read->role(), QAccessible::MenuBar);
+        QCOMPARE(read->childCount(), 1);
+        QAccessibleInterface *entry = read->child(0);
+        QVERIFY(entry && entry->isValid());
+        QCOMPARE(entry->role(), QAccessible::PopupMenu);
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Keluar"));
+        QCOMPARE(read->indexOfChild(entry), 0);
+        QCOMPARE(entry->parent(), read);
+        QVERIFY(!entry->rect().isEmpty());
+
+        QWidget *picture = window.findChild<QWidget *>(QStringLiteral("pictureArea"));
+        QTRY_COMPARE(QApplication::focusWidget(), picture);
+        QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name),
+                 QStringLiteral("Sweet memory IPC"));
+        const auto inMenu = [&] { return bar->hasFocus() && bar->activeAction() && entry->state().focused; };
+        const std::pair<Qt::Key, bool> path[] = {{Qt::Key_Tab, true},     {Qt::Key_Tab, false},
+                                                 {Qt::Key_F10, true},     {Qt::Key_Escape, false},
+                                                 {Qt::Key_Backtab, true}, {Qt::Key_Backtab, false}};
+        for (auto [key, menu] : path) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(menu ? inMenu() : QApplication::focusWidget() == picture,
+                     qPrintable(QKeySequence(key).toString()));
+        }
+        QSignalSpy ends(&window, &ThankYouWindow::endRequested);
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(ends.count(), 1);
     }
 
     void every_caption_of_every_window_fits_its_box_in_the_face_used()
