@@ -35,8 +35,16 @@ TEST(Compute, the_worked_example_gives_totals_net_income_and_zakat)
     FieldTexts t =
         with({{Salary, "4"}, {Allowances, "3"}, {Bonus, "2"}, {Oneself, "2"}, {Spouse, "1"}, {Children, "2"}});
     compute(t);
-    const FieldTexts expected = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", " ",
-                                 " ",     " ",     " ",     "$9.00", "$5.00", "$4.00", "$0.10"};
+    const FieldTexts expected = with({{Salary, "$4.00"},
+                                      {Allowances, "$3.00"},
+                                      {Bonus, "$2.00"},
+                                      {Oneself, "$2.00"},
+                                      {Spouse, "$1.00"},
+                                      {Children, "$2.00"},
+                                      {TotalIncome, "$9.00"},
+                                      {TotalSpending, "$5.00"},
+                                      {NetIncome, "$4.00"},
+                                      {Zakat, "$0.10"}});
     EXPECT_EQ(t, expected);
 }
 
@@ -68,7 +76,8 @@ TEST(Compute, the_window_as_loaded_gives_zeros_and_keeps_blanks)
 {
     FieldTexts t = initialTexts();
     compute(t);
-    const FieldTexts expected = {"", "", " ", "", " ", " ", " ", " ", " ", " ", "$0.00", "$0.00", "$0.00", "$0.00"};
+    const FieldTexts expected =
+        with({{TotalIncome, "$0.00"}, {TotalSpending, "$0.00"}, {NetIncome, "$0.00"}, {Zakat, "$0.00"}});
     EXPECT_EQ(t, expected);
 }
 
@@ -374,7 +383,9 @@ TEST(Clear, empties_every_field)
     for (const auto &text : t)
         EXPECT_EQ(text, "");
     compute(t);
-    const FieldTexts expected = {"", "", "", "", "", "", "", "", "", "", "$0.00", "$0.00", "$0.00", "$0.00"};
+    FieldTexts expected; // every input empty
+    for (Field result : {TotalIncome, TotalSpending, NetIncome, Zakat})
+        field(expected, result) = "$0.00";
     EXPECT_EQ(t, expected);
 }
 

@@ -320,8 +320,15 @@ private slots:
         REQUIRE_POPPLER();
         const QString pdf = qEnvironmentVariable("TELVORA_KEEP_PDF", m_dir.filePath(QStringLiteral("statement.pdf")));
         const auto printer = makeSystemPrinter(pdf);
-        calculator::FieldTexts t = {"$4.00", "$3.00", "$2.00", "$2.00", "$1.00", "$2.00", "$0.00",
-                                    "$7.00", "$0.00", "$0.00", "$9.00", "$5.00", "$4.00", "$0.10"};
+        using enum calculator::Field;
+        calculator::FieldTexts t; // every field holds an amount
+        t.fill("$0.00");
+        const std::initializer_list<std::pair<calculator::Field, const char *>> amounts = {
+            {Salary, "$4.00"},        {Allowances, "$3.00"}, {Bonus, "$2.00"}, {Oneself, "$2.00"},
+            {Spouse, "$1.00"},        {Children, "$2.00"},   {Epf, "$7.00"},   {TotalIncome, "$9.00"},
+            {TotalSpending, "$5.00"}, {NetIncome, "$4.00"},  {Zakat, "$0.10"}};
+        for (const auto &[f, text] : amounts)
+            calculator::field(t, f) = text;
         QVERIFY(!printing::printStatement(*printer, t, {}));
 
         const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
