@@ -16,11 +16,15 @@
 
 namespace {
 
-// The line that says there is nothing to show the windows on, and why.
+// The line that says there is nothing to show the windows on, and why: in
+// Malay, as the rest of the program speaks, then in English for whoever
+// reads a log. The reason itself names variables and platforms.
 void sayNoDisplay(const QString &why)
 {
-    std::fprintf(stderr, "telvora: no display found: %s, so there is nothing to show the windows on\n",
-                 qPrintable(why));
+    std::fprintf(stderr,
+                 "telvora: tiada paparan untuk menunjukkan tetingkap (%s); "
+                 "no display found: %s, so there is nothing to show the windows on\n",
+                 qPrintable(why), qPrintable(why));
 }
 
 // While the application object is made, Qt's messages are held back: when

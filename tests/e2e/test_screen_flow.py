@@ -212,7 +212,8 @@ def without_a_display_one_line_says_so():
             err = r.stderr.decode(errors="replace").splitlines()
             what = "%r %r" % (extra, args)
             h.check(r.returncode == 1, "%s: exit status %d" % (what, r.returncode))
-            h.check(len(err) == 1 and err[0].startswith("telvora: no display found: ") and named in err[0],
+            h.check(len(err) == 1 and err[0].startswith("telvora: tiada paparan untuk menunjukkan tetingkap (")
+                    and "; no display found: " in err[0] and named in err[0],
                     "%s: stderr %r" % (what, err))
             h.check(not [f for f in os.listdir(runtime) if f.startswith("core")], "%s: a core was left" % what)
     finally:
