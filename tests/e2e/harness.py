@@ -452,18 +452,19 @@ def run(tests):
             traceback.print_exc()
             sys.exit(1)
         sys.exit(0)
-    failed = 0
+    failed = skipped = 0
     for name in tests:
         r = sp.run([sys.executable, sys.argv[0], name], stdout=sp.PIPE, stderr=sp.STDOUT, timeout=600)
         if r.returncode == 0:
             print("PASS", name)
         elif r.returncode == 77:
-            print("SKIP", name, r.stdout.decode(errors="replace").strip())
+            skipped += 1
+            print("SKIP %s: %s" % (name, r.stdout.decode(errors="replace").strip().replace("SKIP: ", "", 1)))
         else:
             failed += 1
             print("FAIL", name)
             print(r.stdout.decode(errors="replace"))
-    print("%d passed, %d failed" % (len(tests) - failed, failed))
+    print("%d passed, %d skipped, %d failed" % (len(tests) - failed - skipped, skipped, failed))
     sys.exit(1 if failed else 0)
 
 
