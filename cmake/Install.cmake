@@ -62,4 +62,8 @@ set(CPACK_STRIP_FILES ON)
 # program opens when it prints (so dpkg-shlibdeps cannot see it).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation, fonts-urw-base35, fonts-dejavu-core, fonts-wine")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The same modes whatever the umask of whoever packs: the folders before
+# packing, the .deb's own members after.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NormaliseModes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/ArchiveModes.cmake)
 include(CPack)

@@ -105,7 +105,8 @@ set(CPACK_TELVORA_VERSION_DOTTED ${TELVORA_WINDOWS_VERSION_DOTTED})
 set(CPACK_TELVORA_ARTWORK ${PROJECT_SOURCE_DIR}/packaging/windows)
 # Signing, when TELVORA_SIGN_PKCS12 names a certificate at packing time: the
 # program before it is packed, the installer and its uninstaller as NSIS
-# writes them.
+# writes them. Before packing, too, the staged folders get one mode
+# whatever the umask.
 set(CPACK_TELVORA_SIGN ${PROJECT_SOURCE_DIR}/packaging/windows/sign.sh)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/SignStaged.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NormaliseModes.cmake ${PROJECT_SOURCE_DIR}/cmake/SignStaged.cmake)
 include(CPack)

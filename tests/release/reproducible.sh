@@ -5,9 +5,8 @@
 # depths, with the files' times, the time zone and the build's umask changed
 # between the two, and checks that every release artifact is the same bytes: the
 # Linux program and its .deb, and (given the Windows Qt's prefix) telvora.exe,
-# the ZIP and the installer. Prints each artifact's SHA-256. The packing runs
-# under umask 022 in both, as dpkg-buildpackage packs: the .deb's own
-# members are files cpack makes, with the umask's modes.
+# the ZIP and the installer. Prints each artifact's SHA-256. Each build packs
+# under its own umask (022 and 027): a package keeps no mode of the packer's.
 # usage: reproducible.sh [WINDOWS_QT_PREFIX]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -30,18 +29,18 @@ build() { # source, build folder name, time zone, umask
     export TZ=$3
     cmake -S "$src" -B "$dir" -G Ninja -DTELVORA_TESTS=OFF
     cmake --build "$dir"
-    (cd "$dir" && umask 022 && cpack -G DEB)
+    (cd "$dir" && cpack -G DEB)
     if [ -n "$windows_qt" ]; then
       cmake -S "$src" -B "$dir-win" -G Ninja -DTELVORA_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$windows_qt" -DQT_HOST_PATH=/usr
       cmake --build "$dir-win"
-      (cd "$dir-win" && umask 022 && cpack --config CPackConfig.cmake)
+      (cd "$dir-win" && cpack --config CPackConfig.cmake)
     fi
   ) >"$dir.log" 2>&1 || { echo "the build in $dir failed:" >&2; tail -n 40 "$dir.log" >&2; return 1; }
 }
 build "$one" build UTC 022 &
 first=$!
-build "$two" out/release Asia/Kuala_Lumpur 002 &
+build "$two" out/release Asia/Kuala_Lumpur 027 &
 second=$!
 status=0
 wait "$first" || status=1
