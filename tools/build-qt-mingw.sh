@@ -15,6 +15,11 @@
 # into place only when it is complete, so an interrupted run leaves nothing
 # that a later run would mistake for a finished Qt.
 #
+# Two builds of the same recipe give the same DLLs wherever they run (any
+# folder, any machine with the same Debian packages): no link time, no
+# archive times, no path of the temporary folder, one SOURCE_DATE_EPOCH.
+# tests/release/reproducible-qt.sh checks it.
+#
 # Prints the prefix on its last line of standard output. Progress goes to
 # standard error.
 #
@@ -50,7 +55,24 @@ qt_options=(
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_gif=OFF
+  # The same bytes from every build, wherever it runs: the linker writes no
+  # time into the DLLs, and archives keep no times, owners or modes (D, as
+  # Debian's binutils do by default).
+  -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--no-insert-timestamp
+  -DCMAKE_MODULE_LINKER_FLAGS=-Wl,--no-insert-timestamp
+  -DCMAKE_EXE_LINKER_FLAGS=-Wl,--no-insert-timestamp
+  "-DCMAKE_C_ARCHIVE_CREATE=<CMAKE_AR> qcD <TARGET> <LINK_FLAGS> <OBJECTS>"
+  "-DCMAKE_C_ARCHIVE_APPEND=<CMAKE_AR> qD <TARGET> <LINK_FLAGS> <OBJECTS>"
+  "-DCMAKE_C_ARCHIVE_FINISH=<CMAKE_RANLIB> -D <TARGET>"
+  "-DCMAKE_CXX_ARCHIVE_CREATE=<CMAKE_AR> qcD <TARGET> <LINK_FLAGS> <OBJECTS>"
+  "-DCMAKE_CXX_ARCHIVE_APPEND=<CMAKE_AR> qD <TARGET> <LINK_FLAGS> <OBJECTS>"
+  "-DCMAKE_CXX_ARCHIVE_FINISH=<CMAKE_RANLIB> -D <TARGET>"
 )
+# The folders the build happens in are temporary ones of random names: the
+# compiler writes them as "qtbase" and "qtbase-build" wherever a path goes
+# into an object (__FILE__, debugging data). WORK stands for the build's
+# temporary folder.
+prefix_maps='-ffile-prefix-map=WORK/src=qtbase -ffile-prefix-map=WORK/build=qtbase-build'
 # The project's own cross toolchain, whose text is part of the recipe.
 toolchain_file=$(cd "$(dirname "$0")/.." && pwd)/cmake/mingw-w64.cmake
 toolchain=$(cat "$toolchain_file")
@@ -60,7 +82,7 @@ layout=2
 upstream=${src_version%%+*}         # 6.4.2
 upstream=${upstream#*:}
 cxx_version=$($cross_cxx -dumpfullversion 2>/dev/null || echo none)
-recipe() { printf '%s\n' "${qt_options[@]}" "$toolchain" "$layout" "$src_version" "$cxx_version"; }
+recipe() { printf '%s\n' "${qt_options[@]}" "$prefix_maps" "$toolchain" "$layout" "$src_version" "$cxx_version"; }
 recipe_hash=$(recipe | sha256sum | cut -c1-12)
 prefix=$cache_root/qt-$upstream-mingw-$recipe_hash
 
@@ -124,9 +146,16 @@ say "unpacking $(basename "$orig")"
 mkdir "$work/src"
 tar -xf "$orig" -C "$work/src" --strip-components=1
 
+# One time for everything the build stamps (rcc's file times among them):
+# the source's own, as the tarball gives it. One locale and time zone too.
+SOURCE_DATE_EPOCH=$(stat -c %Y "$work/src/CMakeLists.txt")
+export SOURCE_DATE_EPOCH LC_ALL=C TZ=UTC
+flags=${prefix_maps//WORK/$work}
+
 say "configuring (log: $work/configure.log)"
 if ! cmake -S "$work/src" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

@@ -250,6 +250,17 @@ step "Windows tests under wine" --after "Windows build" run_ctest build-win
 # 7. The release artifacts, Linux and Windows, built twice in two folders at
 # two times: the same bytes.
 step "reproducible builds" --after "Windows build" tests/release/reproducible.sh "$(tools/build-qt-mingw.sh --print-prefix)"
+# 8. The Windows Qt built once more in another folder: the same DLLs, and the
+# same ZIP against each. A Qt build costs about 55 CPU-minutes, so only where
+# there are 8 cores or more (about 6 minutes on 15).
+qt_reproducible() {
+  if [ "$jobs" -lt 8 ]; then
+    echo "SKIP a second Qt build would take half an hour on $jobs cores: run tests/release/reproducible-qt.sh"
+    return 0
+  fi
+  tests/release/reproducible-qt.sh "$(tools/build-qt-mingw.sh --print-prefix)"
+}
+step "reproducible Windows Qt" --after "Windows build" qt_reproducible
 
 echo
 echo "== Summary"
