@@ -70,6 +70,20 @@ install(CODE "
     endforeach()
   endif()")
 
+# The installer's own NSIS plug-in: the language question and the question
+# before leaving, with every button in the language the user reads (NSIS's
+# language dialog and Windows' message boxes label theirs in English or in
+# Windows' own language). makensis finds it in the build tree.
+set(TELVORA_NSIS_PLUGINS ${PROJECT_BINARY_DIR}/nsis-plugins)
+add_library(installer_dialogs MODULE ${PROJECT_SOURCE_DIR}/packaging/windows/dialogs/dialogs.cpp
+                                     ${PROJECT_SOURCE_DIR}/packaging/windows/dialogs/dialogs.rc)
+set_target_properties(installer_dialogs PROPERTIES OUTPUT_NAME TelvoraDialogs PREFIX ""
+                      LIBRARY_OUTPUT_DIRECTORY ${TELVORA_NSIS_PLUGINS}/amd64-unicode)
+target_compile_definitions(installer_dialogs PRIVATE UNICODE _UNICODE)
+target_include_directories(installer_dialogs PRIVATE ${PROJECT_SOURCE_DIR}/packaging/windows/dialogs)
+# Nothing beside it at install time: the C++ runtime linked in.
+target_link_options(installer_dialogs PRIVATE -static)
+
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME telvora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -92,7 +106,6 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_INSTALLED_ICON_NAME telvora.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/org.example.Telvora.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/org.example.Telvora.ico)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLE ${PROJECT_SOURCE_DIR}/packaging/windows/makensis-amd64.sh)
 set(CPACK_NSIS_CONTACT "aminah@example.org")
 # The installer's own script: Malay first and English to choose, the version
@@ -103,6 +116,7 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Telvora)
 set(CPACK_TELVORA_VERSION_TEXT ${TELVORA_WINDOWS_VERSION_TEXT})
 set(CPACK_TELVORA_VERSION_DOTTED ${TELVORA_WINDOWS_VERSION_DOTTED})
 set(CPACK_TELVORA_ARTWORK ${PROJECT_SOURCE_DIR}/packaging/windows)
+set(CPACK_TELVORA_PLUGINS ${TELVORA_NSIS_PLUGINS})
 # Signing, when TELVORA_SIGN_PKCS12 names a certificate at packing time: the
 # program before it is packed, the installer and its uninstaller as NSIS
 # writes them. Before packing, too, the staged folders get one mode

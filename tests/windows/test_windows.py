@@ -5,6 +5,7 @@
 or installed by the installer and started from its installed place."""
 
 import glob
+import hashlib
 import os
 import re
 import subprocess
@@ -115,6 +116,23 @@ class Keyboard:
         self.s.key("ctrl+a", "ctrl+c")
         return h.wait_for(lambda: (lambda got: got if got != sentinel.decode() else None)(self.s.clipboard()),
                           timeout=5, what="the %s field on the clipboard" % name)
+
+
+def controls(s, title, kind):
+    """The texts of the controls of one kind ("Button", "Static") on each
+    visible window of that title, as Windows holds them (a screen reader's
+    names for them), without their "&"."""
+    status, out = s.wine(STYLES, "--controls", title)
+    h.check(status == 0, "no window %r: %r" % (title, out))
+    found = {}
+    for line in out.splitlines():
+        if not line.startswith("window="):
+            continue
+        fields = dict(part.split("=", 1) for part in line.rstrip("\r\n").split(" ", 2))
+        found.setdefault(int(fields["window"]), [])
+        if fields["class"] == kind and fields["text"]:
+            found[int(fields["window"])].append(fields["text"].replace("&", ""))
+    return list(found.values())
 
 
 def changed_pixels(s, wid, before, timeout=5):
@@ -359,6 +377,11 @@ def installer_speaks_malay_first_and_names_itself():
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             chooser = s.window("Bahasa Pemasang", timeout=60)
+            # The question's own buttons are Malay too.
+            words = read_window(s, chooser)
+            h.check("bahasa" in words, "the language question is not in Malay; read: %r" % words)
+            seen = controls(s, "Bahasa Pemasang", "Button")
+            h.check(seen == [["Pilih", "Batal"]], "the language question's buttons: %r" % seen)
             s.activate(chooser)
             s.key("Return")  # the language offered first
             welcome = s.window("Pemasangan Telvora", timeout=30)
@@ -574,6 +597,134 @@ def installer_pages_through_to_jalankan_telvora():
                 setup.wait()
 
 
+def windows_named(s, name):
+    """Every mapped window of this session's wine with that name."""
+    out = s.x(["xdotool", "search", "--all", "--onlyvisible", "--name", "^%s$" % re.escape(name)], check=False)
+    return [int(wid) for wid in out.split()
+            if (lambda pid: pid and s._ours(int(pid)))(s.x(["xdotool", "getwindowpid", wid], check=False).strip())]
+
+
+def installed_state(s, home):
+    """What an install is made of: every file in its folder with its
+    bytes' hash, its uninstall entry, its Start-menu entries, the setting."""
+    files = {}
+    for root, _, names in os.walk(home):
+        for name in names:
+            path = os.path.join(root, name)
+            with open(path, "rb") as f:
+                files[os.path.relpath(path, home)] = hashlib.sha256(f.read()).hexdigest()
+    entry = {name: s.registry_value("HKCU\\" + UNINSTALL_KEY, name, "/reg:64")
+             for name in ("DisplayName", "DisplayVersion", "InstallLocation", "UninstallString", "EstimatedSize")}
+    return {"files": files, "entry": entry, "menu": sorted(start_menu_entries(s, False)),
+            "setting": s.registry_value(w.OPTIONS_KEY, w.STARTUP_VALUE)}
+
+
+def wizard_page(s, wizard, page):
+    """Waits for the page that shows the words page, read off the screen."""
+    seen = [""]
+
+    def showing():
+        seen[0] = read_window(s, wizard)
+        return seen[0] if page in seen[0] else None
+
+    try:
+        return h.wait_for(showing, timeout=120, what="the page with %r" % page)
+    except h.Failure:
+        raise h.Failure("no page with %r; the last read: %r" % (page, seen[0]))
+
+
+# The installer's pages, each with words it shows, in the order Enter goes
+# through them.
+PAGES = ("Selamat datang", "Lesen", "Folder Destinasi", "telah dipasang")
+
+
+def start_from_shortcut(s):
+    """Starts the program as the user does, from its Start-menu entry."""
+    menu = start_menu_entries(s, False)
+    h.check(len(menu) == 1, "Start menu %r" % menu)
+    status, _ = s.wine("start", "/unix", menu[0])
+    h.check(status == 0, "the Start-menu entry did not start: %r" % status)
+
+
+def installer_left_on_any_page_keeps_the_install_and_replaces_it_after_pasang():
+    """An installed Telvora stays whole while the installer, started again,
+    is left on any of its pages before "Pasang" (Esc, then "Ya" to its
+    Malay question): the same files, the Apps entry, the Start-menu entry
+    that starts the program, the setting. Run to the end over it, the new
+    files take the place of the old ones, the new program starts and the
+    setting is kept."""
+    with w.WineSession() as s:
+        step("installing silently")
+        status, _ = s.wine(INSTALLER, "/S", timeout=180)
+        h.check(status == 0, "installer exit status %r" % status)
+        homes = glob.glob(os.path.join(s.prefix, "drive_c", "users", "*", "AppData", "Local", "Programs", "Telvora"))
+        h.check(len(homes) == 1, "no installed folder: %r" % homes)
+        home = homes[0]
+        set_startup_value(s, "0")
+        installed = installed_state(s, home)
+        h.check("telvora.exe" in installed["files"] and installed["entry"]["DisplayName"] == "Telvora"
+                and installed["menu"], "not installed: %r" % installed)
+
+        for pages_seen in range(3):
+            step("leaving on the page with %r" % PAGES[pages_seen])
+            setup = subprocess.Popen([w.WINE, INSTALLER], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                # The language kept by the install: no question.
+                wizard = s.window("Pemasangan Telvora", timeout=60)
+                for page in PAGES[:pages_seen + 1]:
+                    wizard_page(s, wizard, page)
+                    s.activate(wizard)
+                    s.key("Return" if page != PAGES[pages_seen] else "Escape")
+                question = h.wait_for(lambda: [x for x in windows_named(s, "Pemasangan Telvora") if x != wizard],
+                                      what="the question before leaving")[0]
+                s.stable_pixels(question, (0, 0) + tuple(s.geometry(question)[2:]))
+                seen = controls(s, "Pemasangan Telvora", "Static") + controls(s, "Pemasangan Telvora", "Button")
+                h.check(["Adakah anda pasti hendak keluar dari Pemasangan Telvora?"] in seen and ["Ya", "Tidak"] in seen,
+                        "the question is not in Malay: %r" % seen)
+                s.activate(question)
+                s.key("Return")
+                h.check(setup.wait(timeout=60) != 0, "the installer said it installed")
+            finally:
+                if setup.poll() is None:
+                    setup.kill()
+                    setup.wait()
+            now = installed_state(s, home)
+            h.check(now == installed, "the install changed: %r, was %r" % (now, installed))
+            start_from_shortcut(s)
+            calc = s.window(h.CALCULATOR, timeout=30)
+            h.check(w.TIPS not in s.windows(), "the setting was lost: the tip window shows")
+            s.close_box(calc)
+            s.gone(h.CALCULATOR)
+
+        # The file as an older version left it: the new one takes its place.
+        tips = os.path.join(home, "TIPOFDAY.TXT")
+        with open(tips, "wb") as f:
+            f.write(b"Tip versi lama\r\n")
+        step("installing over it to the end")
+        setup = subprocess.Popen([w.WINE, INSTALLER], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wizard = s.window("Pemasangan Telvora", timeout=60)
+            for page in PAGES:
+                wizard_page(s, wizard, page)
+                s.activate(wizard)
+                s.key("Return")
+            # "Jalankan Telvora" left ticked: the new program, with the
+            # setting kept (the calculator alone).
+            s.window(h.CALCULATOR, timeout=60)
+            h.check(w.TIPS not in s.windows(), "the setting was lost: the tip window shows")
+            setup.wait(timeout=60)
+        finally:
+            if setup.poll() is None:
+                setup.kill()
+                setup.wait()
+        now = installed_state(s, home)
+        h.check(now["files"] == installed["files"], "the files after the upgrade: %r" % now["files"])
+        h.check(now["entry"] == installed["entry"] and now["menu"] == installed["menu"] and now["setting"] == "0",
+                "after the upgrade: %r" % now)
+
+
 def installer_installs_starts_and_uninstalls():
     """By default the installer puts the program in the user's own programs
     folder, with the user's Start-menu and uninstall entries (no
@@ -595,4 +746,5 @@ if __name__ == "__main__":
                                    statement_printed_through_wine_to_cups, installer_installs_starts_and_uninstalls,
                                    installer_for_every_user, installer_speaks_malay_first_and_names_itself,
                                    installer_pages_through_to_jalankan_telvora, fields_framed_at_96_120_and_144_dpi,
+                                   installer_left_on_any_page_keeps_the_install_and_replaces_it_after_pasang,
                                    statement_refused_by_the_printer_is_told)})

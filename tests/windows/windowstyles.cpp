@@ -11,6 +11,10 @@
 //   "style=XXXXXXXX exstyle=XXXXXXXX owner=0|1 active=0|1 size=WxH text=..."
 // (the text in UTF-8) after a first line "ready" (it is looking), and exits 0
 // once LAST-TEXT was active, else 1.
+//   windowstyles.exe --controls TEXT
+// Prints the controls of every visible top-level window whose text is TEXT,
+// as a screen reader names them ("window=N class=Button text=&Ya", N
+// telling the windows apart), and exits 0, or 1 when there is none.
 
 #include <windows.h>
 
@@ -83,10 +87,45 @@ BOOL CALLBACK visit(HWND hwnd, LPARAM param)
     return TRUE;
 }
 
+struct Controls {
+    std::wstring text;
+    int windows = 0;
+};
+
+BOOL CALLBACK printControl(HWND hwnd, LPARAM param)
+{
+    wchar_t name[64] = {};
+    wchar_t text[512] = {};
+    GetClassNameW(hwnd, name, 64);
+    GetWindowTextW(hwnd, text, 512);
+    for (wchar_t &c : text)
+        if (c == L'\r' || c == L'\n')
+            c = L' ';
+    std::printf("window=%d class=%s text=%s\n", static_cast<int>(param), narrow(name).c_str(), narrow(text).c_str());
+    return TRUE;
+}
+
+BOOL CALLBACK visitTitled(HWND hwnd, LPARAM param)
+{
+    auto &controls = *reinterpret_cast<Controls *>(param);
+    wchar_t text[512] = {};
+    GetWindowTextW(hwnd, text, 512);
+    if (!IsWindowVisible(hwnd) || controls.text != text)
+        return TRUE;
+    EnumChildWindows(hwnd, printControl, controls.windows++);
+    return TRUE;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--controls") {
+        Controls controls{widen(argv[2])};
+        EnumWindows(visitTitled, reinterpret_cast<LPARAM>(&controls));
+        std::fflush(stdout);
+        return controls.windows > 0 ? 0 : 1;
+    }
     if (argc != 4) {
         std::fprintf(stderr, "usage: windowstyles.exe SECONDS PROGRAM.exe LAST-TEXT\n");
         return 2;
