@@ -90,6 +90,15 @@ void hideFromTaskbar(QWidget *window)
 #endif
 }
 
+Qt::WindowType toolWindowType()
+{
+#if defined(Q_OS_WIN)
+    return Qt::Window;
+#else
+    return Qt::Tool;
+#endif
+}
+
 void decorateWithBorderOnly(QWidget *window)
 {
 #if defined(TELVORA_HAVE_XCB)

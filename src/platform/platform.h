@@ -9,6 +9,7 @@
 #include "base/failure.h"
 
 #include <QString>
+#include <Qt>
 
 #include <optional>
 
@@ -19,6 +20,13 @@ namespace telvora::platform {
 // Keeps a window's button off the task bar. Call before the window is first
 // shown.
 void hideFromTaskbar(QWidget *window);
+
+// The type of a small window of the program's own that has no task-bar
+// button and takes the keyboard as it comes up: a tool window, except on
+// Windows, where Qt shows a tool window without activating it (so its menu
+// would not answer F10 or Alt before a click); there it is a plain window,
+// to which hideFromTaskbar() gives the tool window's style.
+Qt::WindowType toolWindowType();
 
 // Asks the window manager for a thin border and nothing else on the window
 // (no caption bar, no buttons). Call once the window is shown: Qt sets its

@@ -20,8 +20,8 @@
 namespace telvora::thankyou {
 
 ThankYouWindow::ThankYouWindow()
-    : ui::TopLevelWindow(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint)
+    : ui::TopLevelWindow(platform::toolWindowType() | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QString::fromLatin1(Name));
     ui::readAsDialog(this);

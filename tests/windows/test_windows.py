@@ -238,13 +238,19 @@ def unpacked_program_end_to_end():
         keys.press("Keluar")
         thanks = s.window(h.THANK_YOU, timeout=10)
         s.gone(h.CALCULATOR)
-        # Windows makes it the active window as it opens, with no click.
+        # Windows makes it the active window as it opens, with no click: a
+        # tool window (no task-bar button) that the program shows active.
         shown = [x for x in seen_windows(reader, out) if x["text"] == h.THANK_YOU]
         h.check(shown and shown[-1]["active"], "the thank-you window is not the active window: %r" % shown)
-        # openbox gives no new window that skips the task bar the X focus,
-        # and wine 8 does not ask it to: the keys reach the window once the
-        # window manager is asked, as a click would.
-        s.activate(thanks)
+        for x in shown:
+            h.check(x["exstyle"] & WS_EX_TOOLWINDOW and not x["exstyle"] & WS_EX_APPWINDOW,
+                    "the thank-you window would have a task-bar button: %r" % x)
+        # The keyboard is there without a click: F10 takes it to the menu,
+        # Enter chooses "Keluar". (The X focus that wine's keys come through
+        # is the window manager's, told to give it as Windows does; see
+        # WineSession.)
+        h.wait_for(lambda: int(s.x(["xdotool", "getactivewindow"], check=False).strip() or 0) == thanks,
+                   what="the keyboard on the thank-you window")
         s.key("F10")
         s.settle()
         s.key("Return")

@@ -64,6 +64,7 @@ class WineSession(h.Session):
             self.env.pop(k, None)
         self.env.update(HOME=self.tmp, XDG_CONFIG_HOME=os.path.join(self.tmp, "config"),
                         XDG_CACHE_HOME=os.path.join(self.tmp, "cache"), XDG_DATA_HOME=os.path.join(self.tmp, "data"))
+        self._configure_window_manager()
         self._start_display()
         # Wine's processes carry a mark of this session, so that every one of
         # them is found and ended at the close.
@@ -82,6 +83,22 @@ class WineSession(h.Session):
         if zip_path:
             self.appdir = self.unpack(zip_path, os.path.join(self.tmp, "Program Saya"))
         self.command = os.path.join(self.appdir, "telvora.exe") if self.appdir else None
+
+    def _configure_window_manager(self):
+        """Windows gives the keyboard to a window that the program in front
+        shows and activates, one without a task-bar button too (the
+        thank-you window). Wine 8 leaves the X focus of its windows to the
+        window manager and never asks for it, and openbox gives none to a
+        new window that skips the task bar: openbox is told to focus the
+        program's new windows as they come up, as Windows does."""
+        with open("/etc/xdg/openbox/rc.xml", encoding="utf-8") as f:
+            rc = f.read()
+        rule = "<application class=\"telvora.exe\"><focus>yes</focus></application>"
+        h.check("</applications>" in rc, "openbox's rc.xml has no <applications> section")
+        rc = rc.replace("</applications>", rule + "\n</applications>", 1)
+        os.makedirs(os.path.join(self.env["XDG_CONFIG_HOME"], "openbox"), exist_ok=True)
+        with open(os.path.join(self.env["XDG_CONFIG_HOME"], "openbox", "rc.xml"), "w", encoding="utf-8") as f:
+            f.write(rc)
 
     def unpack(self, zip_path, where):
         with zipfile.ZipFile(zip_path) as z:
