@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringEncoder>
 
 namespace telvora::calculator {
 namespace {
@@ -202,11 +203,31 @@ void CalculatorWindow::keyPressEvent(QKeyEvent *event)
     ui::TopLevelWindow::keyPressEvent(event);
 }
 
+namespace {
+
+// A text as UTF-8, converted a stretch at a time: a field of megabytes is
+// not held twice more on the way, as toStdString() holds it (a byte array,
+// then the string).
+std::string utf8(const QString &text)
+{
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    constexpr qsizetype kStretch = qsizetype{1} << 16;
+    for (qsizetype at = 0; at < text.size(); at += kStretch) {
+        const QByteArray part = encoder.encode(QStringView(text).mid(at, kStretch));
+        out.append(part.constData(), static_cast<std::size_t>(part.size()));
+    }
+    return out;
+}
+
+} // namespace
+
 calculator::FieldTexts CalculatorWindow::texts() const
 {
     calculator::FieldTexts t;
     for (int i = 0; i < calculator::kFieldCount; ++i)
-        t[static_cast<std::size_t>(i)] = m_fields[static_cast<std::size_t>(i)]->text().toStdString();
+        t[static_cast<std::size_t>(i)] = utf8(m_fields[static_cast<std::size_t>(i)]->text());
     return t;
 }
 

@@ -187,49 +187,101 @@ std::variant<Destination, PrintFailure> findDefaultDestination(double seconds)
                        std::make_shared<const QueueAnswer>(QueueAnswer{std::move(dest), std::move(info)})};
 }
 
-std::optional<PrintFailure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
-                                      double seconds)
+struct Job::State {
+    std::shared_ptr<const QueueAnswer> answer;
+    QString queue;
+    Clock::time_point deadline; // of the call under way; the connection's waits end by it
+    Http http;
+    int id = 0;
+    bool open = false; // begun, neither ended nor cancelled
+
+    // Each call's waits, on the thread it runs on.
+    void allow(double seconds)
+    {
+        lib().cupsSetPasswordCB2(noPassword, nullptr);
+        deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    }
+    PrintFailure cancelled(PrintFailure failure)
+    {
+        lib().cupsCancelDestJob(http.get(), answer->dest.get(), id);
+        open = false;
+        return failure;
+    }
+};
+
+Job::Job() : m_state(std::make_unique<State>()) {}
+Job::~Job() = default;
+
+std::variant<std::shared_ptr<Job>, PrintFailure> Job::start(const Destination &destination, const QString &title,
+                                                            double seconds)
 {
-    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    const QString &queue = destination.name;
     if (!lib().loaded)
         return PrintFailure{Kind::NoPrintLibrary};
-    const Http http = connect(deadline);
-    if (!http)
+    std::shared_ptr<Job> job(new Job);
+    State &s = *job->m_state;
+    s.answer = destination.answer;
+    s.queue = destination.name;
+    s.allow(seconds);
+    s.http = connect(s.deadline);
+    if (!s.http)
         return PrintFailure{Kind::PrintSystemSilent};
-    cups_dest_t *dest = destination.answer->dest.get();
-    cups_dinfo_t *info = destination.answer->info.get();
-
+    cups_dest_t *dest = s.answer->dest.get();
+    cups_dinfo_t *info = s.answer->info.get();
     const QByteArray jobTitle = title.toUtf8();
-    int job = 0;
-    if (failed(lib().cupsCreateDestJob(http.get(), dest, info, &job, jobTitle.constData(), 0, nullptr)) || job <= 0)
-        return requestFailure(Kind::Refused, queue, deadline);
-    const auto cancel = [&](PrintFailure failure) {
-        lib().cupsCancelDestJob(http.get(), dest, job);
-        return failure;
-    };
-    if (lib().cupsStartDestDocument(http.get(), dest, info, job, jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
+    if (failed(lib().cupsCreateDestJob(s.http.get(), dest, info, &s.id, jobTitle.constData(), 0, nullptr)) || s.id <= 0)
+        return requestFailure(Kind::Refused, s.queue, s.deadline);
+    if (lib().cupsStartDestDocument(s.http.get(), dest, info, s.id, jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr,
+                                    1)
         != HTTP_STATUS_CONTINUE)
-        return cancel(requestFailure(Kind::NotSent, queue, deadline));
+        return s.cancelled(requestFailure(Kind::NotSent, s.queue, s.deadline));
+    s.open = true;
+    return job;
+}
+
+std::optional<PrintFailure> Job::write(const QByteArray &part, double seconds)
+{
+    State &s = *m_state;
+    if (!s.open)
+        return PrintFailure{Kind::NotSent, s.queue};
+    s.allow(seconds);
     constexpr qsizetype kChunk = qsizetype{64} * 1024;
-    for (qsizetype at = 0; at < pdf.size(); at += kChunk) {
-        const auto n = static_cast<size_t>(std::min(kChunk, pdf.size() - at));
-        if (lib().cupsWriteRequestData(http.get(), pdf.constData() + at, n) != HTTP_STATUS_CONTINUE)
-            return cancel(requestFailure(Kind::NotSent, queue, deadline));
+    for (qsizetype at = 0; at < part.size(); at += kChunk) {
+        const auto n = static_cast<size_t>(std::min(kChunk, part.size() - at));
+        if (lib().cupsWriteRequestData(s.http.get(), part.constData() + at, n) != HTTP_STATUS_CONTINUE)
+            return s.cancelled(requestFailure(Kind::NotSent, s.queue, s.deadline));
     }
+    return std::nullopt;
+}
+
+std::optional<PrintFailure> Job::finish(double seconds)
+{
+    State &s = *m_state;
+    if (!s.open)
+        return PrintFailure{Kind::NotSent, s.queue};
+    s.allow(seconds);
     // The end of the document and the scheduler's answer to it, read here:
     // libcups's cupsFinishDestDocument() takes an answer that never came
     // (the wait timed out) for success, its last error still that of the
     // request before.
-    const QByteArray resource = QByteArray("/printers/") + dest->name;
-    ipp_t *answer = lib().cupsGetResponse(http.get(), resource.constData());
+    const QByteArray resource = QByteArray("/printers/") + s.answer->dest->name;
+    ipp_t *answer = lib().cupsGetResponse(s.http.get(), resource.constData());
     if (!answer)
-        return cancel(requestFailure(Kind::NotSent, queue, deadline));
+        return s.cancelled(requestFailure(Kind::NotSent, s.queue, s.deadline));
     const ipp_status_t status = lib().ippGetStatusCode(answer);
     lib().ippDelete(answer);
     if (failed(status))
-        return cancel(requestFailure(Kind::NotSent, queue, deadline));
+        return s.cancelled(requestFailure(Kind::NotSent, s.queue, s.deadline));
+    s.open = false;
     return std::nullopt;
+}
+
+void Job::cancel(double seconds)
+{
+    State &s = *m_state;
+    if (!s.open)
+        return;
+    s.allow(seconds);
+    s.cancelled(PrintFailure{Kind::NotSent});
 }
 
 } // namespace telvora::printing::cups

@@ -32,10 +32,28 @@ struct Destination {
 // The user's default destination, or why there is none to use.
 std::variant<Destination, PrintFailure> findDefaultDestination(double seconds);
 
-// Sends a PDF document, held in memory, to the destination as one job;
-// nothing when the scheduler accepted the whole document. A queue that asks for a password refuses the job: no
-// password is ever asked for or given.
-std::optional<PrintFailure> submitPdf(const Destination &destination, const QByteArray &pdf, const QString &title,
-                                      double seconds);
+// A PDF document on its way to a destination as one job: begun, written in
+// parts as it is drawn, then ended. A step that fails cancels the job, and
+// so does cancel(): the scheduler prints nothing of it. Calls may come from
+// different threads, one at a time. A queue that asks for a password
+// refuses the job: no password is ever asked for or given.
+class Job {
+public:
+    static std::variant<std::shared_ptr<Job>, PrintFailure> start(const Destination &destination, const QString &title,
+                                                                  double seconds);
+    ~Job();
+    Job(const Job &) = delete;
+    Job &operator=(const Job &) = delete;
+
+    std::optional<PrintFailure> write(const QByteArray &part, double seconds);
+    // Nothing when the scheduler took the whole document.
+    std::optional<PrintFailure> finish(double seconds);
+    void cancel(double seconds);
+
+private:
+    Job();
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 } // namespace telvora::printing::cups

@@ -27,7 +27,7 @@
 #if defined(TELVORA_HAVE_CUPS)
 #include "printing/cupsqueue.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QThread>
 #endif
 
@@ -108,14 +108,38 @@ template <typename R, typename Work> std::optional<R> whileBusy(Work work)
     delete thread;
     return std::move(*result);
 }
+
+// What the PDF writer has written and the queue not yet been sent: drawn
+// pages go out a part at a time, so only about a part is ever held.
+class PendingBytes final : public QIODevice {
+public:
+    bool isSequential() const override { return true; }
+    qsizetype pending() const { return m_bytes.size(); }
+    QByteArray take() { return std::exchange(m_bytes, QByteArray()); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        m_bytes.append(data, static_cast<qsizetype>(size));
+        return size;
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+// A part's worth of the drawn document, sent at once.
+constexpr qsizetype kPartBytes = qsizetype{1} << 20;
 #endif
 
 // The lines go on the pages as pagelayout.h says, measured in the printer
 // font on the device.
 //
-// With CUPS the document is drawn into a PDF in memory (QPdfWriter, which
-// asks the print system nothing; the user's figures never touch the disk)
-// and streamed to the default queue through libcups off the GUI thread, so that a scheduler that refuses, dies
+// With CUPS the document is drawn as a PDF (QPdfWriter, which asks the print
+// system nothing; the user's figures never touch the disk) and sent to the
+// default queue as it is drawn, a part at a time, as one job through libcups
+// off the GUI thread, so that a scheduler that refuses, dies
 // or stops answering is reported within seconds; Qt's CUPS engine drops the
 // submission's result and blocks while it waits. Elsewhere the document goes
 // through Qt's native printing.
@@ -154,6 +178,11 @@ private:
     void draw(std::string_view text, double x, double y) override;
     bool keepGoing() override;
     std::optional<Setback> endDocument();
+#if defined(TELVORA_HAVE_CUPS)
+    // Sends the document drawn so far to its job once it is a part's worth,
+    // or all of it; a failure has cancelled the job.
+    std::optional<Setback> sendDrawn(bool all);
+#endif
     void abortDocument();
     std::optional<Setback> printImage(const QImage &image);
     // The printer and its page, found but not yet drawn on.
@@ -161,7 +190,10 @@ private:
     std::optional<Setback> beginPainting();
     void openPdf(std::unique_ptr<QPdfWriter> writer, const std::optional<QPageLayout> &layout);
     PrintFailure fail(Kind kind);
-    bool deviceFailed() const { return m_printer && m_printer->printerState() == QPrinter::Error; }
+    bool deviceFailed() const
+    {
+        return m_printer && m_printer->printerState() == QPrinter::Error;
+    }
     double advance(char32_t c);
     void release();
 
@@ -169,8 +201,9 @@ private:
     QString m_name; // the printer's name, for the messages
 #if defined(TELVORA_HAVE_CUPS)
     std::optional<cups::Destination> m_queue; // where the document goes, when it goes to CUPS
-    QByteArray m_document;                    // the PDF drawn for it
-    std::unique_ptr<QBuffer> m_documentBuffer;
+    std::unique_ptr<PendingBytes> m_drawn;    // the PDF drawn for it, not yet sent
+    std::shared_ptr<cups::Job> m_job;         // its job, once the pages are drawn
+    std::optional<Setback> m_sendFailed;      // a part that did not go, met while drawing
 #endif
     QFont m_font;                          // as the document sets it
     std::unique_ptr<QPrinter> m_printer;   // Qt's native printing
@@ -220,10 +253,9 @@ std::optional<Setback> SystemPrinter::openDevice()
         }
         m_queue = std::get<cups::Destination>(*answer);
         m_name = m_queue->name;
-        m_document.clear();
-        m_documentBuffer = std::make_unique<QBuffer>(&m_document);
-        m_documentBuffer->open(QIODevice::WriteOnly);
-        openPdf(std::make_unique<QPdfWriter>(m_documentBuffer.get()), m_queue->layout);
+        m_drawn = std::make_unique<PendingBytes>();
+        m_drawn->open(QIODevice::WriteOnly);
+        openPdf(std::make_unique<QPdfWriter>(m_drawn.get()), m_queue->layout);
 #else
         // Without a default printer Qt would quietly print to a PDF with no
         // file name.
@@ -252,6 +284,23 @@ std::optional<Setback> SystemPrinter::beginPainting()
         return failure;
     if (m_painter.isActive())
         return std::nullopt;
+#if defined(TELVORA_HAVE_CUPS)
+    if (m_queue && !m_job) {
+        // No new job once the program is ending.
+        if (platform::ending())
+            return Halt::Ending;
+        const cups::Destination queue = *m_queue;
+        const auto started = whileBusy<std::variant<std::shared_ptr<cups::Job>, PrintFailure>>(
+            [queue] { return cups::Job::start(queue, QStringLiteral("Telvora"), kSubmitSeconds); });
+        if (!started)
+            return Halt::Ending;
+        if (const auto *failure = std::get_if<PrintFailure>(&*started)) {
+            abortDocument();
+            return *failure;
+        }
+        m_job = std::get<std::shared_ptr<cups::Job>>(*started);
+    }
+#endif
     if (!m_painter.begin(m_device))
         return fail(Kind::CannotStart);
     m_painter.setFont(m_font);
@@ -269,6 +318,13 @@ bool SystemPrinter::keepGoing()
         if (m_stopped && m_stopped())
             return false;
     }
+#if defined(TELVORA_HAVE_CUPS)
+    if (m_drawing) {
+        m_sendFailed = sendDrawn(false);
+        if (m_sendFailed)
+            return false;
+    }
+#endif
     return !platform::ending() && !deviceFailed();
 }
 
@@ -303,6 +359,13 @@ std::optional<Setback> SystemPrinter::layOut(const std::vector<PrintLine> &lines
         lines, m_metrics, [this](char32_t c) { return advance(c); }, *this);
     if (deviceFailed())
         return fail(Kind::PrintingFailed);
+#if defined(TELVORA_HAVE_CUPS)
+    if (m_sendFailed) {
+        auto setback = std::exchange(m_sendFailed, std::nullopt);
+        abortDocument();
+        return setback;
+    }
+#endif
     if (!pages)
         return Halt::Ending;
     m_pages = *pages;
@@ -338,6 +401,24 @@ std::optional<Setback> SystemPrinter::printText(const TextDocument &document)
     return endDocument();
 }
 
+#if defined(TELVORA_HAVE_CUPS)
+std::optional<Setback> SystemPrinter::sendDrawn(bool all)
+{
+    if (!m_job || !m_drawn || m_drawn->pending() == 0 || (!all && m_drawn->pending() < kPartBytes))
+        return std::nullopt;
+    const QByteArray part = m_drawn->take();
+    const auto job = m_job;
+    const auto sent = whileBusy<std::optional<PrintFailure>>([job, part] { return job->write(part, kSubmitSeconds); });
+    if (!sent)
+        return Halt::Ending;
+    if (*sent) {
+        m_job.reset(); // cancelled
+        return **sent;
+    }
+    return std::nullopt;
+}
+#endif
+
 std::optional<Setback> SystemPrinter::endDocument()
 {
     if (auto failure = beginPainting())
@@ -349,26 +430,23 @@ std::optional<Setback> SystemPrinter::endDocument()
     const bool ok = m_painter.end() && !deviceFailed();
 #endif
     if (!ok) {
-        release();
+        abortDocument();
         return PrintFailure{Kind::NotSent, name};
     }
 #if defined(TELVORA_HAVE_CUPS)
-    if (m_queue) {
+    if (m_job) {
         m_pdf.reset(); // the document is complete
-        const QByteArray document = std::exchange(m_document, QByteArray());
-        const cups::Destination queue = *m_queue;
-        // No new job once the program is ending.
-        if (platform::ending()) {
-            release();
-            return Halt::Ending;
+        if (auto setback = sendDrawn(true)) {
+            abortDocument();
+            return setback;
         }
-        const auto sent = whileBusy<std::optional<PrintFailure>>(
-            [queue, document] { return cups::submitPdf(queue, document, QStringLiteral("Telvora"), kSubmitSeconds); });
+        const auto job = std::exchange(m_job, nullptr);
+        const auto finished = whileBusy<std::optional<PrintFailure>>([job] { return job->finish(kSubmitSeconds); });
         release(); // the document has gone to the queue, or is dropped
-        if (!sent)
+        if (!finished)
             return Halt::Ending;
-        if (*sent)
-            return **sent;
+        if (*finished)
+            return **finished;
         return std::nullopt;
     }
 #endif
@@ -388,6 +466,12 @@ void SystemPrinter::abortDocument()
             QFile::remove(m_pdfFile);
         }
     }
+#if defined(TELVORA_HAVE_CUPS)
+    // A job begun is cancelled: nothing of it is printed. (Once the program
+    // ends the job goes with the connection.)
+    if (const auto job = std::exchange(m_job, nullptr); job && !platform::ending())
+        whileBusy<bool>([job] { return job->cancel(kLookupSeconds), true; });
+#endif
     release();
 }
 
@@ -398,8 +482,9 @@ void SystemPrinter::release()
     m_pdf.reset();
 #if defined(TELVORA_HAVE_CUPS)
     m_queue.reset();
-    m_documentBuffer.reset();
-    m_document.clear();
+    m_job.reset();
+    m_drawn.reset();
+    m_sendFailed.reset();
 #endif
 }
 

@@ -253,6 +253,18 @@ private slots:
         QCOMPARE(text(TotalIncome), QStringLiteral("$0.00"));
     }
 
+    // The texts the statement is printed from are the fields' own in UTF-8,
+    // also where a character of two UTF-16 units or of three bytes stands
+    // across the stretches a long text is converted in.
+    void field_texts_reach_the_statement_whole()
+    {
+        for (const QString &character : {QStringLiteral("\U0001F600"), QStringLiteral("\u20AC")}) {
+            const QString text = QString(65'535, QLatin1Char('7')) + character + QString(70'000, QLatin1Char('7'));
+            window().field(Salary)->setText(text);
+            QCOMPARE(window().texts()[0], text.toStdString());
+        }
+    }
+
     // What a field shows is what it holds and what is counted, however the
     // text was pasted.
     void pasted_invisible_characters_are_dropped_data()
