@@ -81,8 +81,9 @@ set_target_properties(installer_dialogs PROPERTIES OUTPUT_NAME TelvoraDialogs PR
                       LIBRARY_OUTPUT_DIRECTORY ${TELVORA_NSIS_PLUGINS}/amd64-unicode)
 target_compile_definitions(installer_dialogs PRIVATE UNICODE _UNICODE)
 target_include_directories(installer_dialogs PRIVATE ${PROJECT_SOURCE_DIR}/packaging/windows/dialogs)
-# Nothing beside it at install time: the C++ runtime linked in.
-target_link_options(installer_dialogs PRIVATE -static)
+# Nothing beside it at install time: the C++ runtime linked in, and no
+# symbols (the installer carries it twice, for the uninstaller too).
+target_link_options(installer_dialogs PRIVATE -static -s)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME telvora)
