@@ -13,8 +13,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -54,9 +57,10 @@ bool isInput(QEvent::Type type)
 } // namespace
 
 // The windows' input while the calculator prints (the print lets the
-// windows take their turns): "Keluar" takes it, and so does a box the print
-// opens (its question); the rest is dropped, as a modal window drops the
-// input of the windows it blocks. The close boxes are no input and work.
+// windows take their turns): "Keluar" takes it, by the mouse or the
+// keyboard, and so does a box the print opens (its question); the rest is
+// dropped, as a modal window drops the input of the windows it blocks. The
+// close boxes are no input and work.
 class ScreenFlow::LeaveOnlyWhilePrinting final : public QObject {
 public:
     explicit LeaveOnlyWhilePrinting(QWidget *leave) : m_leave(leave)
@@ -69,15 +73,48 @@ public:
 protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
-        // A window's own events reach its widgets, where they are sorted.
-        if (!isInput(event->type()) || !receiver->isWidgetType())
+        if (!isInput(event->type()))
+            return false;
+        // A press reaches a window before its widget: one not on "Keluar"
+        // stops there, so that it moves no focus. The window's other events
+        // reach their widgets, where they are sorted.
+        if (receiver->isWindowType()) {
+            const auto type = event->type();
+            return (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+                   && !pressesLeave(static_cast<QWindow *>(receiver), static_cast<QMouseEvent *>(event));
+        }
+        if (!receiver->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(receiver);
         const QWidget *modal = QApplication::activeModalWidget();
-        return widget != m_leave && !(modal && widget->window() == modal);
+        if (widget == m_leave || (modal && widget->window() == modal))
+            return false;
+        // The keyboard reaches "Keluar" too: Tab and Shift+Tab move the
+        // focus, and the keys of a focused "Keluar" go to it and on to its
+        // window (Enter clicks the focused button).
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+            || event->type() == QEvent::ShortcutOverride) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            return !(key == Qt::Key_Tab || key == Qt::Key_Backtab || (m_leave && m_leave->hasFocus()));
+        }
+        return true;
     }
 
 private:
+    bool pressesLeave(const QWindow *window, const QMouseEvent *press) const
+    {
+        const QWidget *modal = QApplication::activeModalWidget();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->windowHandle() != window)
+                continue;
+            if (top == modal)
+                return true;
+            const QWidget *target = top->childAt(press->position().toPoint());
+            return m_leave && target && (target == m_leave || m_leave->isAncestorOf(target));
+        }
+        return false;
+    }
+
     QPointer<QWidget> m_leave;
 };
 

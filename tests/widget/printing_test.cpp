@@ -137,6 +137,9 @@ QList<WordBox> wordBoxes(const QString &pdf, double *pageWidth)
     return out;
 }
 
+// The ways of leaving the calculator.
+enum class Leaving { Click, Enter, TabAndSpace, CloseBox };
+
 // Answers the long-statement question Yes.
 void answerYes(QWidget *box)
 {
@@ -427,13 +430,16 @@ private slots:
     // no input.
     void leaving_during_a_long_layout_stops_it_and_leaves_data()
     {
-        QTest::addColumn<bool>("byLeave");
-        QTest::newRow("Keluar") << true;
-        QTest::newRow("the close box") << false;
+        QTest::addColumn<int>("how");
+        QTest::newRow("Keluar clicked") << int(Leaving::Click);
+        QTest::newRow("Enter on a focused Keluar") << int(Leaving::Enter);
+        QTest::newRow("Shift+Tab to Keluar, then Space") << int(Leaving::TabAndSpace);
+        QTest::newRow("the close box") << int(Leaving::CloseBox);
     }
     void leaving_during_a_long_layout_stops_it_and_leaves()
     {
-        QFETCH(bool, byLeave);
+        QFETCH(int, how);
+        const bool byLeave = how != int(Leaving::CloseBox);
         const QString pdf = m_dir.filePath(QStringLiteral("left.pdf"));
         int printers = 0;
         const auto program = testing::makeProgram(
@@ -464,15 +470,45 @@ private slots:
             }
             if (!answered || QApplication::activeModalWidget() || !QFile::exists(pdf))
                 return;
-            QTest::mouseClick(calc->button(CalculatorWindow::Button::Clear), Qt::LeftButton);
+            // The keys go to the window in front, as the window manager
+            // puts it back once the question is gone.
+            if (!calc->isActiveWindow()) {
+                calc->activateWindow();
+                return;
+            }
+            // Clicks come through the window, as the window system's do.
+            const auto click = [&](QWidget *w) {
+                QTest::mouseClick(calc->windowHandle(), Qt::LeftButton, {}, w->mapTo(calc, w->rect().center()));
+            };
+            click(calc->button(CalculatorWindow::Button::Clear));
             cleared = calc->field(calculator::Field::Salary)->text() != salary;
             turnsAfter = 0;
-            if (byLeave)
-                QTest::mouseClick(calc->button(CalculatorWindow::Button::Leave), Qt::LeftButton);
-            else
+            QPushButton *leave = calc->button(CalculatorWindow::Button::Leave);
+            switch (Leaving(how)) {
+            case Leaving::Click:
+                click(leave);
+                break;
+            case Leaving::Enter:
+                QTest::keyClick(leave, Qt::Key_Return);
+                break;
+            case Leaving::TabAndSpace:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                if (QApplication::focusWidget() == leave)
+                    QTest::keyClick(leave, Qt::Key_Space);
+                break;
+            case Leaving::CloseBox:
                 calc->close();
+                break;
+            }
         });
         watch.start();
+        calc->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(calc));
+        if (Leaving(how) == Leaving::Enter)
+            calc->button(CalculatorWindow::Button::Leave)->setFocus();
+        else
+            calc->button(CalculatorWindow::Button::PrintStatement)->setFocus();
+        QVERIFY(QApplication::focusWidget());
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
         watch.stop();
         QCOMPARE(printers, 1);
