@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Telvora developers
-"""Takes the README's screenshots of each window under Xvfb and openbox.
+"""Takes the screenshots of each window that README.md and docs/using.md
+show, under Xvfb and openbox.
 usage: tools/screenshots.py [build-dir]  (writes docs/*.png)"""
 
 import os
