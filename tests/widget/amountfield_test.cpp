@@ -728,12 +728,12 @@ private slots:
         const QString a(1 << 20, QLatin1Char('1'));
         const QString b(1 << 20, QLatin1Char('2'));
         m_field->setText(a);
-        const qint64 before = residentKib();
+        [[maybe_unused]] const qint64 before = residentKib();
         for (int i = 0; i < 100; ++i) {
             m_field->selectAll();
             m_field->insert(i % 2 ? a : b);
         }
-        const qint64 after = residentKib();
+        [[maybe_unused]] const qint64 after = residentKib();
         // Without a bound the history would hold 400 MiB here. (Under
         // AddressSanitizer freed memory is held back a while, so only the
         // plain build can tell.)
