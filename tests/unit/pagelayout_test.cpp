@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,95 @@ TEST(Flow, measures_each_character_of_a_long_word_about_once)
     flowText(
         word, x, 10, [&](char32_t) { return ++asked, 1.0; }, [](const TextPiece &) { return true; });
     EXPECT_LE(asked, long(word.size()) * 12 / 10);
+}
+
+// Random texts of words, blanks and two-byte letters on lines of random
+// widths, in a face of random widths: nothing is lost or repeated, nothing
+// passes the edge but a lone character on a fresh line, a word that fits a
+// line is never split, and a word longer than a line fills each line it is
+// broken across.
+TEST(Flow, holds_its_rules_for_random_texts)
+{
+    std::mt19937 random(36);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int run = 0; run < 2000; ++run) {
+        // The face: 'a'..'e' and "é" of widths 0.5 to 2.5, a blank of 1.
+        double widths[6];
+        for (double &w : widths)
+            w = pick(1, 5) * 0.5;
+        const auto measure = [&](char32_t c) {
+            if (c == U' ')
+                return 1.0;
+            return c == U'\u00e9' ? widths[5] : widths[c - U'a'];
+        };
+        std::string text;
+        std::vector<std::pair<std::size_t, std::size_t>> words; // byte ranges
+        for (int w = pick(0, 12); w > 0; --w) {
+            text.append(std::size_t(pick(words.empty() ? 0 : 1, 3)), ' ');
+            const std::size_t begin = text.size();
+            for (int c = pick(1, 30); c > 0; --c) {
+                const int letter = pick(0, 5);
+                text += letter == 5 ? std::string("\xc3\xa9") : std::string(1, char('a' + letter));
+            }
+            words.emplace_back(begin, text.size());
+        }
+        const double lineWidth = pick(2, 40);
+        double x = pick(0, 50) * 1.0;
+        struct Placed {
+            std::size_t begin, end;
+            double x;
+            int line;
+        };
+        std::vector<Placed> placed;
+        int line = 0;
+        flowText(text, x, lineWidth, measure, [&](const TextPiece &piece) {
+            line += piece.onNewLine ? 1 : 0;
+            const auto begin = std::size_t(piece.text.data() - text.data());
+            placed.push_back({begin, begin + piece.text.size(), piece.x, line});
+            return true;
+        });
+        const auto widthOf = [&](std::size_t begin, std::size_t end) {
+            double sum = 0;
+            for (std::size_t i = begin; i < end; ++i)
+                if ((static_cast<unsigned char>(text[i]) & 0xC0u) != 0x80u)
+                    sum += measure(text[i] == '\xc3' ? U'\u00e9' : char32_t(text[i]));
+            return sum;
+        };
+        // In order, without overlap, every letter placed.
+        std::string letters;
+        std::size_t last = 0;
+        for (const Placed &p : placed) {
+            ASSERT_GE(p.begin, last) << run;
+            last = p.end;
+            for (std::size_t i = p.begin; i < p.end; ++i)
+                if (text[i] != ' ')
+                    letters += text[i];
+            const bool lone = p.x == 0 && widthOf(p.begin, p.end) > lineWidth;
+            EXPECT_TRUE(lone || p.x + widthOf(p.begin, p.end) <= lineWidth + 1e-9) << run;
+        }
+        std::string expected;
+        for (char c : text)
+            if (c != ' ')
+                expected += c;
+        ASSERT_EQ(letters, expected) << run;
+        for (const auto &[begin, end] : words) {
+            std::vector<const Placed *> parts;
+            for (const Placed &p : placed)
+                if (p.begin < end && p.end > begin)
+                    parts.push_back(&p);
+            ASSERT_FALSE(parts.empty()) << run;
+            if (widthOf(begin, end) <= lineWidth) {
+                EXPECT_EQ(parts.size(), 1u) << run << " a word that fits a line was split";
+                continue;
+            }
+            for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+                const std::size_t partEnd = std::min(parts[i]->end, end);
+                const std::size_t next = partEnd + ((static_cast<unsigned char>(text[partEnd]) >= 0xC0u) ? 2 : 1);
+                const double reach = parts[i]->x + widthOf(parts[i]->begin, partEnd);
+                EXPECT_GT(reach + widthOf(partEnd, next), lineWidth) << run << " a broken word short of the edge";
+            }
+        }
+    }
 }
 
 // The device side: what is drawn where, and the pages started.
