@@ -481,8 +481,15 @@ def orcas_of_this_user():
 # same user ("Another screen reader process is already running for this
 # session"): it asks pgrep, which reads /proc. In a PID namespace of its own
 # with its own /proc, it sees no other, and no other sees into it; a user
-# namespace lets a user without root make one.
-OWN_SESSION = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child"]
+# namespace lets a user without root make one. Root needs none, and in a
+# chroot (a fresh root) may have none; there the root folder is no mount
+# point whose propagation unshare could change, so only /proc, which is
+# one, is made private before the namespace's own proc goes over it.
+if os.geteuid() == 0:
+    OWN_SESSION = ["unshare", "--pid", "--fork", "--kill-child", "--mount", "--propagation", "unchanged",
+                   "sh", "-c", 'mount --make-rprivate /proc && mount -t proc proc /proc && exec "$@"', "own-session"]
+else:
+    OWN_SESSION = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child"]
 
 
 def own_session_refused():
