@@ -123,5 +123,9 @@ set(CPACK_TELVORA_PLUGINS ${TELVORA_NSIS_PLUGINS})
 # writes them. Before packing, too, the staged folders get one mode
 # whatever the umask.
 set(CPACK_TELVORA_SIGN ${PROJECT_SOURCE_DIR}/packaging/windows/sign.sh)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NormaliseModes.cmake ${PROJECT_SOURCE_DIR}/cmake/SignStaged.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NormaliseModes.cmake ${PROJECT_SOURCE_DIR}/cmake/SignStaged.cmake
+                            ${PROJECT_SOURCE_DIR}/cmake/InstallerFileLists.cmake)
+# Both packages list their files in the order of their names, not in the
+# order the file system gives (InstallerFileLists.cmake, SortedZip.cmake).
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/SortedZip.cmake)
 include(CPack)

@@ -20,9 +20,10 @@ test_pkgs=(fonts-liberation2 libgtest-dev googletest libbenchmark-dev clang libc
   x11-utils imagemagick at-spi2-core python3-pyatspi dbus python3 poppler-utils cups cups-client
   desktop-file-utils appstream dpkg-dev file lintian clang-format clang-tidy debootstrap wine64
   ghostscript tesseract-ocr tesseract-ocr-eng weston qt6-wayland orca speech-dispatcher)
-# The Windows build: the cross compiler, xz for Debian's Qt source, NSIS, and
-# osslsigncode for a distributor's signature.
-windows_pkgs=(g++-mingw-w64-x86-64-posix xz-utils nsis osslsigncode)
+# The Windows build: the cross compiler, xz for Debian's Qt source, NSIS,
+# osslsigncode for a distributor's signature, and python3, which puts the
+# ZIP's entries in order.
+windows_pkgs=(g++-mingw-w64-x86-64-posix xz-utils nsis osslsigncode python3)
 pkgs=("${build_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}" "${windows_pkgs[@]}")
 [ "$mode" = check ] && pkgs+=(libgtest-dev googletest clang-format clang-tidy)

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Telvora developers
 # Builds the committed tree twice, in two folders of different names and
-# depths, with the files' times, the time zone and the build's umask changed
+# depths (on file systems of two kinds where the machine has them), with the files' times, the time zone and the build's umask changed
 # between the two, and checks that every release artifact is the same bytes: the
 # Linux program and its .deb, and (given the Windows Qt's prefix) telvora.exe,
 # the ZIP and the installer. Prints each artifact's SHA-256. Each build packs
@@ -12,10 +12,22 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 windows_qt=${1:-}
 work=$(mktemp -d /tmp/telvora-reproducible.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# The second build on a file system of another kind where one is at hand
+# (tmpfs lists a folder in the order its files were made, ext4 by a hash
+# seeded per file system): a package must not keep the order in which a
+# file system happens to list its folders.
+other=$work
+for place in /dev/shm /var/tmp "$PWD"; do
+  if [ -d "$place" ] && [ -w "$place" ] && [ "$(stat -f -c %T "$place")" != "$(stat -f -c %T /tmp)" ]; then
+    other=$(mktemp -d "$place/telvora-reproducible.XXXXXX")
+    break
+  fi
+done
+trap 'rm -rf "$work" "$other"' EXIT
 [ -z "$(git status --porcelain --untracked-files=no)" ] || echo "note: the working tree has changes; this builds the last commit"
+echo "building in $work ($(stat -f -c %T "$work")) and $other ($(stat -f -c %T "$other"))"
 
-one=$work/one/telvora two=$work/second/build/of/telvora-src
+one=$work/one/telvora two=$other/second/build/of/telvora-src
 git clone -q . "$one"
 git clone -q . "$two"
 # Another checkout time for every file of the second.

@@ -1,0 +1,51 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Telvora developers
+# Run by CPack before it makes the installer: the installer's files and the
+# uninstaller's deletions as lists in the order of their names, which the
+# installer's script includes. "File /r" and CPack's own lists take the
+# order the file system lists a folder in, which differs from one file
+# system to another, and so would the installer's bytes.
+if(NOT CPACK_GENERATOR STREQUAL "NSIS")
+  return()
+endif()
+set(_top ${CPACK_TEMPORARY_INSTALL_DIRECTORY})
+file(GLOB_RECURSE _files LIST_DIRECTORIES false RELATIVE ${_top} ${_top}/*)
+file(GLOB_RECURSE _entries LIST_DIRECTORIES true RELATIVE ${_top} ${_top}/*)
+set(_dirs "")
+foreach(_entry IN LISTS _entries)
+  if(IS_DIRECTORY ${_top}/${_entry})
+    list(APPEND _dirs ${_entry})
+  endif()
+endforeach()
+list(SORT _files)
+list(SORT _dirs)
+
+set(_install "")
+set(_outpath "")
+set(_delete "")
+foreach(_file IN LISTS _files)
+  get_filename_component(_dir ${_file} DIRECTORY)
+  string(REPLACE "/" "\\" _win ${_file})
+  string(REPLACE "/" "\\" _windir "${_dir}")
+  if(NOT "${_dir}" STREQUAL "${_outpath}" OR _install STREQUAL "")
+    if(_dir STREQUAL "")
+      string(APPEND _install "  SetOutPath \"$INSTDIR\"\n")
+    else()
+      string(APPEND _install "  SetOutPath \"$INSTDIR\\${_windir}\"\n")
+    endif()
+    set(_outpath "${_dir}")
+  endif()
+  string(APPEND _install "  File \"\${INST_DIR}\\${_win}\"\n")
+  string(APPEND _delete "  Delete \"$INSTDIR\\${_win}\"\n")
+endforeach()
+string(APPEND _install "  SetOutPath \"$INSTDIR\"\n")
+# Folders after what they hold: the deepest first.
+list(REVERSE _dirs)
+set(_rmdirs "")
+foreach(_dir IN LISTS _dirs)
+  string(REPLACE "/" "\\" _windir ${_dir})
+  string(APPEND _rmdirs "  RMDir \"$INSTDIR\\${_windir}\"\n")
+endforeach()
+file(WRITE ${CPACK_TOPLEVEL_DIRECTORY}/install-files.nsh "${_install}")
+file(WRITE ${CPACK_TOPLEVEL_DIRECTORY}/uninstall-files.nsh "${_delete}")
+file(WRITE ${CPACK_TOPLEVEL_DIRECTORY}/uninstall-folders.nsh "${_rmdirs}")
