@@ -12,10 +12,12 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 windows_qt=${1:-}
 work=$(mktemp -d /tmp/telvora-reproducible.XXXXXX)
-# The second build on a file system of another kind where one is at hand
-# (tmpfs lists a folder in the order its files were made, ext4 by a hash
-# seeded per file system): a package must not keep the order in which a
-# file system happens to list its folders.
+# The second Windows build on a file system of another kind where one is at
+# hand (tmpfs lists a folder in the order its files were made, ext4 by a
+# hash seeded per file system): the ZIP and the installer must not keep the
+# order in which a file system happens to list its folders. (The .deb's
+# Installed-Size counts what its folders take on the disk, so the Linux
+# builds stay on one kind.)
 other=$work
 for place in /dev/shm /var/tmp "$PWD"; do
   if [ -d "$place" ] && [ -w "$place" ] && [ "$(stat -f -c %T "$place")" != "$(stat -f -c %T /tmp)" ]; then
@@ -25,34 +27,35 @@ for place in /dev/shm /var/tmp "$PWD"; do
 done
 trap 'rm -rf "$work" "$other"' EXIT
 [ -z "$(git status --porcelain --untracked-files=no)" ] || echo "note: the working tree has changes; this builds the last commit"
-echo "building in $work ($(stat -f -c %T "$work")) and $other ($(stat -f -c %T "$other"))"
+echo "building in $work ($(stat -f -c %T "$work")); the second Windows build in $other ($(stat -f -c %T "$other"))"
 
-one=$work/one/telvora two=$other/second/build/of/telvora-src
+one=$work/one/telvora two=$work/second/build/of/telvora-src
+win_one=$one/build-win win_two=$other/out/release-win
 git clone -q . "$one"
 git clone -q . "$two"
 # Another checkout time for every file of the second.
 git -C "$two" ls-files -z | (cd "$two" && xargs -0 touch -d '2001-02-03 04:05:06')
 
-build() { # source, build folder name, time zone, umask
-  local src=$1 dir=$1/$2
+build() { # source, build folder name, Windows build folder, time zone, umask
+  local src=$1 dir=$1/$2 win=$3 zone=$4 mask=$5
   mkdir -p "$(dirname "$dir")"
   (
-    umask "$4"
-    export TZ=$3
+    umask "$mask"
+    export TZ=$zone
     cmake -S "$src" -B "$dir" -G Ninja -DTELVORA_TESTS=OFF
     cmake --build "$dir"
     (cd "$dir" && cpack -G DEB)
     if [ -n "$windows_qt" ]; then
-      cmake -S "$src" -B "$dir-win" -G Ninja -DTELVORA_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+      cmake -S "$src" -B "$win" -G Ninja -DTELVORA_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$windows_qt" -DQT_HOST_PATH=/usr
-      cmake --build "$dir-win"
-      (cd "$dir-win" && cpack --config CPackConfig.cmake)
+      cmake --build "$win"
+      (cd "$win" && cpack --config CPackConfig.cmake)
     fi
   ) >"$dir.log" 2>&1 || { echo "the build in $dir failed:" >&2; tail -n 40 "$dir.log" >&2; return 1; }
 }
-build "$one" build UTC 022 &
+build "$one" build "$win_one" UTC 022 &
 first=$!
-build "$two" out/release Asia/Kuala_Lumpur 027 &
+build "$two" out/release "$win_two" Asia/Kuala_Lumpur 027 &
 second=$!
 status=0
 wait "$first" || status=1
@@ -63,11 +66,14 @@ artifacts=(telvora packages/telvora_*_amd64.deb)
 [ -n "$windows_qt" ] && artifacts+=(-win/telvora.exe -win/packages/telvora-*-win64.zip -win/packages/telvora-*-win64.exe)
 differ=0
 for artifact in "${artifacts[@]}"; do
-  case $artifact in -win/*) sub=-win/ rel=${artifact#-win/} ;; *) sub=/ rel=$artifact ;; esac
-  a=$(compgen -G "$one/build${sub}$rel" || true)
-  b=$(compgen -G "$two/out/release${sub}$rel" || true)
+  case $artifact in
+    -win/*) rel=${artifact#-win/} da=$win_one db=$win_two ;;
+    *) rel=$artifact da=$one/build db=$two/out/release ;;
+  esac
+  a=$(compgen -G "$da/$rel" || true)
+  b=$(compgen -G "$db/$rel" || true)
   if [ -z "$a" ] || [ -z "$b" ]; then
-    echo "missing: ${sub#/}$rel" >&2
+    echo "missing: $rel" >&2
     differ=1
     continue
   fi
