@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include <utility>
+#include <variant>
 
 namespace telvora::app {
 namespace {
@@ -200,31 +201,25 @@ void ScreenFlow::openCalculator()
             close(m_calculator);
     });
     connect(window, &calculator::CalculatorWindow::printStatementRequested, this, [this, window] {
-        // A statement the user chose not to send goes quietly, as a sent one
-        // does; only the one sent is told as sent.
-        bool declined = false;
         printFrom(
             *window,
-            [this, window, &declined](printing::Printer &printer) {
-                const auto askFirst = [window, &declined](int pages) {
-                    declined = !printing::askToPrintPages(window, pages);
-                    return !declined;
-                };
+            [this, window](printing::Printer &printer) {
+                const auto askFirst = [window](int pages) { return printing::askToPrintPages(window, pages); };
                 const auto stopped = [this] { return m_afterPrint != AfterPrint::Nothing; };
                 return printing::printStatement(printer, window->texts(), askFirst, stopped);
             },
-            [&declined] { return declined ? QString() : printing::messages::statementSentText(); });
+            printing::messages::statementSentText());
     });
     connect(window, &calculator::CalculatorWindow::printWindowRequested, this, [this, window] {
         printFrom(
             *window, [window](printing::Printer &printer) { return printing::printWindowImage(printer, *window); },
-            [] { return printing::messages::windowImageSentText(); });
+            printing::messages::windowImageSentText());
     });
 }
 
 void ScreenFlow::printFrom(calculator::CalculatorWindow &window,
-                           const std::function<std::optional<printing::PrintFailure>(printing::Printer &)> &print,
-                           const std::function<QString()> &sentText)
+                           const std::function<printing::PrintOutcome(printing::Printer &)> &print,
+                           const QString &sentText)
 {
     // One print at a time: a screen reader can press a button while the
     // windows are answering it during a print.
@@ -232,12 +227,11 @@ void ScreenFlow::printFrom(calculator::CalculatorWindow &window,
         return;
     m_printing = true;
     m_afterPrint = AfterPrint::Nothing;
-    std::optional<printing::PrintFailure> failure;
-    {
+    const printing::PrintOutcome outcome = [&] {
         const LeaveOnlyWhilePrinting gate(window.button(calculator::CalculatorWindow::Button::Leave));
         const auto printer = m_services.printer();
-        failure = print(*printer);
-    }
+        return print(*printer);
+    }();
     m_printing = false;
     switch (std::exchange(m_afterPrint, AfterPrint::Nothing)) {
     case AfterPrint::Leave:
@@ -249,10 +243,17 @@ void ScreenFlow::printFrom(calculator::CalculatorWindow &window,
     case AfterPrint::Nothing:
         break;
     }
-    if (failure)
-        printing::showPrintFailure(&window, *failure);
-    else if (const QString sent = sentText(); !sent.isEmpty())
-        window.announce(sent);
+    // Only a document that went is told as sent; one the user declined, or
+    // one stopped as the program ends, goes quietly.
+    struct Tell {
+        calculator::CalculatorWindow &window;
+        const QString &sentText;
+        void operator()(printing::PrintSent) const { window.announce(sentText); }
+        void operator()(printing::PrintDeclined) const {}
+        void operator()(printing::PrintStopped) const {}
+        void operator()(const printing::PrintFailure &failure) const { printing::showPrintFailure(&window, failure); }
+    };
+    std::visit(Tell{window, sentText}, outcome);
 }
 
 void ScreenFlow::openTips()

@@ -10,11 +10,10 @@
 #include <QPointer>
 #include <QString>
 
-#include "printing/printfailure.h"
+#include "printing/printoutcome.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace telvora::calculator {
 class CalculatorWindow;
@@ -82,11 +81,10 @@ private:
 
     void openCalculator();
     // Runs one print of the calculator's, then what the user asked of the
-    // window meanwhile; else tells the print's failure, or says `sentText()`
-    // to a screen reader (nothing when it is empty).
+    // window meanwhile; else tells the print's outcome: a failure in a box,
+    // a document sent as `sentText` to a screen reader.
     void printFrom(calculator::CalculatorWindow &window,
-                   const std::function<std::optional<printing::PrintFailure>(printing::Printer &)> &print,
-                   const std::function<QString()> &sentText);
+                   const std::function<printing::PrintOutcome(printing::Printer &)> &print, const QString &sentText);
     void openTips();
     // Retires an open window (closing it) and checks for the end.
     template <typename Window> void close(QPointer<Window> &window);

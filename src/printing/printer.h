@@ -3,15 +3,14 @@
 
 #pragma once
 
-#include "printing/printfailure.h"
 #include "printing/printline.h"
+#include "printing/printoutcome.h"
 
 #include <QImage>
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <variant>
 #include <vector>
 
@@ -23,12 +22,12 @@ struct TextDocument {
     int points = 0;
     std::vector<PrintLine> lines;
     // Asked with the number of pages, once the lines are laid out and before
-    // anything is sent: false sends nothing and tells nothing. Unset, every
+    // anything is sent: false sends nothing (PrintDeclined). Unset, every
     // length is sent.
     std::function<bool(int pages)> sendPages = {};
     // Asked now and then while the lines are laid out, after the windows
     // have had their turn (their input included: the caller holds back what
-    // must wait): true drops the document, sends nothing and tells nothing.
+    // must wait): true drops the document and sends nothing (PrintStopped).
     std::function<bool()> stopped = {};
 };
 
@@ -44,7 +43,7 @@ using PrintDocument = std::variant<TextDocument, ImageDocument>;
 class Printer {
 public:
     virtual ~Printer() = default;
-    virtual std::optional<PrintFailure> print(const PrintDocument &document) = 0;
+    virtual PrintOutcome print(const PrintDocument &document) = 0;
 };
 
 // The resolution a document is drawn at as a PDF, in dots per inch.

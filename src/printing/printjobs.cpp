@@ -13,9 +13,8 @@
 
 namespace telvora::printing {
 
-std::optional<PrintFailure> printStatement(Printer &printer, calculator::FieldTexts texts,
-                                           const std::function<bool(int pages)> &sendLong,
-                                           std::function<bool()> stopped)
+PrintOutcome printStatement(Printer &printer, calculator::FieldTexts texts,
+                            const std::function<bool(int pages)> &sendLong, std::function<bool()> stopped)
 {
     return printer.print(TextDocument{
         QString::fromLatin1(kStatementFont), kStatementPoints, statementLines(std::move(texts), base::kAuthorCard),
@@ -37,7 +36,7 @@ bool askToPrintPages(QWidget *parent, int pages)
     return box.clickedButton() == yes;
 }
 
-std::optional<PrintFailure> printWindowImage(Printer &printer, QWidget &window)
+PrintOutcome printWindowImage(Printer &printer, QWidget &window)
 {
     return printer.print(ImageDocument{window.grab().toImage()});
 }

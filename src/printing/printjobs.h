@@ -5,10 +5,9 @@
 
 #include "calculator/fields.h"
 #include "printing/printer.h"
-#include "printing/printfailure.h"
+#include "printing/printoutcome.h"
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -20,18 +19,17 @@ inline constexpr int kPagesSentWithoutAsking = 20;
 
 // "Cetak Data": the statement's lines in its face and size. A statement
 // of more than kPagesSentWithoutAsking pages goes only when
-// `sendLong(pages)` says yes; `stopped`, when given, can drop it while it is
-// laid out (TextDocument). The texts are taken over.
-std::optional<PrintFailure> printStatement(Printer &printer, calculator::FieldTexts texts,
-                                           const std::function<bool(int pages)> &sendLong,
-                                           std::function<bool()> stopped = {});
+// `sendLong(pages)` says yes (else PrintDeclined); `stopped`, when given,
+// can drop it while it is laid out (TextDocument). The texts are taken over.
+PrintOutcome printStatement(Printer &printer, calculator::FieldTexts texts,
+                            const std::function<bool(int pages)> &sendLong, std::function<bool()> stopped = {});
 
 // Asks the user, over `parent`, whether a statement of that many pages is
 // to be printed; No is the default and Esc's answer.
 bool askToPrintPages(QWidget *parent, int pages);
 
 // "Cetak Form": one image of the window as its own job.
-std::optional<PrintFailure> printWindowImage(Printer &printer, QWidget &window);
+PrintOutcome printWindowImage(Printer &printer, QWidget &window);
 
 // Tells the user, in a plain-text box over `parent`, what went wrong.
 void showPrintFailure(QWidget *parent, const PrintFailure &failure);

@@ -36,13 +36,9 @@ namespace {
 
 using Kind = PrintFailure::Kind;
 
-// Why a print went no further without having failed: told to no one.
-enum class Halt {
-    Declined, // the user chose not to send it
-    Ending,   // the program ends, or the print's caller stopped it
-};
-// How a step of a print ended when it did not go well.
-using Setback = std::variant<PrintFailure, Halt>;
+// How a step of a print ended when it did not go well: the print's outcome,
+// all but PrintSent.
+using Setback = std::variant<PrintDeclined, PrintStopped, PrintFailure>;
 
 #if defined(Q_OS_WIN)
 // Qt's Windows printing ends a document with EndPage and EndDoc and, when
@@ -149,7 +145,7 @@ public:
     ~SystemPrinter() override { abortDocument(); }
     Q_DISABLE_COPY_MOVE(SystemPrinter)
 
-    std::optional<PrintFailure> print(const PrintDocument &document) override
+    PrintOutcome print(const PrintDocument &document) override
     {
         std::optional<Setback> setback;
         if (const auto *text = std::get_if<TextDocument>(&document)) {
@@ -159,13 +155,13 @@ public:
             setback = printImage(std::get<ImageDocument>(document).image);
         }
         if (!setback)
-            return std::nullopt;
+            return PrintSent{};
         abortDocument();
-        // A halt is told to no one, nor is a failure once the program ends.
-        const auto *failure = std::get_if<PrintFailure>(&*setback);
-        if (!failure || platform::ending())
-            return std::nullopt;
-        return *failure;
+        // A failure once the program ends is no one's news: the print was
+        // stopped.
+        if (std::holds_alternative<PrintFailure>(*setback) && platform::ending())
+            return PrintStopped{};
+        return std::visit([](const auto &ending) { return PrintOutcome{ending}; }, *setback);
     }
 
 private:
@@ -246,7 +242,7 @@ std::optional<Setback> SystemPrinter::openDevice()
         const auto answer = whileBusy<std::variant<cups::Destination, PrintFailure>>(
             [] { return cups::findDefaultDestination(kLookupSeconds); });
         if (!answer)
-            return Halt::Ending; // nothing is printed, nothing told
+            return PrintStopped{}; // nothing is printed
         if (const auto *failure = std::get_if<PrintFailure>(&*answer)) {
             abortDocument();
             return *failure;
@@ -288,12 +284,12 @@ std::optional<Setback> SystemPrinter::beginPainting()
     if (m_queue && !m_job) {
         // No new job once the program is ending.
         if (platform::ending())
-            return Halt::Ending;
+            return PrintStopped{};
         const cups::Destination queue = *m_queue;
         const auto started = whileBusy<std::variant<std::shared_ptr<cups::Job>, PrintFailure>>(
             [queue] { return cups::Job::start(queue, QStringLiteral("Telvora"), kSubmitSeconds); });
         if (!started)
-            return Halt::Ending;
+            return PrintStopped{};
         if (const auto *failure = std::get_if<PrintFailure>(&*started)) {
             abortDocument();
             return *failure;
@@ -367,7 +363,7 @@ std::optional<Setback> SystemPrinter::layOut(const std::vector<PrintLine> &lines
     }
 #endif
     if (!pages)
-        return Halt::Ending;
+        return PrintStopped{};
     m_pages = *pages;
     return std::nullopt;
 }
@@ -390,7 +386,7 @@ std::optional<Setback> SystemPrinter::printText(const TextDocument &document)
     if (setback)
         return setback;
     if (document.sendPages && !document.sendPages(m_pages))
-        return Halt::Declined;
+        return PrintDeclined{};
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     setback = beginPainting();
     if (!setback)
@@ -410,7 +406,7 @@ std::optional<Setback> SystemPrinter::sendDrawn(bool all)
     const auto job = m_job;
     const auto sent = whileBusy<std::optional<PrintFailure>>([job, part] { return job->write(part, kSubmitSeconds); });
     if (!sent)
-        return Halt::Ending;
+        return PrintStopped{};
     if (*sent) {
         m_job.reset(); // cancelled
         return **sent;
@@ -444,7 +440,7 @@ std::optional<Setback> SystemPrinter::endDocument()
         const auto finished = whileBusy<std::optional<PrintFailure>>([job] { return job->finish(kSubmitSeconds); });
         release(); // the document has gone to the queue, or is dropped
         if (!finished)
-            return Halt::Ending;
+            return PrintStopped{};
         if (*finished)
             return **finished;
         return std::nullopt;

@@ -53,7 +53,7 @@ void statement(const QTemporaryDir &dir, int megabytes, bool yes)
     qint64 toQuestion = 0;
     int pages = 0;
     const auto printer = telvora::printing::makeSystemPrinter(dir.filePath(QStringLiteral("statement.pdf")));
-    const auto failure = telvora::printing::printStatement(*printer, std::move(texts), [&](int n) {
+    const auto outcome = telvora::printing::printStatement(*printer, std::move(texts), [&](int n) {
         toQuestion = clock.elapsed();
         pages = n;
         return yes;
@@ -61,8 +61,9 @@ void statement(const QTemporaryDir &dir, int megabytes, bool yes)
     const qint64 total = clock.elapsed();
     std::printf("statement of a %d MB field, answered %s: %d pages, %s; question after %lld ms, done after %lld ms, "
                 "longest wait of the event loop %lld ms, peak memory %.2f x the text",
-                megabytes, yes ? "Yes" : "No", pages, failure ? "failed" : "ok", static_cast<long long>(toQuestion),
-                static_cast<long long>(total), static_cast<long long>(longestGap),
+                megabytes, yes ? "Yes" : "No", pages,
+                std::holds_alternative<telvora::printing::PrintFailure>(outcome) ? "failed" : "ok",
+                static_cast<long long>(toQuestion), static_cast<long long>(total), static_cast<long long>(longestGap),
                 double(peakKb() - before) * 1024 / size);
     if (yes)
         std::printf(", PDF %.2f x the text",

@@ -44,7 +44,7 @@ public:
     bool fails = false;
     int pages = 0; // the pages it reports a text takes; 0: one for every 5,000 characters
 
-    std::optional<PrintFailure> print(const PrintDocument &document) override
+    PrintOutcome print(const PrintDocument &document) override
     {
         if (const auto *text = std::get_if<TextDocument>(&document)) {
             // A page for every 5,000 characters, as a printer might lay them out.
@@ -55,7 +55,7 @@ public:
             const int laidOut = pages > 0 ? pages : 1 + int(characters / 5000);
             if (text->sendPages && !text->sendPages(laidOut)) {
                 calls << QStringLiteral("%1 pages declined").arg(laidOut);
-                return std::nullopt;
+                return PrintDeclined{};
             }
             calls
                 << QStringLiteral("text %1 %2, %3 lines").arg(text->fontName).arg(text->points).arg(text->lines.size());
@@ -73,7 +73,7 @@ public:
         if (fails)
             return PrintFailure{PrintFailure::Kind::Refused, QStringLiteral("HP LaserJet"),
                                 QStringLiteral("kertas habis")};
-        return std::nullopt;
+        return PrintSent{};
     }
 };
 
@@ -85,7 +85,7 @@ void bothJobs()
     QTest::newRow("the window's image") << false;
 }
 
-std::optional<PrintFailure> printJob(bool statement, Printer &printer)
+PrintOutcome printJob(bool statement, Printer &printer)
 {
     if (statement)
         return printing::printStatement(printer, {}, {});
@@ -187,6 +187,24 @@ struct PrinterFace {
 
 } // namespace
 
+namespace telvora::printing {
+// How a print ended, for a failed comparison (found by argument-dependent
+// lookup).
+char *toString(const PrintOutcome &outcome)
+{
+    struct Name {
+        QString operator()(PrintSent) const { return QStringLiteral("sent"); }
+        QString operator()(PrintDeclined) const { return QStringLiteral("declined"); }
+        QString operator()(PrintStopped) const { return QStringLiteral("stopped"); }
+        QString operator()(const PrintFailure &failure) const
+        {
+            return QStringLiteral("failed: %1").arg(messages::failureText(failure));
+        }
+    };
+    return QTest::toString(std::visit(Name{}, outcome));
+}
+} // namespace telvora::printing
+
 // The PDF tests read the document back with poppler's tools.
 #define REQUIRE_POPPLER()                                                                                              \
     do {                                                                                                               \
@@ -204,7 +222,7 @@ private slots:
     void the_statement_is_one_job_of_all_its_lines_in_arial_10()
     {
         RecordingPrinter printer;
-        QVERIFY(!printing::printStatement(printer, {}, {}));
+        QCOMPARE(printing::printStatement(printer, {}, {}), PrintOutcome(PrintSent{}));
         QCOMPARE(printer.calls, QStringList{statementJob()});
         QCOMPARE(printer.itemsPerLine.size(), printing::statementLines({}, base::kAuthorCard).size());
         QCOMPARE(printer.itemsPerLine.at(0), 0);
@@ -217,10 +235,9 @@ private slots:
         QFETCH(bool, statement);
         RecordingPrinter printer;
         printer.fails = true;
-        const auto failure = printJob(statement, printer);
-        QVERIFY(failure);
-        QCOMPARE(*failure, (PrintFailure{PrintFailure::Kind::Refused, QStringLiteral("HP LaserJet"),
-                                         QStringLiteral("kertas habis")}));
+        const PrintOutcome outcome = printJob(statement, printer);
+        QCOMPARE(outcome, PrintOutcome(PrintFailure{PrintFailure::Kind::Refused, QStringLiteral("HP LaserJet"),
+                                                    QStringLiteral("kertas habis")}));
         QCOMPARE(printer.calls.size(), 1); // one job, not tried again
     }
 
@@ -232,7 +249,8 @@ private slots:
         QFETCH(bool, statement);
         const QString pdf = m_dir.filePath(QStringLiteral("no-such-folder/statement.pdf"));
         const auto printer = makeSystemPrinter(pdf);
-        const auto failure = printJob(statement, *printer);
+        const PrintOutcome outcome = printJob(statement, *printer);
+        const auto *failure = std::get_if<PrintFailure>(&outcome);
         QVERIFY(failure);
         const QString told = printing::messages::failureText(*failure);
         QVERIFY2(failure->printer == pdf && told.contains(pdf), qPrintable(told));
@@ -332,7 +350,7 @@ private slots:
             {TotalSpending, "$5.00"}, {NetIncome, "$4.00"},  {Zakat, "$0.10"}};
         for (const auto &[f, text] : amounts)
             calculator::field(t, f) = text;
-        QVERIFY(!printing::printStatement(*printer, t, {}));
+        QCOMPARE(printing::printStatement(*printer, t, {}), PrintOutcome(PrintSent{}));
 
         const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
         QStringList text;
@@ -373,7 +391,7 @@ private slots:
         const auto printer = makeSystemPrinter(pdf);
         calculator::FieldTexts t;
         t[0] = std::string(300, '7') + "END";
-        QVERIFY(!printing::printStatement(*printer, t, {}));
+        QCOMPARE(printing::printStatement(*printer, t, {}), PrintOutcome(PrintSent{}));
         const QString text = run(QStringLiteral("pdftotext"), {pdf, "-"});
         QVERIFY(text.contains(QStringLiteral("END")));
         QCOMPARE(text.count(QLatin1Char('7')), 300);
@@ -399,13 +417,13 @@ private slots:
         bool printing = true;
         bool answeredMeanwhile = false;
         QTimer::singleShot(0, [&] { answeredMeanwhile = printing; });
-        const auto failure = printing::printStatement(*makeSystemPrinter(pdf), t, [&](int n) {
+        const PrintOutcome outcome = printing::printStatement(*makeSystemPrinter(pdf), t, [&](int n) {
             ++asked;
             pages = n;
             return yes;
         });
         printing = false;
-        QVERIFY(!failure);
+        QCOMPARE(outcome, yes ? PrintOutcome(PrintSent{}) : PrintOutcome(PrintDeclined{}));
         QCOMPARE(asked, 1);
         QVERIFY2(pages > printing::kPagesSentWithoutAsking, qPrintable(QString::number(pages)));
         QVERIFY(answeredMeanwhile);
@@ -419,7 +437,8 @@ private slots:
 
         // The usual statement is never asked about.
         const QString usual = m_dir.filePath(QStringLiteral("usual-%1.pdf").arg(yes));
-        QVERIFY(!printing::printStatement(*makeSystemPrinter(usual), {}, [&](int) { return ++asked, false; }));
+        QCOMPARE(printing::printStatement(*makeSystemPrinter(usual), {}, [&](int) { return ++asked, false; }),
+                 PrintOutcome(PrintSent{}));
         QCOMPARE(asked, 1);
         QVERIFY(QFile::exists(usual));
     }
@@ -538,10 +557,12 @@ private slots:
         RecordingPrinter printer;
         printer.pages = pages;
         QList<int> asked;
-        QVERIFY(!printing::printStatement(printer, {}, [&](int n) {
-            asked << n;
-            return false;
-        }));
+        QCOMPARE(printing::printStatement(printer, {},
+                                          [&](int n) {
+                                              asked << n;
+                                              return false;
+                                          }),
+                 asks ? PrintOutcome(PrintDeclined{}) : PrintOutcome(PrintSent{}));
         QCOMPARE(asked, asks ? QList<int>{pages} : QList<int>{});
         QCOMPARE(printer.calls, QStringList{asks ? QStringLiteral("%1 pages declined").arg(pages) : statementJob()});
     }
@@ -567,13 +588,13 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             bool asked = false;
-            const auto failure =
+            const PrintOutcome outcome =
                 printing::printStatement(*makeSystemPrinter(m_dir.filePath(QStringLiteral("long.pdf"))), t, [&](int) {
                     asked = true;
                     return false;
                 });
             took = clock.elapsed();
-            QVERIFY(!failure);
+            QCOMPARE(outcome, PrintOutcome(PrintDeclined{}));
             QVERIFY(asked);
         }
         QVERIFY2(took >= 150, qPrintable(QString::number(took)));
@@ -605,9 +626,10 @@ private slots:
         REQUIRE_POPPLER();
         const QString pdf = m_dir.filePath(QStringLiteral("columns.pdf"));
         const auto printer = makeSystemPrinter(pdf);
-        QVERIFY(!printer->print(lines({{PrintItem::moveTo(1), PrintItem::print(std::string(40, 'a')),
+        QCOMPARE(printer->print(lines({{PrintItem::moveTo(1), PrintItem::print(std::string(40, 'a')),
                                         PrintItem::moveTo(10), PrintItem::print("NEXT")},
-                                       {PrintItem::print("after")}})));
+                                       {PrintItem::print("after")}})),
+                 PrintOutcome(PrintSent{}));
         const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
         QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
         QCOMPARE(lines[0].trimmed(), QString(40, QLatin1Char('a')));
@@ -651,8 +673,9 @@ private slots:
         }
         const QString pdf = m_dir.filePath(QStringLiteral("edge.pdf"));
         const auto printer = makeSystemPrinter(pdf);
-        QVERIFY(!printer->print(
-            lines({{PrintItem::print("first"), PrintItem::moveTo(column), PrintItem::print(word.toStdString())}})));
+        QCOMPARE(printer->print(lines(
+                     {{PrintItem::print("first"), PrintItem::moveTo(column), PrintItem::print(word.toStdString())}})),
+                 PrintOutcome(PrintSent{}));
         QVERIFY2(face.isTheFaceIn(pdf), qPrintable(face.family));
         double width = 0;
         const QList<WordBox> boxes = wordBoxes(pdf, &width);
@@ -681,8 +704,9 @@ private slots:
         const auto length = qsizetype(std::ceil(2.5 * face.lineWidth / digit));
         const std::string word(std::size_t(length), '7');
         const QString pdf = m_dir.filePath(QStringLiteral("longword.pdf"));
-        QVERIFY(!makeSystemPrinter(pdf)->print(
-            lines({{PrintItem::print("x")}, {PrintItem::moveTo(column), PrintItem::print(word)}})));
+        QCOMPARE(makeSystemPrinter(pdf)->print(
+                     lines({{PrintItem::print("x")}, {PrintItem::moveTo(column), PrintItem::print(word)}})),
+                 PrintOutcome(PrintSent{}));
         QVERIFY2(face.isTheFaceIn(pdf), qPrintable(face.family));
         double width = 0;
         const QList<WordBox> boxes = wordBoxes(pdf, &width);
@@ -714,7 +738,7 @@ private slots:
         std::vector<PrintLine> many;
         for (int i = 1; i <= 150; ++i)
             many.push_back({PrintItem::moveTo(20), PrintItem::print("baris " + std::to_string(i))});
-        QVERIFY(!printer->print(lines(many)));
+        QCOMPARE(printer->print(lines(many)), PrintOutcome(PrintSent{}));
         QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages:\\s+[23]\\n")));
         const QString text = run(QStringLiteral("pdftotext"), {pdf, "-"});
         QCOMPARE(text.count(QStringLiteral("baris ")), 150);
@@ -732,7 +756,7 @@ private slots:
             std::vector<PrintLine> page;
             for (int i = 1; i <= count; ++i)
                 page.push_back({PrintItem::print("baris " + std::to_string(i))});
-            QVERIFY(!printer->print(lines(page)));
+            QCOMPARE(printer->print(lines(page)), PrintOutcome(PrintSent{}));
             QStringList pages = run(QStringLiteral("pdftotext"), {pdf, "-"}).split(QLatin1Char('\f'));
             pages.removeLast(); // after the last page's form feed
             for (const QString &page : pages)
@@ -748,7 +772,7 @@ private slots:
         const auto printer = makeSystemPrinter(pdf);
         CalculatorWindow window;
         window.show();
-        QVERIFY(!printing::printWindowImage(*printer, window));
+        QCOMPARE(printing::printWindowImage(*printer, window), PrintOutcome(PrintSent{}));
         const QString images = run(QStringLiteral("pdfimages"), {"-list", pdf});
         const QStringList rows = images.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 3); // two heading lines and one image
