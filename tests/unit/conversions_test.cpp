@@ -3,6 +3,8 @@
 
 #include "money/conversions.h"
 
+#include "casenames.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TextToNumber, testing::Values(
     ReadCase{"1E308", 1E308}, ReadCase{"1e-99999999999999999999", 0},
     // Unicode spaces are blanks; the characters that draw nothing are not.
     ReadCase{"\xc2\xa0" "1000", 1000}, ReadCase{"\xe2\x80\x83\xe3\x80\x80" "5", 5},
-    ReadCase{"\xe2\x80\xaf-3", -3}, ReadCase{"\xe2\x80\x8b" "1", 0}, ReadCase{"\xc2" "1", 0}));
+    ReadCase{"\xe2\x80\xaf-3", -3}, ReadCase{"\xe2\x80\x8b" "1", 0}, ReadCase{"\xc2" "1", 0}),
+    [](const auto &info) { return casenames::spelled(info.param.text); });
 // clang-format on
 
 TEST(TextToNumberLimits, fails_only_beyond_the_range_of_a_double)
@@ -109,7 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ShortestText, testing::Values(
     WriteCase{0.1 + 0.2, "0.30000000000000004"}, WriteCase{0.0001, "0.0001"}, WriteCase{0.00001, "1E-05"},
     WriteCase{-1.5e-5, "-1.5E-05"}, WriteCase{123456789012345, "123456789012345"}, WriteCase{1e15, "1E+15"},
     WriteCase{1e20, "1E+20"}, WriteCase{DBL_MAX, "1.7976931348623157E+308"},
-    WriteCase{4.9406564584124654E-324, "5E-324"}, WriteCase{2961.98, "2961.98"}));
+    WriteCase{4.9406564584124654E-324, "5E-324"}, WriteCase{2961.98, "2961.98"}),
+    [](const auto &info) {
+        // -0 writes as 0 does.
+        const bool minusZero = info.param.value == 0 && std::signbit(info.param.value);
+        return (minusZero ? "minus_0_as_" : "") + casenames::spelled(info.param.text);
+    });
 // clang-format on
 
 struct FormatCase {
@@ -152,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MoneyPattern, testing::Values(
     FormatCase{",5", ",5"}, FormatCase{"1,", "1,"}, FormatCase{".", "."}, FormatCase{"1e", "1e"},
     FormatCase{"e5", "e5"}, FormatCase{"1 2", "1 2"}, FormatCase{"0x10", "0x10"}, FormatCase{"inf", "inf"},
     FormatCase{"\xd9\xa3", "\xd9\xa3"}, FormatCase{"1\xe2\x80\x8b" "000", "1\xe2\x80\x8b" "000"},
-    FormatCase{"1\xc2\xa0" "000", "1\xc2\xa0" "000"}, FormatCase{"5\xc2", "5\xc2"}));
+    FormatCase{"1\xc2\xa0" "000", "1\xc2\xa0" "000"}, FormatCase{"5\xc2", "5\xc2"}),
+    [](const auto &info) { return casenames::spelled(info.param.text); });
 // clang-format on
 
 TEST(MoneyPatternLimits, a_number_beyond_a_double_fails_its_step)

@@ -4,6 +4,8 @@
 #include "settings/inifile.h"
 #include "settings/storedinteger.h"
 
+#include "casenames.h"
+
 #include <gtest/gtest.h>
 
 using telvora::settings::ini::value;
@@ -72,6 +74,7 @@ TEST(IniWithValue, changes_the_value_and_nothing_else)
 struct IntCase {
     const char *text;
     std::optional<std::int32_t> value;
+    friend void PrintTo(const IntCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
 };
 
 class Int32Text : public testing::TestWithParam<IntCase> {};
@@ -87,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Int32Text, testing::Values(
     IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
     IntCase{"2147483648", std::nullopt}, IntCase{"99999999999", std::nullopt}, IntCase{"", std::nullopt},
     IntCase{"abc", std::nullopt}, IntCase{"1.5", std::nullopt}, IntCase{"+-1", std::nullopt},
-    IntCase{"++1", std::nullopt}, IntCase{"0x1", std::nullopt}, IntCase{"1 2", std::nullopt}));
+    IntCase{"++1", std::nullopt}, IntCase{"0x1", std::nullopt}, IntCase{"1 2", std::nullopt}),
+    [](const auto &info) { return casenames::spelled(info.param.text); });
 // clang-format on
 
 } // namespace

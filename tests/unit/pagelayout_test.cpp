@@ -3,6 +3,8 @@
 
 #include "printing/pagelayout.h"
 
+#include "casenames.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -45,6 +47,7 @@ struct FlowCase {
     std::string text;
     double x;
     std::vector<std::string> lines;
+    friend void PrintTo(const FlowCase &c, std::ostream *os) { *os << c.what; }
 };
 
 class Flow : public testing::TestWithParam<FlowCase> {};
@@ -75,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, Flow, testing::Values(
     FlowCase{"a two-byte character is one", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
              0, {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9"}},
     FlowCase{"a broken sequence is one character a byte", "\xe2\x82 bbbbbbbb", 0, {"\xe2\x82 ", "bbbbbbbb"}},
-    FlowCase{"an empty text", "", 3, {""}}));
+    FlowCase{"an empty text", "", 3, {""}}),
+    [](const auto &info) { return casenames::sentence(info.param.what); });
 // clang-format on
 
 // A character wider than a line on a fresh line: still one per line, so the

@@ -22,6 +22,7 @@ struct Case {
     TextUnit unit;
     TextSide side;
     TextPiece expected;
+    friend void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
 };
 
 class TextPieces : public testing::TestWithParam<Case> {};
