@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Flow, testing::Values(
     FlowCase{"a long word where no letter fits", "WWWWWWWW", 9, {"", "WWWWW", "WWW"}},
     FlowCase{"blanks past the edge are dropped and fill the line", "aaaaaaaa     b", 0, {"aaaaaaaa", "b"}},
     FlowCase{"blanks that fit stay", "  a", 0, {"  a"}},
+    FlowCase{"blanks that end at the edge stay", "aaaaaaaa  b", 0, {"aaaaaaaa  ", "b"}},
     FlowCase{"a text of blanks alone", "    ", 8, {""}},
     FlowCase{"a two-byte character is one", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
              0, {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9"}},
