@@ -180,8 +180,10 @@ private slots:
                                      .arg(before.height())));
             before = box;
         }
-        QVERIFY(t->characterRect(n + 1).isEmpty());
-        QVERIFY(t->characterRect(-1).isEmpty());
+        // No character there: no box at all, not an empty one at the
+        // field's corner, which a screen reader would take for a place.
+        QCOMPARE(t->characterRect(n + 1), QRect());
+        QCOMPARE(t->characterRect(-1), QRect());
     }
 };
 
