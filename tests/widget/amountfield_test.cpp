@@ -846,6 +846,13 @@ private slots:
                                                  << QStringLiteral("\u20AC") << QStringLiteral("5000\u20AC") << 0;
         QTest::newRow("altgr as its own modifier types") << int(Qt::Key_Q) << int(Qt::GroupSwitchModifier) << "@"
                                                          << "5000@" << 0;
+        QTest::newRow("altgr with alt types") << int(Qt::Key_Q) << int(Qt::GroupSwitchModifier | Qt::AltModifier) << "@"
+                                              << "5000@" << 0;
+        // Ctrl, with Shift or not, types nothing either: the character a
+        // layout gives for it ("!" for Ctrl+Shift+1) is no typing.
+        QTest::newRow("ctrl+shift+1 types nothing")
+            << int(Qt::Key_Exclam) << int(Qt::ControlModifier | Qt::ShiftModifier) << "!"
+            << "5000" << 0;
         QTest::newRow("a plain letter types") << int(Qt::Key_K) << int(Qt::NoModifier) << "k"
                                               << "5000k" << 0;
     }
