@@ -186,14 +186,14 @@ def thank_you_close_box_ends_program():
 
 def without_a_display_one_line_says_so():
     """No display to show the windows on, whichever way: one plain line and
-    the status 1, never Qt's abort (SIGABRT, a core, advice to reinstall)."""
+    the status 1, never Qt's abort (SIGABRT, a core, advice to reinstall).
+    No display named at all is a unit test's (tests/start/no_display.cmake)."""
     runtime = tempfile.mkdtemp(prefix="telvora-runtime-")
     os.chmod(runtime, 0o700)
     # An X display no server can stand behind: a socket path in a folder
     # that does not exist, and a number whose socket is not there.
     free = next(n for n in range(7300, 7400) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
     cases = [
-        ({}, [], "DISPLAY is not set"),
         ({"DISPLAY": os.path.join(runtime, "none", "x:0")}, [], "DISPLAY"),
         ({"DISPLAY": ":%d" % free}, [], "DISPLAY"),
         ({"QT_QPA_PLATFORM": "nosuchplatform"}, [], "nosuchplatform"),
