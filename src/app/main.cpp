@@ -63,6 +63,9 @@ int main(int argc, char *argv[])
     // First of all: every line written to standard error, Qt's own warnings
     // included, may meet a pipe that nobody reads.
     telvora::platform::ignoreBrokenPipes();
+    // The installer waits for the program to be closed before it replaces
+    // or removes its files.
+    telvora::platform::markRunning();
     // Qt would abort with advice to reinstall; one plain line says why.
     if (const auto missing = telvora::platform::missingDisplay(argc, argv)) {
         sayNoDisplay(QStringLiteral("%1 is not set").arg(missing->where));

@@ -260,6 +260,17 @@ void endOnTerminationSignals()
 #endif
 }
 
+void markRunning()
+{
+#if defined(Q_OS_WIN)
+    // Never closed: the handle goes with the process, whichever way it ends.
+    // The installer's script (packaging/windows/NSIS.template.in) names the
+    // same mutex.
+    static const HANDLE mark = CreateMutexW(nullptr, FALSE, L"Local\\org.example.Telvora.running");
+    Q_UNUSED(mark);
+#endif
+}
+
 void ignoreBrokenPipes()
 {
 #if !defined(Q_OS_WIN)

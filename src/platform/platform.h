@@ -66,6 +66,12 @@ bool ending();
 // thread may still use.
 void leaveWorkRunning();
 bool workLeftRunning();
+// On Windows, marks the program as running in the user's session for as
+// long as the process lives (a named mutex, "Local\org.example.Telvora.running",
+// which Windows releases as the process ends): the installer and the
+// uninstaller look for it and ask the user to close the program before they
+// touch its files. Call once, first thing in main().
+void markRunning();
 // A write to a closed pipe (standard error read by nobody any more) fails
 // quietly instead of ending the program.
 void ignoreBrokenPipes();
