@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -67,9 +69,13 @@ void appendUnit(std::string &out, std::uint16_t unit)
 
 // A key or section name as Qt reads it back: %XX and %UXXXX are the code
 // units Qt wrote for characters outside letters, digits and "-_.", a '\'
-// is a '/' (a key's path), and every other byte stands for itself.
+// is a '/' (a key's path), and every other byte stands for itself, but for
+// a byte-order mark at the very start, which Qt's decoding of the name
+// drops (as an editor may leave one on any line of a file it joined).
 std::string decodeName(std::string_view s)
 {
+    if (s.substr(0, 3) == "\xEF\xBB\xBF")
+        s.remove_prefix(3);
     std::string out;
     for (std::size_t i = 0; i < s.size();) {
         if (s[i] == '\\') {
@@ -242,11 +248,119 @@ std::string asLatin1(std::string_view utf8)
     return out;
 }
 
+// The big-endian numbers of a data stream; a number the bytes end within
+// reads as 0, as Qt's stream reads it.
+class StreamReader {
+public:
+    explicit StreamReader(std::string_view bytes) : m_bytes(bytes) {}
+    std::uint64_t number(std::size_t size)
+    {
+        if (m_bytes.size() < size) {
+            m_bytes = {};
+            return 0;
+        }
+        std::uint64_t n = 0;
+        for (std::size_t k = 0; k < size; ++k)
+            n = (n << 8) | static_cast<unsigned char>(m_bytes[k]);
+        m_bytes.remove_prefix(size);
+        return n;
+    }
+    // A length-prefixed block (a string's or a byte array's); nullopt for
+    // a null one or one the bytes end within.
+    std::optional<std::string_view> block()
+    {
+        const std::uint64_t length = number(4);
+        if (length == 0xFFFFFFFF || length > m_bytes.size())
+            return std::nullopt;
+        const std::string_view b = m_bytes.substr(0, length);
+        m_bytes.remove_prefix(length);
+        return b;
+    }
+
+private:
+    std::string_view m_bytes;
+};
+
+// UTF-16 in big-endian bytes as UTF-8; pairs of surrogates make one code
+// point, a lone one U+FFFD.
+std::string fromUtf16BigEndian(std::string_view bytes)
+{
+    const auto unitAt = [bytes](std::size_t k) {
+        return static_cast<std::uint32_t>((static_cast<unsigned char>(bytes[k]) << 8)
+                                          | static_cast<unsigned char>(bytes[k + 1]));
+    };
+    std::string out;
+    for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
+        std::uint32_t code = unitAt(k);
+        if (code >= 0xD800 && code <= 0xDBFF && k + 3 < bytes.size() && unitAt(k + 2) >= 0xDC00
+            && unitAt(k + 2) <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (unitAt(k + 2) - 0xDC00);
+            k += 2;
+            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+            continue;
+        }
+        appendUnit(out, static_cast<std::uint16_t>(code));
+    }
+    return out;
+}
+
+// The text of a value Qt wrote as "@Variant(...)": its bytes (as Latin-1,
+// the closing ')' among them) are the type and the value in Qt's data
+// stream of version 4.0, and the text is what Qt makes of that value as a
+// string. Whole numbers, truth values, strings and byte arrays are read;
+// other types (a double, a date, a list) read as empty.
+std::string variantText(std::string_view bytes)
+{
+    StreamReader in(bytes);
+    auto type = in.number(4);
+    // The type numbers of Qt 4's extended types, as Qt maps them.
+    if (type >= 128)
+        type -= 97;
+    const auto signedText = [&in](std::size_t size) {
+        const std::uint64_t n = in.number(size);
+        const std::uint64_t sign = std::uint64_t(1) << (size * 8 - 1);
+        return (n & sign) != 0 && size < 8
+                   ? std::to_string(static_cast<std::int64_t>(n) - 2 * static_cast<std::int64_t>(sign))
+                   : std::to_string(static_cast<std::int64_t>(n));
+    };
+    switch (type) {
+    case 1: // bool
+        return in.number(1) != 0 ? "true" : "false";
+    case 2: // int
+        return signedText(4);
+    case 3: // uint
+        return std::to_string(in.number(4));
+    case 4:  // qlonglong
+    case 32: // long, streamed as 64 bits
+        return signedText(8);
+    case 5:  // qulonglong
+    case 35: // ulong
+        return std::to_string(in.number(8));
+    case 33: // short
+        return signedText(2);
+    case 36: // ushort
+        return std::to_string(in.number(2));
+    case 10: { // QString: a length in bytes, then UTF-16
+        const auto b = in.block();
+        return b && b->size() % 2 == 0 ? fromUtf16BigEndian(*b) : std::string();
+    }
+    case 12: { // QByteArray, read as UTF-8 like the file's own texts
+        const auto b = in.block();
+        return b ? std::string(*b) : std::string();
+    }
+    default:
+        return std::string();
+    }
+}
+
 // What Qt makes of an item's text: "@ByteArray(...)" and "@String(...)"
-// hold the text inside, "@@..." is the text after the first '@';
-// "@Invalid()", a serialised "@Variant(...)" or "@DateTime(...)" and a
-// well-formed rectangle, size or point are not texts (read as empty; a
-// number inside a "@Variant" is not unpacked).
+// hold the text inside, "@@..." is the text after the first '@', a
+// "@Variant(...)" holds a value in Qt's binary form (variantText);
+// "@Invalid()", "@DateTime(...)" and a well-formed rectangle, size or
+// point are not texts (read as empty).
 std::string textOfItem(std::string s)
 {
     if (s.size() > 1 && s.front() == '@' && s.back() == ')') {
@@ -255,7 +369,9 @@ std::string textOfItem(std::string s)
             return asLatin1(std::string_view(s).substr(11, s.size() - 12));
         if (starts("@String("))
             return s.substr(8, s.size() - 9);
-        if (s == "@Invalid()" || starts("@Variant(") || starts("@DateTime("))
+        if (starts("@Variant("))
+            return variantText(asLatin1(std::string_view(s).substr(9)));
+        if (s == "@Invalid()" || starts("@DateTime("))
             return std::string();
         // A rectangle, size or point when it holds as many numbers as one
         // has (Qt counts each blank and each ')' as ending one).

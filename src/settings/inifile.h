@@ -7,9 +7,10 @@
 // it: "[Section]" lines (blanks inside the brackets, an unclosed name),
 // "key=value" lines with the key's special characters written as %XX, the
 // value's quotes, escapes (\x30, \060, ...), a '\' that continues it on the
-// next line and "@ByteArray(...)", blank lines and ";" comments. The bytes
-// need not be valid UTF-8; whatever the file holds beside the value is kept
-// byte for byte.
+// next line, "@ByteArray(...)" and "@Variant(...)" (a number or a string
+// in Qt's binary form), a byte-order mark where a name starts, blank lines
+// and ";" comments. The bytes need not be valid UTF-8; whatever the file
+// holds beside the value is kept byte for byte.
 
 #include <optional>
 #include <string>

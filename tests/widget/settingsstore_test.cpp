@@ -120,6 +120,18 @@ private slots:
         row("a byte array", "[Options]\nShow%20Tips%20at%20Startup=@ByteArray(0)\n", "=@ByteArray(0)");
         row("an unclosed section name", "[Options\nShow%20Tips%20at%20Startup=0\n", "=0");
         row("an unclosed section name and a comment", "[Options ;x\nShow%20Tips%20at%20Startup=0", "=0");
+        // An editor that joined files may leave a byte-order mark on any
+        // line: Qt drops it from the name it starts.
+        row("a byte-order mark before the key", "[Options]\n\xEF\xBB\xBFShow Tips at Startup=0\n", "=0");
+        row("a byte-order mark before the later of two keys",
+            "[Options]\nShow%20Tips%20at%20Startup=1\n\xEF\xBB\xBFShow%20Tips%20at%20Startup=0\n", "=0");
+        row("a byte-order mark in the brackets", "[\xEF\xBB\xBFOptions]\nShow%20Tips%20at%20Startup=0\n", "=0");
+        // The int 0 as Qt writes a QVariant it has no text for.
+        row("an int in Qt's binary form", "[Options]\nShow%20Tips%20at%20Startup=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0)\n",
+            "=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0)");
+        row("a string in Qt's binary form",
+            "[Options]\nShow%20Tips%20at%20Startup=@Variant(\\0\\0\\0\\n\\0\\0\\0\\x2\\0\\x30)\n",
+            "=@Variant(\\0\\0\\0\\n\\0\\0\\0\\x2\\0\\x30)");
     }
     void reads_what_qt_reads()
     {
@@ -139,6 +151,41 @@ private slots:
         QCOMPARE(QSettings(copy, QSettings::IniFormat).value("Options/Show Tips at Startup").toString(), "1");
     }
 
+    // A value of another type than a string, as Qt writes it in its binary
+    // form, reads as the text Qt makes of it.
+    void reads_a_value_in_qts_binary_form_as_qt_reads_it_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("int 1") << QByteArray("\\0\\0\\0\\x2\\0\\0\\0\\x1") << "1";
+        QTest::newRow("int -2") << QByteArray("\\0\\0\\0\\x2\\xff\\xff\\xff\\xfe") << "-2";
+        // The ')' is the last byte of a number cut short.
+        QTest::newRow("int cut short") << QByteArray("\\0\\0\\0\\x2\\0\\0\\0") << "41";
+        QTest::newRow("int with no bytes") << QByteArray("\\0\\0\\0\\x2") << "0";
+        QTest::newRow("a code unit beyond Latin-1") << QByteArray("\\0\\0\\0\\x2\\0\\0\\x1\\x100") << "319";
+        QTest::newRow("bool") << QByteArray("\\0\\0\\0\\x1\\x1") << "true";
+        QTest::newRow("uint") << QByteArray("\\0\\0\\0\\x3\\xff\\xff\\xff\\xff") << "4294967295";
+        QTest::newRow("long long") << QByteArray("\\0\\0\\0\\x4\\xff\\xff\\xff\\xff\\xff\\xff\\xff\\xff") << "-1";
+        QTest::newRow("unsigned long long")
+            << QByteArray("\\0\\0\\0\\x5\\xff\\xff\\xff\\xff\\xff\\xff\\xff\\xff") << "18446744073709551615";
+        QTest::newRow("long") << QByteArray("\\0\\0\\0\\x20\\0\\0\\0\\0\\0\\0\\0\\x5") << "5";
+        QTest::newRow("short, as Qt 4 numbered it") << QByteArray("\\0\\0\\0\\x82\\xff\\xfb") << "-5";
+        QTest::newRow("unsigned short") << QByteArray("\\0\\0\\0\\x24\\xff\\xff") << "65535";
+        QTest::newRow("a string with a pair of surrogates")
+            << QByteArray("\\0\\0\\0\\n\\0\\0\\0\\x4\\xd8\\x3d\\xde\\0") << QStringLiteral("\U0001F600");
+        QTest::newRow("a string cut short") << QByteArray("\\0\\0\\0\\n\\0\\0\\0\\x3\\0\\x30") << "";
+        QTest::newRow("a byte array") << QByteArray("\\0\\0\\0\\f\\0\\0\\0\\x2\\xc3\\xa9") << QStringLiteral("\u00e9");
+        QTest::newRow("no type") << QByteArray("\\0\\0\\0\\0\\0\\0\\0\\0") << "";
+    }
+    void reads_a_value_in_qts_binary_form_as_qt_reads_it()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, text);
+        QVERIFY(writeFile(m_file, "[Options]\nShow%20Tips%20at%20Startup=@Variant(" + value + ")\n"));
+        QCOMPARE(QSettings(m_file, QSettings::IniFormat).value("Options/Show Tips at Startup").toString(), text);
+        QCOMPARE(get(), text);
+    }
+
     // Where Qt finds no value, none is read either: a section between
     // "Options" and the key's own path hides it from Qt.
     void reads_no_value_where_qt_finds_none_data()
@@ -149,6 +196,13 @@ private slots:
             << QByteArray("[Options]\nShow%20Tips%20at%20Startup=0\n[Options\\Colours]\nx=1\n");
         QTest::newRow("a key outside the section") << QByteArray("Options\\Show%20Tips%20at%20Startup=0\n");
         QTest::newRow("in a comment") << QByteArray("[Options]\n ; Show%20Tips%20at%20Startup=0\n");
+        // Only one mark, and only where the name starts.
+        QTest::newRow("two byte-order marks before the key")
+            << QByteArray("[Options]\n\xEF\xBB\xBF\xEF\xBB\xBFShow Tips at Startup=0\n");
+        QTest::newRow("a blank after the byte-order mark")
+            << QByteArray("[Options]\n\xEF\xBB\xBF Show Tips at Startup=0\n");
+        QTest::newRow("a byte-order mark before a later section")
+            << QByteArray("[A]\nx=1\n\xEF\xBB\xBF[Options]\nShow%20Tips%20at%20Startup=0\n");
     }
     void reads_no_value_where_qt_finds_none()
     {
