@@ -120,6 +120,7 @@ private slots:
         row("a byte array", "[Options]\nShow%20Tips%20at%20Startup=@ByteArray(0)\n", "=@ByteArray(0)");
         row("an unclosed section name", "[Options\nShow%20Tips%20at%20Startup=0\n", "=0");
         row("an unclosed section name and a comment", "[Options ;x\nShow%20Tips%20at%20Startup=0", "=0");
+        row("a hexadecimal escape of a leading zero", "[Options]\nShow%20Tips%20at%20Startup=\\x030\n", "=\\x030");
         // An editor that joined files may leave a byte-order mark on any
         // line: Qt drops it from the name it starts.
         row("a byte-order mark before the key", "[Options]\n\xEF\xBB\xBFShow Tips at Startup=0\n", "=0");
