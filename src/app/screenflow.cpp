@@ -3,7 +3,9 @@
 
 #include "app/screenflow.h"
 
+#include "base/authorcard.h"
 #include "calculator/calculatorwindow.h"
+#include "calculator/statement.h"
 #include "printing/printer.h"
 #include "printing/printjobs.h"
 #include "printing/printmessages.h"
@@ -206,7 +208,8 @@ void ScreenFlow::openCalculator()
             [this, window](printing::Printer &printer) {
                 const auto askFirst = [window](int pages) { return printing::askToPrintPages(window, pages); };
                 const auto stopped = [this] { return m_afterPrint != AfterPrint::Nothing; };
-                return printing::printStatement(printer, window->texts(), askFirst, stopped);
+                return printing::printStatement(printer, calculator::statementLines(window->texts(), base::kAuthorCard),
+                                                askFirst, stopped);
             },
             printing::messages::statementSentText());
     });

@@ -3,9 +3,7 @@
 
 #include "printing/printjobs.h"
 
-#include "base/authorcard.h"
 #include "printing/printmessages.h"
-#include "printing/statement.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,11 +11,11 @@
 
 namespace telvora::printing {
 
-PrintOutcome printStatement(Printer &printer, calculator::FieldTexts texts,
+PrintOutcome printStatement(Printer &printer, std::vector<PrintLine> lines,
                             const std::function<bool(int pages)> &sendLong, std::function<bool()> stopped)
 {
     return printer.print(TextDocument{
-        QString::fromLatin1(kStatementFont), kStatementPoints, statementLines(std::move(texts), base::kAuthorCard),
+        QString::fromLatin1(kStatementFont), kStatementPoints, std::move(lines),
         [&sendLong](int pages) { return pages <= kPagesSentWithoutAsking || (sendLong && sendLong(pages)); },
         std::move(stopped)});
 }

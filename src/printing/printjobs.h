@@ -3,11 +3,12 @@
 
 #pragma once
 
-#include "calculator/fields.h"
 #include "printing/printer.h"
+#include "printing/printline.h"
 #include "printing/printoutcome.h"
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -17,11 +18,16 @@ namespace telvora::printing {
 // the user says so.
 inline constexpr int kPagesSentWithoutAsking = 20;
 
+// The face and size the statement is printed in.
+inline constexpr const char *kStatementFont = "arial";
+inline constexpr int kStatementPoints = 10;
+
 // "Cetak Data": the statement's lines in its face and size. A statement
 // of more than kPagesSentWithoutAsking pages goes only when
 // `sendLong(pages)` says yes (else PrintDeclined); `stopped`, when given,
-// can drop it while it is laid out (TextDocument). The texts are taken over.
-PrintOutcome printStatement(Printer &printer, calculator::FieldTexts texts,
+// can drop it while it is laid out (TextDocument). The lines are taken over
+// (a field's text in them may be megabytes long).
+PrintOutcome printStatement(Printer &printer, std::vector<PrintLine> lines,
                             const std::function<bool(int pages)> &sendLong, std::function<bool()> stopped = {});
 
 // Asks the user, over `parent`, whether a statement of that many pages is

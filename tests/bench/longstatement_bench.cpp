@@ -7,6 +7,8 @@
 // the memory it takes beside the text. Answered No (the default) and, for
 // the smaller text, Yes. Run on the offscreen platform; prints one line a
 // figure. usage: longstatement_bench [MEGABYTES_NO [MEGABYTES_YES]]
+#include "base/authorcard.h"
+#include "calculator/statement.h"
 #include "printing/printer.h"
 #include "printing/printjobs.h"
 
@@ -53,7 +55,8 @@ void statement(const QTemporaryDir &dir, int megabytes, bool yes)
     qint64 toQuestion = 0;
     int pages = 0;
     const auto printer = telvora::printing::makeSystemPrinter(dir.filePath(QStringLiteral("statement.pdf")));
-    const auto outcome = telvora::printing::printStatement(*printer, std::move(texts), [&](int n) {
+    auto lines = telvora::calculator::statementLines(std::move(texts), telvora::base::kAuthorCard);
+    const auto outcome = telvora::printing::printStatement(*printer, std::move(lines), [&](int n) {
         toQuestion = clock.elapsed();
         pages = n;
         return yes;

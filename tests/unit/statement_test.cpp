@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "printing/statement.h"
+#include "calculator/statement.h"
 
 #include <gtest/gtest.h>
 
 using namespace telvora;
 using namespace telvora::base;
 using namespace telvora::printing;
-using telvora::printing::statementLines;
+using telvora::calculator::statementLines;
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST(Statement, lays_out_all_49_lines)
 
 TEST(Statement, rules_and_headings_have_their_exact_lengths)
 {
-    EXPECT_EQ(std::string(printing::kLongRule).size(), 87u);
-    EXPECT_EQ(std::string(printing::kShortRule).size(), 20u);
+    EXPECT_EQ(std::string(calculator::kLongRule).size(), 87u);
+    EXPECT_EQ(std::string(calculator::kShortRule).size(), 20u);
     const auto lines = statementLines({}, kCard);
     EXPECT_EQ(lines[8][1].text.find("TELVORA"), 24u);
     // Above the author block's blank and its four lines.

@@ -4,11 +4,11 @@
 #include "app/screenflow.h"
 #include "base/authorcard.h"
 #include "calculator/calculatorwindow.h"
+#include "calculator/statement.h"
 #include "field/amountfield.h"
 #include "printing/printer.h"
 #include "printing/printjobs.h"
 #include "printing/printmessages.h"
-#include "printing/statement.h"
 #include "programfixture.h"
 #include "settings/settingsstore.h"
 #include "widgettest.h"
@@ -31,6 +31,14 @@ using namespace telvora::printing;
 using telvora::testing::TipsOff;
 
 namespace {
+
+// "Cetak Data" of these texts, as the program sends it.
+PrintOutcome printStatementOf(Printer &printer, FieldTexts texts, const std::function<bool(int pages)> &sendLong,
+                              std::function<bool()> stopped = {})
+{
+    return printing::printStatement(printer, calculator::statementLines(std::move(texts), base::kAuthorCard), sendLong,
+                                    std::move(stopped));
+}
 
 // Records every document it is given, as one line a job; fails each job
 // when told to.
@@ -88,7 +96,7 @@ void bothJobs()
 PrintOutcome printJob(bool statement, Printer &printer)
 {
     if (statement)
-        return printing::printStatement(printer, {}, {});
+        return printStatementOf(printer, {}, {});
     CalculatorWindow window;
     return printing::printWindowImage(printer, window);
 }
@@ -97,7 +105,7 @@ PrintOutcome printJob(bool statement, Printer &printer)
 // lines in its face and size.
 QString statementJob()
 {
-    return QStringLiteral("text arial 10, %1 lines").arg(printing::statementLines({}, base::kAuthorCard).size());
+    return QStringLiteral("text arial 10, %1 lines").arg(calculator::statementLines({}, base::kAuthorCard).size());
 }
 
 // A statement-like document in the statement's face.
@@ -222,9 +230,9 @@ private slots:
     void the_statement_is_one_job_of_all_its_lines_in_arial_10()
     {
         RecordingPrinter printer;
-        QCOMPARE(printing::printStatement(printer, {}, {}), PrintOutcome(PrintSent{}));
+        QCOMPARE(printStatementOf(printer, {}, {}), PrintOutcome(PrintSent{}));
         QCOMPARE(printer.calls, QStringList{statementJob()});
-        QCOMPARE(printer.itemsPerLine.size(), printing::statementLines({}, base::kAuthorCard).size());
+        QCOMPARE(printer.itemsPerLine.size(), calculator::statementLines({}, base::kAuthorCard).size());
         QCOMPARE(printer.itemsPerLine.at(0), 0);
         QCOMPARE(printer.itemsPerLine.at(12), 5);
     }
@@ -350,7 +358,7 @@ private slots:
             {TotalSpending, "$5.00"}, {NetIncome, "$4.00"},  {Zakat, "$0.10"}};
         for (const auto &[f, text] : amounts)
             calculator::field(t, f) = text;
-        QCOMPARE(printing::printStatement(*printer, t, {}), PrintOutcome(PrintSent{}));
+        QCOMPARE(printStatementOf(*printer, t, {}), PrintOutcome(PrintSent{}));
 
         const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
         QStringList text;
@@ -391,7 +399,7 @@ private slots:
         const auto printer = makeSystemPrinter(pdf);
         calculator::FieldTexts t;
         t[0] = std::string(300, '7') + "END";
-        QCOMPARE(printing::printStatement(*printer, t, {}), PrintOutcome(PrintSent{}));
+        QCOMPARE(printStatementOf(*printer, t, {}), PrintOutcome(PrintSent{}));
         const QString text = run(QStringLiteral("pdftotext"), {pdf, "-"});
         QVERIFY(text.contains(QStringLiteral("END")));
         QCOMPARE(text.count(QLatin1Char('7')), 300);
@@ -417,7 +425,7 @@ private slots:
         bool printing = true;
         bool answeredMeanwhile = false;
         QTimer::singleShot(0, [&] { answeredMeanwhile = printing; });
-        const PrintOutcome outcome = printing::printStatement(*makeSystemPrinter(pdf), t, [&](int n) {
+        const PrintOutcome outcome = printStatementOf(*makeSystemPrinter(pdf), t, [&](int n) {
             ++asked;
             pages = n;
             return yes;
@@ -437,7 +445,7 @@ private slots:
 
         // The usual statement is never asked about.
         const QString usual = m_dir.filePath(QStringLiteral("usual-%1.pdf").arg(yes));
-        QCOMPARE(printing::printStatement(*makeSystemPrinter(usual), {}, [&](int) { return ++asked, false; }),
+        QCOMPARE(printStatementOf(*makeSystemPrinter(usual), {}, [&](int) { return ++asked, false; }),
                  PrintOutcome(PrintSent{}));
         QCOMPARE(asked, 1);
         QVERIFY(QFile::exists(usual));
@@ -557,11 +565,11 @@ private slots:
         RecordingPrinter printer;
         printer.pages = pages;
         QList<int> asked;
-        QCOMPARE(printing::printStatement(printer, {},
-                                          [&](int n) {
-                                              asked << n;
-                                              return false;
-                                          }),
+        QCOMPARE(printStatementOf(printer, {},
+                                  [&](int n) {
+                                      asked << n;
+                                      return false;
+                                  }),
                  asks ? PrintOutcome(PrintDeclined{}) : PrintOutcome(PrintSent{}));
         QCOMPARE(asked, asks ? QList<int>{pages} : QList<int>{});
         QCOMPARE(printer.calls, QStringList{asks ? QStringLiteral("%1 pages declined").arg(pages) : statementJob()});
@@ -589,7 +597,7 @@ private slots:
             clock.start();
             bool asked = false;
             const PrintOutcome outcome =
-                printing::printStatement(*makeSystemPrinter(m_dir.filePath(QStringLiteral("long.pdf"))), t, [&](int) {
+                printStatementOf(*makeSystemPrinter(m_dir.filePath(QStringLiteral("long.pdf"))), t, [&](int) {
                     asked = true;
                     return false;
                 });

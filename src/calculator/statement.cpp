@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
-#include "printing/statement.h"
+#include "calculator/statement.h"
 
-namespace telvora::printing {
+namespace telvora::calculator {
 namespace {
+
+using printing::PrintItem;
+using printing::PrintLine;
 
 constexpr int kLabels = 20;
 constexpr int kAmounts = 70;
 constexpr int kContact = 35;
 
-PrintLine heading(const char *text)
+PrintLine heading(std::string text)
 {
-    return {PrintItem::moveTo(kLabels), PrintItem::print(text)};
+    return {PrintItem::moveTo(kLabels), PrintItem::print(std::move(text))};
 }
 
 // The field's text is moved in, not copied: it may be megabytes long.
@@ -33,33 +36,34 @@ PrintLine blank()
 
 // A section's amount lines, each field's in the table's order, then the
 // short rule under the amounts and the long rule under the section.
-void appendAmounts(std::vector<PrintLine> &lines, calculator::Section section, calculator::FieldTexts &t)
+void appendAmounts(std::vector<PrintLine> &lines, Section section, FieldTexts &t)
 {
-    for (const calculator::FieldRow &row : calculator::kFields)
-        if (calculator::sectionOf(row.role) == section)
-            lines.push_back(amount(row.printed, std::move(calculator::field(t, row.field))));
+    for (const FieldRow &row : kFields)
+        if (sectionOf(row.role) == section)
+            lines.push_back(amount(row.printed, std::move(field(t, row.field))));
     lines.push_back({PrintItem::moveTo(kAmounts), PrintItem::print(kShortRule)});
     lines.push_back(heading(kLongRule));
 }
 
 } // namespace
 
-std::vector<PrintLine> statementLines(calculator::FieldTexts t, const base::AuthorCard &card)
+std::vector<PrintLine> statementLines(FieldTexts t, const base::AuthorCard &card)
 {
     // A line with no item only moves the print position down.
     const PrintLine empty;
     std::vector<PrintLine> lines(8, empty);
     lines.push_back(heading("------------------------TELVORA -----------------------------"));
     lines.insert(lines.end(), 2, empty);
-    lines.push_back(heading("A. Pendapatan Dari Semua Sumber (Setahun) "));
-    appendAmounts(lines, calculator::Section::Income, t);
+    // The heading of section A is printed with a blank after it.
+    lines.push_back(heading(std::string(kIncomeHeading) + " "));
+    appendAmounts(lines, Section::Income, t);
     lines.push_back(empty);
-    lines.push_back(heading("B. Perbelanjaan Yang Dibenarkan (Setahun)"));
-    appendAmounts(lines, calculator::Section::Spending, t);
+    lines.push_back(heading(kSpendingHeading));
+    appendAmounts(lines, Section::Spending, t);
     lines.push_back(empty);
     lines.push_back(heading("C. Pendapatan Bersih Yang layak Dizakat ( A-B)"));
     lines.push_back(heading("    Jika pendapatan kurang dari paras nisab (Nov 2001 ="));
-    appendAmounts(lines, calculator::Section::Net, t);
+    appendAmounts(lines, Section::Net, t);
     lines.insert(lines.end(), 2, empty);
     lines.push_back(blank());
     lines.push_back(blank());
@@ -72,4 +76,4 @@ std::vector<PrintLine> statementLines(calculator::FieldTexts t, const base::Auth
     return lines;
 }
 
-} // namespace telvora::printing
+} // namespace telvora::calculator
