@@ -18,68 +18,77 @@
 #include <QPushButton>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace telvora::calculator {
 namespace {
 
-struct LabelLayout {
-    const char *name;
-    std::string_view caption;
-    int left, top, width, height;
-    QRgb colour; // 0xFFFFFFFF: the system's button-text colour
-    enum Font { Default, Bold, SmallArial } font;
+// A label of the window with its text.
+struct Label {
+    std::string_view text;
+    LabelBox box;
 };
 
-constexpr QRgb kDefaultText = 0xFFFFFFFF;
-
-using enum Field;
-
-// The labels, top to bottom (the order they are made in). A field's label
-// shows its caption from the table of fields, one line a label.
+// The labels that belong to no one field: the headings of sections A and
+// B, the note on the nisab and the zakat's line under its heading.
 // clang-format off
-constexpr LabelLayout kLabels[] = {
-    {"incomeHeading", kIncomeHeading, 120, 0, 4455, 255, 0x0000C0, LabelLayout::Bold},
-    {"salaryLabel", captionLine(Salary, 0), 360, 240, 1095, 255, 0x000000, LabelLayout::Default},
-    {"allowancesLabel", captionLine(Allowances, 0), 360, 600, 1095, 255, 0x000000, LabelLayout::Default},
-    {"bonusLabel", captionLine(Bonus, 0), 360, 960, 1095, 255, 0x400040, LabelLayout::Default},
-    {"totalIncomeLabel", captionLine(TotalIncome, 0), 360, 1320, 1335, 255, 0x0000C0, LabelLayout::Default},
-    {"spendingHeading", kSpendingHeading, 120, 1680, 4455, 255, 0x0000C0, LabelLayout::Bold},
-    {"oneselfLabel", captionLine(Oneself, 0), 360, 1920, 735, 255, kDefaultText, LabelLayout::Default},
-    {"spouseLabel", captionLine(Spouse, 0), 360, 2280, 735, 255, kDefaultText, LabelLayout::Default},
-    {"childrenLabel", captionLine(Children, 0), 360, 2640, 975, 255, kDefaultText, LabelLayout::Default},
-    {"giftsToParentsLabel", captionLine(GiftsToParents, 0), 360, 3000, 1575, 255, kDefaultText, LabelLayout::Default},
-    {"epfLabel", captionLine(Epf, 0), 360, 3360, 1695, 255, kDefaultText, LabelLayout::Default},
-    {"tabungHajiLabel", captionLine(TabungHaji, 0), 360, 3720, 1695, 255, kDefaultText, LabelLayout::Default},
-    {"paidByInstitutionLabel", captionLine(PaidByInstitution, 0), 120, 4080, 2535, 255, kDefaultText, LabelLayout::Default},
-    {"paidByInstitutionSecondLine", captionLine(PaidByInstitution, 1), 120, 4320, 2775, 255, kDefaultText, LabelLayout::Default},
-    {"paidByInstitutionLastLine", captionLine(PaidByInstitution, 2), 120, 4560, 855, 255, kDefaultText, LabelLayout::Default},
-    {"totalSpendingLabel", captionLine(TotalSpending, 0), 1320, 4800, 975, 255, 0x0000FF, LabelLayout::Default},
-    {"netIncomeHeading", captionLine(NetIncome, 0), 0, 5160, 4455, 255, 0x0000C0, LabelLayout::Bold},
-    {"nisabNote",
-     "Jika pendapatan kurang dari paras nisab (Nov 2001 = RM2,961.98). maka tidak dikenakan zakat. Jika lebih dari "
+constexpr Label kOwnLabels[] = {
+    {kIncomeHeading, {"incomeHeading", 120, 0, 4455, 255, 0x0000C0, LabelFace::Heading}},
+    {kSpendingHeading, {"spendingHeading", 120, 1680, 4455, 255, 0x0000C0, LabelFace::Heading}},
+    {"Jika pendapatan kurang dari paras nisab (Nov 2001 = RM2,961.98). maka tidak dikenakan zakat. Jika lebih dari "
      "nisab, dikenakan zakat.",
-     240, 5400, 3975, 615, 0xFF0000, LabelLayout::SmallArial},
-    {"zakatHeading", captionLine(Zakat, 0), 240, 6120, 2415, 255, 0x0000C0, LabelLayout::Bold},
-    {"zakatTotalLabel", row(Zakat).description, 240, 6360, 2775, 255, 0x0000FF, LabelLayout::SmallArial},
+     {"nisabNote", 240, 5400, 3975, 615, 0xFF0000, LabelFace::Small}},
+    {row(Field::Zakat).description, {"zakatTotalLabel", 240, 6360, 2775, 255, 0x0000FF, LabelFace::Small}},
 };
 // clang-format on
 
-struct ButtonLayout {
+// Every label of the window, top to bottom (the order they are made in): a
+// field's shows a line of its caption from the table of fields.
+std::vector<Label> windowLabels()
+{
+    std::vector<Label> labels(std::begin(kOwnLabels), std::end(kOwnLabels));
+    for (const FieldRow &row : kFields)
+        for (std::size_t n = 0; n < kMaxCaptionLines && row.labels[n].name; ++n)
+            labels.push_back({captionLine(row.field, static_cast<int>(n)), row.labels[n]});
+    std::stable_sort(labels.begin(), labels.end(),
+                     [](const Label &a, const Label &b) { return a.box.top < b.box.top; });
+    return labels;
+}
+
+using Button = CalculatorWindow::Button;
+
+struct ButtonRow {
+    Button button;
     const char *name;
     const char *caption;
     int left, top, width, height;
+    void (CalculatorWindow::*clicked)(); // what a click does, or the signal it sends
 };
 
-// In the order of CalculatorWindow::Button.
+// The buttons, one row each, in the order of CalculatorWindow::Button.
 // clang-format off
-constexpr ButtonLayout kButtons[6] = {
-    {"computeButton", "Kira", 3000, 6720, 975, 375},
-    {"authorButton", "Pengarang", 240, 6720, 1215, 375},
-    {"clearButton", "Padam", 3000, 7080, 975, 375},
-    {"leaveButton", "Keluar", 1560, 6720, 1335, 375},
-    {"printStatementButton", "Cetak Data", 1560, 7080, 1335, 375},
-    {"printWindowButton", "Cetak Form", 240, 7080, 1215, 375},
+constexpr ButtonRow kButtons[] = {
+    {Button::Compute, "computeButton", "Kira", 3000, 6720, 975, 375, &CalculatorWindow::compute},
+    {Button::Author, "authorButton", "Pengarang", 240, 6720, 1215, 375, &CalculatorWindow::showAuthor},
+    {Button::Clear, "clearButton", "Padam", 3000, 7080, 975, 375, &CalculatorWindow::clearFields},
+    {Button::Leave, "leaveButton", "Keluar", 1560, 6720, 1335, 375, &CalculatorWindow::leaveRequested},
+    {Button::PrintStatement, "printStatementButton", "Cetak Data", 1560, 7080, 1335, 375,
+     &CalculatorWindow::printStatementRequested},
+    {Button::PrintWindow, "printWindowButton", "Cetak Form", 240, 7080, 1215, 375,
+     &CalculatorWindow::printWindowRequested},
 };
 // clang-format on
+
+constexpr bool buttonRowsFollowTheButtons()
+{
+    for (std::size_t i = 0; i < std::size(kButtons); ++i)
+        if (kButtons[i].button != Button(i))
+            return false;
+    return true;
+}
+static_assert(buttonRowsFollowTheButtons(), "one row a button, in the order of Button");
 
 } // namespace
 
@@ -128,24 +137,24 @@ CalculatorWindow::CalculatorWindow()
 
 void CalculatorWindow::createLabels()
 {
-    for (const LabelLayout &row : kLabels) {
-        auto *label = new QLabel(QString::fromUtf8(row.caption), this);
-        label->setObjectName(QString::fromLatin1(row.name));
+    for (const auto &[text, box] : windowLabels()) {
+        auto *label = new QLabel(QString::fromUtf8(text), this);
+        label->setObjectName(QString::fromLatin1(box.name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(ui::twipsRect(row.left, row.top, row.width, row.height));
+        label->setGeometry(ui::twipsRect(box.left, box.top, box.width, box.height));
         label->setAutoFillBackground(true);
         label->setBackgroundRole(QPalette::Button);
         label->setForegroundRole(QPalette::WindowText);
         label->setCursor(Qt::ArrowCursor);
         QPalette pal = label->palette();
         pal.setColor(QPalette::WindowText,
-                     row.colour == kDefaultText ? pal.color(QPalette::ButtonText) : QColor::fromRgb(row.colour));
+                     box.colour == kButtonTextColour ? pal.color(QPalette::ButtonText) : QColor::fromRgb(box.colour));
         label->setPalette(pal);
-        if (row.font == LabelLayout::Bold)
+        if (box.face == LabelFace::Heading)
             label->setFont(ui::fonts::face(QStringLiteral("MS Sans Serif"), 8.25, true));
-        else if (row.font == LabelLayout::SmallArial)
+        else if (box.face == LabelFace::Small)
             label->setFont(ui::fonts::face(QStringLiteral("Arial"), 6.75));
         label->lower();
     }
@@ -173,22 +182,16 @@ void CalculatorWindow::createFields()
 
 void CalculatorWindow::createButtons()
 {
-    for (int i = 0; i < 6; ++i) {
-        const ButtonLayout &row = kButtons[i];
+    for (const ButtonRow &row : kButtons) {
         auto *b = new QPushButton(QString::fromLatin1(row.caption), this);
         b->setObjectName(QString::fromLatin1(row.name));
         b->setGeometry(ui::twipsRect(row.left, row.top, row.width, row.height));
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setCursor(Qt::ArrowCursor);
-        m_buttons[static_cast<std::size_t>(i)] = b;
+        connect(b, &QPushButton::clicked, this, row.clicked);
+        m_buttons.push_back(b);
     }
-    connect(button(Button::Compute), &QPushButton::clicked, this, &CalculatorWindow::compute);
-    connect(button(Button::Author), &QPushButton::clicked, this, &CalculatorWindow::showAuthor);
-    connect(button(Button::Clear), &QPushButton::clicked, this, &CalculatorWindow::clearFields);
-    connect(button(Button::Leave), &QPushButton::clicked, this, &CalculatorWindow::leaveRequested);
-    connect(button(Button::PrintStatement), &QPushButton::clicked, this, &CalculatorWindow::printStatementRequested);
-    connect(button(Button::PrintWindow), &QPushButton::clicked, this, &CalculatorWindow::printWindowRequested);
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent *event)

@@ -13,6 +13,7 @@
 #include "ui/toplevelwindow.h"
 
 #include <array>
+#include <vector>
 
 class QPushButton;
 
@@ -29,7 +30,8 @@ class CalculatorWindow final : public ui::TopLevelWindow {
 public:
     static constexpr const char *Name = "calculator";
 
-    // The six buttons, in their tab order.
+    // The buttons, in their tab order (each a row of the window's table of
+    // buttons).
     enum class Button { Compute, Author, Clear, Leave, PrintStatement, PrintWindow };
 
     CalculatorWindow();
@@ -66,7 +68,7 @@ private:
     void createButtons();
 
     std::array<field::AmountField *, calculator::kFieldCount> m_fields{};
-    std::array<QPushButton *, 6> m_buttons{};
+    std::vector<QPushButton *> m_buttons;
     ui::Announcer *m_announcer;
 };
 

@@ -4,12 +4,12 @@
 #pragma once
 
 // The calculator's fields, one row each: where the window puts a field and
-// how it looks, what a screen reader calls it, what the computation does with
-// it and what the statement prints beside it. The window, the computation
-// and the statement all walk this one table, so a new field is one row here
-// (and an enumerator of Field), plus its layout numbers: its place below, its
-// label's place in the window's label table.
+// its label and how they look, what a screen reader calls it, what the
+// computation does with it and what the statement prints beside it. The
+// window, the computation and the statement all walk this one table, so a
+// new field is one row here (and an enumerator of Field).
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -82,6 +82,24 @@ inline constexpr std::uint32_t kSpendingColour = 0xC0FFFF;
 inline constexpr std::uint32_t kResultColour = 0x00FF00;
 inline constexpr std::uint32_t kZakatColour = 0x00C000;
 
+// The face a label is shown in: the window's, the bold of a heading, or the
+// small Arial of a note.
+enum class LabelFace { Window, Heading, Small };
+
+// A label's colour that is the system's button-text colour, not a fixed one.
+inline constexpr std::uint32_t kButtonTextColour = 0xFFFFFFFF;
+
+// Where the window puts a label, and how it looks.
+struct LabelBox {
+    const char *name = nullptr;                   // the window's object name; none: no label
+    int left = 0, top = 0, width = 0, height = 0; // twips in the window
+    std::uint32_t colour = 0;                     // 0xRRGGBB, or kButtonTextColour
+    LabelFace face = LabelFace::Window;
+};
+
+// A field's caption has at most this many lines, each a label of its own.
+inline constexpr std::size_t kMaxCaptionLines = 3;
+
 struct FieldRow {
     Field field;
     Role role;
@@ -96,6 +114,8 @@ struct FieldRow {
     bool keepsSelection;     // highlighted while another control has the focus
     bool penPointer;         // the pen pointer instead of the text pointer
     const char *printed;     // the statement's label before its " = "
+    // The labels of the caption's lines, in order; one a line.
+    LabelBox labels[kMaxCaptionLines];
 };
 
 // In the order of Field. Within a section the statement prints the rows in
@@ -104,34 +124,63 @@ struct FieldRow {
 // clang-format off
 inline constexpr FieldRow kFields[] = {
     {Field::Salary, Role::Income, "salaryField", 2400, 240, 1575, kIncomeColour, "",
-     "Gaji", kIncomeHeading, true, true, "  Gaji"},
+     "Gaji", kIncomeHeading, true, true, "  Gaji",
+     {{"salaryLabel", 360, 240, 1095, 255, 0x000000}}},
+
     {Field::Allowances, Role::Income, "allowancesField", 2400, 600, 1575, kIncomeColour, "",
-     "Elaun", kIncomeHeading, true, false, "  Elaun"},
+     "Elaun", kIncomeHeading, true, false, "  Elaun",
+     {{"allowancesLabel", 360, 600, 1095, 255, 0x000000}}},
+
     {Field::Bonus, Role::Income, "bonusField", 2400, 960, 1575, kIncomeColour, " ",
-     "Bonus", kIncomeHeading, true, false, "  Bonus"},
+     "Bonus", kIncomeHeading, true, false, "  Bonus",
+     {{"bonusLabel", 360, 960, 1095, 255, 0x400040}}},
+
     {Field::Oneself, Role::Spending, "oneselfField", 2400, 1920, 1575, kSpendingColour, "",
-     "Diri", kSpendingHeading, false, false, "  Diri"},
+     "Diri", kSpendingHeading, false, false, "  Diri",
+     {{"oneselfLabel", 360, 1920, 735, 255, kButtonTextColour}}},
+
     {Field::Spouse, Role::Spending, "spouseField", 2400, 2280, 1575, kSpendingColour, " ",
-     "Isteri", kSpendingHeading, false, false, "  Isteri"},
+     "Isteri", kSpendingHeading, false, false, "  Isteri",
+     {{"spouseLabel", 360, 2280, 735, 255, kButtonTextColour}}},
+
     {Field::Children, Role::Spending, "childrenField", 2400, 2640, 1575, kSpendingColour, " ",
-     "Anak-anak", kSpendingHeading, false, false, "  Anak-anak"},
+     "Anak-anak", kSpendingHeading, false, false, "  Anak-anak",
+     {{"childrenLabel", 360, 2640, 975, 255, kButtonTextColour}}},
+
     {Field::GiftsToParents, Role::Spending, "giftsToParentsField", 2400, 3000, 1575, kSpendingColour, " ",
-     "Pemberian Ibu bapa", kSpendingHeading, false, false, "  Pemberian Ibu-bapa"},
+     "Pemberian Ibu bapa", kSpendingHeading, false, false, "  Pemberian Ibu-bapa",
+     {{"giftsToParentsLabel", 360, 3000, 1575, 255, kButtonTextColour}}},
+
     {Field::Epf, Role::Spending, "epfField", 2400, 3360, 1575, kSpendingColour, " ",
-     "Caruman KWSP", kSpendingHeading, false, false, "  Caruman KWSP"},
+     "Caruman KWSP", kSpendingHeading, false, false, "  Caruman KWSP",
+     {{"epfLabel", 360, 3360, 1695, 255, kButtonTextColour}}},
+
     {Field::TabungHaji, Role::Spending, "tabungHajiField", 2400, 3720, 1575, kSpendingColour, " ",
-     "Caruman Tabung Haji", kSpendingHeading, false, false, "  Caruman Tabung Haji"},
+     "Caruman Tabung Haji", kSpendingHeading, false, false, "  Caruman Tabung Haji",
+     {{"tabungHajiLabel", 360, 3720, 1695, 255, kButtonTextColour}}},
+
     {Field::PaidByInstitution, Role::Spending, "paidByInstitutionField", 2760, 4080, 1220, kSpendingColour, " ",
      "Caruman kepada institusi / koperasi\nyang telah memberi zakat bagi pihak\nahli.", kSpendingHeading,
-     false, false, "Caruman kpd institusi yg mbayar zakat utk ahli"},
+     false, false, "Caruman kpd institusi yg mbayar zakat utk ahli",
+     {{"paidByInstitutionLabel", 120, 4080, 2535, 255, kButtonTextColour},
+      {"paidByInstitutionSecondLine", 120, 4320, 2775, 255, kButtonTextColour},
+      {"paidByInstitutionLastLine", 120, 4560, 855, 255, kButtonTextColour}}},
+
     {Field::TotalIncome, Role::TotalIncome, "totalIncomeField", 2400, 1320, 1575, kResultColour, " ",
-     "JUMLAH", kIncomeHeading, false, false, "  JUMLAH "},
+     "JUMLAH", kIncomeHeading, false, false, "  JUMLAH ",
+     {{"totalIncomeLabel", 360, 1320, 1335, 255, 0x0000C0}}},
+
     {Field::TotalSpending, Role::TotalSpending, "totalSpendingField", 2400, 4753, 1575, kResultColour, " ",
-     "JUMLAH", kSpendingHeading, false, false, "JUMLAH"},
+     "JUMLAH", kSpendingHeading, false, false, "JUMLAH",
+     {{"totalSpendingLabel", 1320, 4800, 975, 255, 0x0000FF}}},
+
     {Field::NetIncome, Role::NetIncome, "netIncomeField", 2400, 5760, 1575, kResultColour, "",
-     "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", "", false, false, "    RM2961.98) maka tidak dikenakan zakat"},
+     "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", "", false, false, "    RM2961.98) maka tidak dikenakan zakat",
+     {{"netIncomeHeading", 0, 5160, 4455, 255, 0x0000C0, LabelFace::Heading}}},
+
     {Field::Zakat, Role::Zakat, "zakatField", 2640, 6210, 1350, kZakatColour, "",
-     "Zakat Yang Wajib Dibayar", "JUMLAH YANG DIKENAKAN ZAKAT", false, false, "   JUMLAH YANG KENA ZAKAT"},
+     "Zakat Yang Wajib Dibayar", "JUMLAH YANG DIKENAKAN ZAKAT", false, false, "   JUMLAH YANG KENA ZAKAT",
+     {{"zakatHeading", 240, 6120, 2415, 255, 0x0000C0, LabelFace::Heading}}},
 };
 // clang-format on
 
@@ -183,6 +232,19 @@ constexpr std::string_view captionLine(Field f, int n)
     }
     return rest.substr(0, rest.find('\n'));
 }
+
+constexpr bool eachCaptionLineHasOneLabel()
+{
+    for (const FieldRow &row : kFields) {
+        const std::size_t lines =
+            static_cast<std::size_t>(std::count(row.caption.begin(), row.caption.end(), '\n')) + 1;
+        for (std::size_t n = 0; n < kMaxCaptionLines; ++n)
+            if ((row.labels[n].name != nullptr) != (n < lines))
+                return false;
+    }
+    return true;
+}
+static_assert(eachCaptionLineHasOneLabel(), "one label a line of the caption");
 
 using FieldTexts = std::array<std::string, kFieldCount>;
 
