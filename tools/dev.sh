@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 case "$mode" in run|check|test|windows) ;; *) echo "usage: $0 run|check|test|windows" >&2; exit 2 ;; esac
 
-build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev libcups2-dev
+build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins libgl-dev libxcb1-dev libcups2-dev
   fonts-liberation fonts-urw-base35 fonts-dejavu-core fonts-wine)
 test_pkgs=(fonts-liberation2 libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev xvfb openbox xdotool xclip wmctrl
   x11-utils imagemagick at-spi2-core python3-pyatspi dbus python3 poppler-utils cups cups-client

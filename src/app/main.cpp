@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "app/screenflow.h"
+#include "language/language.h"
+#include "language/translators.h"
 #include "platform/platform.h"
 #include "settings/settingsstore.h"
 #include "ui/fonts.h"
@@ -11,6 +13,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +29,18 @@ void sayNoDisplay(const QString &why)
                  "telvora: tiada paparan untuk menunjukkan tetingkap (%s); "
                  "no display found: %s, so there is nothing to show the windows on\n",
                  qPrintable(why), qPrintable(why));
+}
+
+// A language the user asked for that the program does not speak: told,
+// and the program goes on in Malay.
+void sayUnknownLanguage(const std::string &code)
+{
+    const QString line = QCoreApplication::translate(
+        "main", "telvora: tiada bahasa \"%1\" dalam program ini; Bahasa Melayu digunakan (bahasa yang ada: %2)");
+    QStringList codes;
+    for (const auto &row : telvora::language::kLanguages)
+        codes.append(QString::fromUtf8(row.code.data(), static_cast<qsizetype>(row.code.size())));
+    std::fprintf(stderr, "%s\n", qPrintable(line.arg(QString::fromStdString(code), codes.join(QStringLiteral(", ")))));
 }
 
 // While the application object is made, Qt's messages are held back: when
@@ -87,6 +103,11 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, [] { telvora::ui::fonts::registerSubstitutes(); });
 
     const auto settings = telvora::settings::makeUserSettingsStore();
+    const auto choice = telvora::language::chooseLanguage(
+        std::nullopt, telvora::language::languageSetting(*settings, telvora::platform::executableName()).toStdString());
+    const telvora::language::Translators translators(choice.code);
+    if (choice.unknown)
+        sayUnknownLanguage(*choice.unknown);
     telvora::app::ScreenFlow flow(
         {*settings, {}, telvora::platform::programDirectory(), telvora::platform::executableName()});
     flow.start();

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "base/translatable.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,9 @@ inline constexpr ProgramVersion kVersion{};
 inline constexpr std::string_view kTitle = "Telvora";
 
 // "Version " followed by major.minor.revision in plain decimal.
-std::string versionText(const ProgramVersion &v);
+// The version's words, "%1" its numbers; the splash shows them translated.
+inline constexpr const char *kVersionWords = QT_TRANSLATE_NOOP("telvora::splash::SplashWindow", "Version %1");
+
+std::string versionText(const ProgramVersion &v, std::string_view words = kVersionWords);
 
 } // namespace telvora::base

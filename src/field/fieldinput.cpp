@@ -335,22 +335,21 @@ void AmountField::contextMenuEvent(QContextMenuEvent *event)
         action->setShortcut(QKeySequence(key));
         action->setEnabled(enabled);
     };
-    add(QStringLiteral("&Buat Asal"), QKeySequence::Undo, editable && isUndoAvailable(), &AmountField::undo);
-    add(QStringLiteral("Buat S&emula"), QKeySequence::Redo, editable && isRedoAvailable(), &AmountField::redo);
+    add(tr("&Buat Asal"), QKeySequence::Undo, editable && isUndoAvailable(), &AmountField::undo);
+    add(tr("Buat S&emula"), QKeySequence::Redo, editable && isRedoAvailable(), &AmountField::redo);
     menu.addSeparator();
-    add(QStringLiteral("&Potong"), QKeySequence::Cut, editable && hasSelectedText(), &AmountField::cut);
-    add(QStringLiteral("&Salin"), QKeySequence::Copy, hasSelectedText(), &AmountField::copy);
-    add(QStringLiteral("&Tampal"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
+    add(tr("&Potong"), QKeySequence::Cut, editable && hasSelectedText(), &AmountField::cut);
+    add(tr("&Salin"), QKeySequence::Copy, hasSelectedText(), &AmountField::copy);
+    add(tr("&Tampal"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
         &AmountField::paste);
     // A deletion from the menu is a step of undo of its own.
-    add(QStringLiteral("&Hapus"), QKeySequence::Delete, editable && hasSelectedText(), [this] {
+    add(tr("&Hapus"), QKeySequence::Delete, editable && hasSelectedText(), [this] {
         deleteSelection();
         m_text.separate();
     });
     menu.addSeparator();
     const bool allSelected = selectionStart() == 0 && selectionEnd() == m_text.size();
-    add(QStringLiteral("Pilih Se&mua"), QKeySequence::SelectAll, !m_text.text().isEmpty() && !allSelected,
-        &AmountField::selectAll);
+    add(tr("Pilih Se&mua"), QKeySequence::SelectAll, !m_text.text().isEmpty() && !allSelected, &AmountField::selectAll);
     menu.exec(event->globalPos());
 }
 

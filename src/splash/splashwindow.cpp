@@ -106,7 +106,8 @@ SplashWindow::SplashWindow()
 
 void SplashWindow::start()
 {
-    m_version->setText(QString::fromStdString(base::versionText(base::kVersion)));
+    m_version->setText(
+        QString::fromStdString(base::versionText(base::kVersion, tr(base::kVersionWords).toStdString())));
     m_title->setText(QString::fromUtf8(base::kTitle));
     // The window has no caption; a screen reader names it by the title and
     // the version, which are too short for it to read as the window's text.

@@ -25,14 +25,14 @@ ThankYouWindow::ThankYouWindow()
 {
     setObjectName(QString::fromLatin1(Name));
     ui::readAsDialog(this);
-    setWindowTitle(QStringLiteral("Terima Kasih"));
+    setWindowTitle(tr("Terima Kasih"));
     setFont(ui::fonts::defaultFont());
     setCursor(ui::iconCursor(QStringLiteral(":/telvora/thankyou-pointer.ico")));
 
     auto *menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("menuBar"));
     menu->setNativeMenuBar(false);
-    QAction *quit = menu->addAction(QStringLiteral("Keluar"));
+    QAction *quit = menu->addAction(tr("Keluar"));
     quit->setObjectName(QStringLiteral("quitAction"));
     ui::readAsMenu(quit);
     connect(quit, &QAction::triggered, this, &ThankYouWindow::endRequested);
@@ -53,7 +53,7 @@ ThankYouWindow::ThankYouWindow()
     setGeometry(client.x(), client.y() - menuHeight, client.width(), client.height() + menuHeight);
     setFixedSize(size());
 
-    auto *memory = new QLabel(QStringLiteral("Sweet memory"), area);
+    auto *memory = new QLabel(tr("Sweet memory"), area);
     memory->setObjectName(QStringLiteral("memoryLabel"));
     memory->setTextFormat(Qt::PlainText);
     memory->setGeometry(ui::twipsRect(1080, 1440, 2295, 375));

@@ -215,11 +215,20 @@ TipEncoding TipBook::currentEncoding() const
     return !tip || isValidUtf8(*tip) ? TipEncoding::Utf8 : TipEncoding::Windows1252;
 }
 
-std::string missingFileText()
+std::string missingFileText(std::string_view words)
 {
-    return std::string("That the ") + kTipFileName + " file was not found? " + "\r\n" + "\r\n"
-           + "Create a text file named " + kTipFileName + " using NotePad with 1 tip per line. "
-           + "Then place it in the same directory as the application. ";
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words.substr(i, 2) == "%1") {
+            text += kTipFileName;
+            ++i;
+        } else if (words[i] == '\n') {
+            text += "\r\n";
+        } else {
+            text += words[i];
+        }
+    }
+    return text;
 }
 
 } // namespace telvora::tips

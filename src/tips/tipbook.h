@@ -6,6 +6,8 @@
 // The tips of the tip window: the list read from the tip file and the
 // position of the tip on show. Plain C++; the window decodes and shows.
 
+#include "base/translatable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -96,7 +98,13 @@ private:
 // The number of tips in a file's bytes, by the rule above.
 std::size_t countTips(std::string_view bytes);
 
-// The text shown in place of a tip when the tip file is missing.
-std::string missingFileText();
+// The text shown in place of a tip when the tip file is missing, "%1" the
+// tip file's name and its line breaks those of a tip file (CR LF); the tip
+// window shows it translated.
+inline constexpr const char *kMissingFileWords = QT_TRANSLATE_NOOP(
+    "telvora::tips::TipWindow", "That the %1 file was not found? \n\nCreate a text file named %1 using NotePad "
+                                "with 1 tip per line. Then place it in the same directory as the application. ");
+
+std::string missingFileText(std::string_view words = kMissingFileWords);
 
 } // namespace telvora::tips
