@@ -20,15 +20,55 @@
 
 namespace {
 
+// Why there is nothing to show the windows on, in both languages of the
+// line that says so. Names of variables, platforms and displays stay as
+// they are written.
+struct NoDisplayReason {
+    QString malay;
+    QString english;
+};
+
+NoDisplayReason variableNotSet(const QString &variable)
+{
+    return {QStringLiteral("pembolehubah %1 tidak ditetapkan").arg(variable),
+            QStringLiteral("%1 is not set").arg(variable)};
+}
+
+NoDisplayReason notOpened(const telvora::platform::DisplayAttempt &attempt)
+{
+    using Kind = telvora::platform::DisplayAttempt::Kind;
+    switch (attempt.kind) {
+    case Kind::PlatformOption:
+        return {QStringLiteral("platform \"%1\" tidak dapat dimulakan").arg(attempt.name),
+                QStringLiteral("the platform \"%1\" could not be started").arg(attempt.name)};
+    case Kind::PlatformVariable:
+        return {QStringLiteral("platform \"%1\" (QT_QPA_PLATFORM) tidak dapat dimulakan").arg(attempt.name),
+                QStringLiteral("the platform \"%1\" (QT_QPA_PLATFORM) could not be started").arg(attempt.name)};
+    case Kind::XDisplay:
+        return {QStringLiteral("paparan X \"%1\" (DISPLAY) tidak dapat dibuka").arg(attempt.name),
+                QStringLiteral("the X display \"%1\" (DISPLAY) could not be opened").arg(attempt.name)};
+    case Kind::WaylandDisplay:
+        break;
+    }
+    return {QStringLiteral("paparan Wayland \"%1\" (WAYLAND_DISPLAY) tidak dapat dibuka").arg(attempt.name),
+            QStringLiteral("the Wayland display \"%1\" (WAYLAND_DISPLAY) could not be opened").arg(attempt.name)};
+}
+
+NoDisplayReason noScreen(const QString &platform)
+{
+    return {QStringLiteral("platform \"%1\" tidak mempunyai skrin").arg(platform),
+            QStringLiteral("the platform \"%1\" has no screen").arg(platform)};
+}
+
 // The line that says there is nothing to show the windows on, and why: in
 // Malay, as the rest of the program speaks, then in English for whoever
-// reads a log. The reason itself names variables and platforms.
-void sayNoDisplay(const QString &why)
+// reads a log.
+void sayNoDisplay(const NoDisplayReason &why)
 {
     std::fprintf(stderr,
                  "telvora: tiada paparan untuk menunjukkan tetingkap (%s); "
                  "no display found: %s, so there is nothing to show the windows on\n",
-                 qPrintable(why), qPrintable(why));
+                 qPrintable(why.malay), qPrintable(why.english));
 }
 
 // A language the user asked for that the program does not speak: told,
@@ -55,7 +95,7 @@ struct HeldMessage {
     QString text;
 };
 std::vector<HeldMessage> g_held;
-QString g_whyNoDisplay;
+NoDisplayReason g_whyNoDisplay;
 
 void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -84,14 +124,22 @@ int main(int argc, char *argv[])
     telvora::platform::markRunning();
     // Qt would abort with advice to reinstall; one plain line says why.
     if (const auto missing = telvora::platform::missingDisplay(argc, argv)) {
-        sayNoDisplay(QStringLiteral("%1 is not set").arg(missing->where));
+        sayNoDisplay(variableNotSet(missing->where));
         return 1;
     }
-    g_whyNoDisplay = telvora::platform::displayNotOpened(argc, argv);
+    g_whyNoDisplay = notOpened(telvora::platform::displayAttempt(argc, argv));
     telvora::platform::preferX11(argc, argv);
     const QtMessageHandler qtHandler = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    // A platform that starts without a screen (the framebuffer's, with no
+    // frame buffer to open) would abort at the first window; what it said
+    // on the way is of no more use than the line that says why.
+    if (QGuiApplication::screens().isEmpty()) {
+        g_held.clear();
+        sayNoDisplay(noScreen(QGuiApplication::platformName()));
+        return 1;
+    }
     sendHeldMessages(qtHandler ? qtHandler : qInstallMessageHandler(nullptr));
     // Windows come and go by the program's own rule: it ends when no window
     // of it is open (the splash's closing sequence briefly shows none).

@@ -173,19 +173,17 @@ void preferX11(int argc, char **argv)
 #endif
 }
 
-QString displayNotOpened(int argc, char **argv)
+DisplayAttempt displayAttempt(int argc, char **argv)
 {
+    using Kind = DisplayAttempt::Kind;
     for (int i = 1; i + 1 < argc; ++i)
         if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return QStringLiteral("the platform \"%1\" could not be started").arg(QString::fromLocal8Bit(argv[i + 1]));
+            return {Kind::PlatformOption, QString::fromLocal8Bit(argv[i + 1])};
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return QStringLiteral("the platform \"%1\" (QT_QPA_PLATFORM) could not be started")
-            .arg(qEnvironmentVariable("QT_QPA_PLATFORM"));
+        return {Kind::PlatformVariable, qEnvironmentVariable("QT_QPA_PLATFORM")};
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-        return QStringLiteral("the X display \"%1\" (DISPLAY) could not be opened")
-            .arg(qEnvironmentVariable("DISPLAY"));
-    return QStringLiteral("the Wayland display \"%1\" (WAYLAND_DISPLAY) could not be opened")
-        .arg(qEnvironmentVariable("WAYLAND_DISPLAY"));
+        return {Kind::XDisplay, qEnvironmentVariable("DISPLAY")};
+    return {Kind::WaylandDisplay, qEnvironmentVariable("WAYLAND_DISPLAY")};
 }
 
 std::optional<base::Failure> missingDisplay(int argc, char **argv)

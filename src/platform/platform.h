@@ -44,15 +44,21 @@ QString programDirectory();
 QString executableName();
 
 // Before the application object exists: no display to show the windows on
-// fails, naming the variable that is not set (main() says it in English, on
-// the terminal, where the shell speaks it); Qt's
-// own -platform option and QT_QPA_PLATFORM choose another platform and skip
-// the check.
+// fails, naming the variable that is not set (main() says so on the
+// terminal); Qt's own -platform option and QT_QPA_PLATFORM choose another
+// platform and skip the check.
 std::optional<base::Failure> missingDisplay(int argc, char **argv);
-// Why the display could not be opened, when the application object finds
-// none after all, in the words of the line main() prints: the platform the
-// user chose, or the X display DISPLAY names (or WAYLAND_DISPLAY's).
-QString displayNotOpened(int argc, char **argv);
+// What the application object is to open, for telling why it found no
+// display after all: the platform the user chose (by Qt's -platform option
+// or by QT_QPA_PLATFORM), else the X display DISPLAY names, else the
+// Wayland display WAYLAND_DISPLAY names. `name` is the platform's or the
+// display's.
+struct DisplayAttempt {
+    enum class Kind { PlatformOption, PlatformVariable, XDisplay, WaylandDisplay };
+    Kind kind;
+    QString name;
+};
+DisplayAttempt displayAttempt(int argc, char **argv);
 
 // Ends the program as its last window closing would (the event loop
 // returns and everything is released) on SIGTERM, SIGINT and SIGHUP. Call

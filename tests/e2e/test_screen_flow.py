@@ -215,6 +215,10 @@ def without_a_display_one_line_says_so():
             h.check(len(err) == 1 and err[0].startswith("telvora: tiada paparan untuk menunjukkan tetingkap (")
                     and "; no display found: " in err[0] and named in err[0],
                     "%s: stderr %r" % (what, err))
+            malay = err[0].partition(" tetingkap (")[2].partition("); no display found: ")[0] if err else ""
+            english = [w for w in (" is not set", " could not", " has no ", "the platform", " display \"")
+                       if w in malay]
+            h.check(malay and not english, "%s: the Malay half %r says %r" % (what, malay, english))
             h.check(not [f for f in os.listdir(runtime) if f.startswith("core")], "%s: a core was left" % what)
     finally:
         shutil.rmtree(runtime, ignore_errors=True)
