@@ -23,6 +23,7 @@ struct PrintFailure {
         CannotStart,
         PrintingFailed,
         NotSent,
+        FileNotSaved, // `printer` is the file's path, `why` the system's reason
     };
     Kind kind;
     QString printer = {}; // the printer's name, where it is known

@@ -57,6 +57,8 @@ QString failureText(const PrintFailure &failure)
         return QStringLiteral("Sistem pencetak tidak dapat menamakan pencetak lalai: %1").arg(why);
     case Kind::DefaultNotDescribed:
         return QStringLiteral("Sistem pencetak tidak dapat memberi butiran pencetak lalai: %1").arg(why);
+    case Kind::FileNotSaved:
+        return QStringLiteral("Fail \"%1\" tidak dapat disimpan: %2").arg(printer, why);
     case Kind::Refused:
         return QStringLiteral("Pencetak \"%1\" menolak dokumen: %2").arg(printer, why);
     }

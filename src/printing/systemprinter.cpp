@@ -9,7 +9,6 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +16,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <atomic>
@@ -139,6 +139,10 @@ constexpr qsizetype kPartBytes = qsizetype{1} << 20;
 // or stops answering is reported within seconds; Qt's CUPS engine drops the
 // submission's result and blocks while it waits. Elsewhere the document goes
 // through Qt's native printing.
+//
+// A PDF file the user asked for is written through QSaveFile: it appears
+// whole once the last page is drawn, or not at all, and a file of that name
+// that was there stays as it was until then.
 class SystemPrinter final : public Printer, private PageSink {
 public:
     explicit SystemPrinter(QString pdfFile) : m_pdfFile(std::move(pdfFile)) {}
@@ -188,13 +192,17 @@ private:
     PrintFailure fail(Kind kind);
     bool deviceFailed() const
     {
-        return m_printer && m_printer->printerState() == QPrinter::Error;
+        return (m_printer && m_printer->printerState() == QPrinter::Error)
+               || (m_file && m_file->error() != QFileDevice::NoError);
     }
+    // The file's failure, with the system's reason; drops the document.
+    PrintFailure fileFailure();
     double advance(char32_t c);
     void release();
 
     QString m_pdfFile;
-    QString m_name; // the printer's name, for the messages
+    std::unique_ptr<QSaveFile> m_file; // what the PDF is written to, when it goes to a file
+    QString m_name;                    // the printer's name, for the messages
 #if defined(TELVORA_HAVE_CUPS)
     std::optional<cups::Destination> m_queue; // where the document goes, when it goes to CUPS
     std::unique_ptr<PendingBytes> m_drawn;    // the PDF drawn for it, not yet sent
@@ -221,6 +229,13 @@ PrintFailure SystemPrinter::fail(Kind kind)
     return {kind, m_name};
 }
 
+PrintFailure SystemPrinter::fileFailure()
+{
+    PrintFailure failure{Kind::FileNotSaved, m_pdfFile, m_file ? m_file->errorString() : QString()};
+    abortDocument();
+    return failure;
+}
+
 void SystemPrinter::openPdf(std::unique_ptr<QPdfWriter> writer, const std::optional<QPageLayout> &layout)
 {
     m_pdf = std::move(writer);
@@ -236,7 +251,10 @@ std::optional<Setback> SystemPrinter::openDevice()
         return std::nullopt;
     if (!m_pdfFile.isEmpty()) {
         m_name = m_pdfFile;
-        openPdf(std::make_unique<QPdfWriter>(m_pdfFile), std::nullopt);
+        // Opened only once the pages are drawn: a long statement the user
+        // declines leaves nothing behind.
+        m_file = std::make_unique<QSaveFile>(m_pdfFile);
+        openPdf(std::make_unique<QPdfWriter>(m_file.get()), std::nullopt);
     } else {
 #if defined(TELVORA_HAVE_CUPS)
         const auto answer = whileBusy<std::variant<cups::Destination, PrintFailure>>(
@@ -297,6 +315,8 @@ std::optional<Setback> SystemPrinter::beginPainting()
         m_job = std::get<std::shared_ptr<cups::Job>>(*started);
     }
 #endif
+    if (m_file && !m_file->isOpen() && !m_file->open(QIODevice::WriteOnly))
+        return fileFailure();
     if (!m_painter.begin(m_device))
         return fail(Kind::CannotStart);
     m_painter.setFont(m_font);
@@ -353,6 +373,8 @@ std::optional<Setback> SystemPrinter::layOut(const std::vector<PrintLine> &lines
     m_drawing = draw;
     const auto pages = layOutPages(
         lines, m_metrics, [this](char32_t c) { return advance(c); }, *this);
+    if (m_file && m_file->error() != QFileDevice::NoError)
+        return fileFailure();
     if (deviceFailed())
         return fail(Kind::PrintingFailed);
 #if defined(TELVORA_HAVE_CUPS)
@@ -425,6 +447,13 @@ std::optional<Setback> SystemPrinter::endDocument()
 #else
     const bool ok = m_painter.end() && !deviceFailed();
 #endif
+    if (m_file) {
+        m_pdf.reset(); // the document is complete
+        if (!ok || !m_file->commit())
+            return fileFailure();
+        release();
+        return std::nullopt;
+    }
     if (!ok) {
         abortDocument();
         return PrintFailure{Kind::NotSent, name};
@@ -456,12 +485,11 @@ void SystemPrinter::abortDocument()
         if (m_printer)
             m_printer->abort();
         m_painter.end();
-        // A PDF file is whole or not there.
-        if (m_pdf && !m_pdfFile.isEmpty()) {
-            m_pdf.reset();
-            QFile::remove(m_pdfFile);
-        }
     }
+    // A PDF file is whole or not there: what was drawn of it goes.
+    m_pdf.reset();
+    if (m_file)
+        m_file->cancelWriting();
 #if defined(TELVORA_HAVE_CUPS)
     // A job begun is cancelled: nothing of it is printed. (Once the program
     // ends the job goes with the connection.)
@@ -475,7 +503,8 @@ void SystemPrinter::release()
 {
     m_device = nullptr;
     m_printer.reset();
-    m_pdf.reset();
+    m_pdf.reset(); // before the file it writes to
+    m_file.reset();
 #if defined(TELVORA_HAVE_CUPS)
     m_queue.reset();
     m_job.reset();

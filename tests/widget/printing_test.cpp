@@ -483,9 +483,9 @@ private slots:
             answerYes(w);
             answered = true;
         };
-        // Once the pages are being drawn (the PDF is begun), a click on
-        // "Padam", then the leaving; the turns of the event loop after it
-        // are counted.
+        // Once the pages are being drawn (the question answered: the next
+        // turn of the event loop is the drawing's), a click on "Padam", then
+        // the leaving; the turns of the event loop after it are counted.
         bool cleared = false;
         int turnsAfter = -1;
         QTimer watch;
@@ -495,7 +495,7 @@ private slots:
                 ++turnsAfter;
                 return;
             }
-            if (!answered || QApplication::activeModalWidget() || !QFile::exists(pdf))
+            if (!answered || QApplication::activeModalWidget())
                 return;
             // The keys go to the window in front, as the window manager
             // puts it back once the question is gone.
