@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -126,6 +127,8 @@ ScreenFlow::ScreenFlow(Services services)
 {
     if (!m_services.printer)
         m_services.printer = [] { return printing::makeSystemPrinter(); };
+    if (!m_services.pdfFile)
+        m_services.pdfFile = [](const QString &path) { return printing::makeSystemPrinter(path); };
 }
 
 ScreenFlow::~ScreenFlow()
@@ -203,60 +206,94 @@ void ScreenFlow::openCalculator()
             close(m_calculator);
     });
     connect(window, &calculator::CalculatorWindow::printStatementRequested, this, [this, window] {
-        printFrom(
-            *window,
-            [this, window](printing::Printer &printer) {
-                const auto askFirst = [window](int pages) { return printing::askToPrintPages(window, pages); };
-                const auto stopped = [this] { return m_afterPrint != AfterPrint::Nothing; };
-                return printing::printStatement(printer, calculator::statementLines(window->texts(), base::kAuthorCard),
-                                                askFirst, stopped);
-            },
-            printing::messages::statementSentText());
+        // A long statement the user has said yes to once is not asked about
+        // again when it is kept as a PDF after the printer failed.
+        bool agreed = false;
+        printFrom(*window, {[this, window, &agreed](printing::Printer &printer) {
+                                const auto askFirst = [window, &agreed](int pages) {
+                                    agreed = agreed || printing::askToPrintPages(window, pages);
+                                    return agreed;
+                                };
+                                const auto stopped = [this] { return m_afterPrint != AfterPrint::Nothing; };
+                                return printing::printStatement(
+                                    printer, calculator::statementLines(window->texts(), base::kAuthorCard), askFirst,
+                                    stopped);
+                            },
+                            printing::messages::statementSentText(), printing::messages::statementPdfName(),
+                            &printing::messages::statementSavedText});
     });
     connect(window, &calculator::CalculatorWindow::printWindowRequested, this, [this, window] {
-        printFrom(
-            *window, [window](printing::Printer &printer) { return printing::printWindowImage(printer, *window); },
-            printing::messages::windowImageSentText());
+        printFrom(*window,
+                  {[window](printing::Printer &printer) { return printing::printWindowImage(printer, *window); },
+                   printing::messages::windowImageSentText(), printing::messages::windowImagePdfName(),
+                   &printing::messages::windowImageSavedText});
     });
 }
 
-void ScreenFlow::printFrom(calculator::CalculatorWindow &window,
-                           const std::function<printing::PrintOutcome(printing::Printer &)> &print,
-                           const QString &sentText)
+void ScreenFlow::printFrom(calculator::CalculatorWindow &window, const PrintJob &job)
 {
     // One print at a time: a screen reader can press a button while the
     // windows are answering it during a print.
     if (m_printing)
         return;
+    // Only a document that went is told as sent; one the user declined, or
+    // one stopped as the program ends, goes quietly. A failure's box offers
+    // a PDF file in its stead: the file the user then names (if any).
+    struct Tell {
+        calculator::CalculatorWindow &window;
+        const PrintJob &job;
+        std::optional<QString> operator()(printing::PrintSent) const
+        {
+            window.announce(job.sentText);
+            return std::nullopt;
+        }
+        std::optional<QString> operator()(const printing::PrintSaved &saved) const
+        {
+            // The box is read out as it comes up.
+            printing::showPdfSaved(&window, job.savedText(QDir::toNativeSeparators(saved.path)));
+            return std::nullopt;
+        }
+        std::optional<QString> operator()(printing::PrintDeclined) const { return std::nullopt; }
+        std::optional<QString> operator()(printing::PrintStopped) const { return std::nullopt; }
+        std::optional<QString> operator()(const printing::PrintFailure &failure) const
+        {
+            if (!printing::showPrintFailure(&window, failure))
+                return std::nullopt;
+            return printing::askPdfPath(&window, job.pdfName);
+        }
+    };
+    auto outcome = runPrint(window, job, m_services.printer);
+    while (outcome) {
+        const std::optional<QString> file = std::visit(Tell{window, job}, *outcome);
+        if (!file)
+            return;
+        outcome = runPrint(window, job, [this, path = *file] { return m_services.pdfFile(path); });
+    }
+}
+
+std::optional<printing::PrintOutcome>
+ScreenFlow::runPrint(calculator::CalculatorWindow &window, const PrintJob &job,
+                     const std::function<std::unique_ptr<printing::Printer>()> &makePrinter)
+{
     m_printing = true;
     m_afterPrint = AfterPrint::Nothing;
     const printing::PrintOutcome outcome = [&] {
         const LeaveOnlyWhilePrinting gate(window.button(calculator::CalculatorWindow::Button::Leave));
-        const auto printer = m_services.printer();
-        return print(*printer);
+        const auto printer = makePrinter();
+        return job.print(*printer);
     }();
     m_printing = false;
     switch (std::exchange(m_afterPrint, AfterPrint::Nothing)) {
     case AfterPrint::Leave:
         leaveCalculator();
-        return;
+        return std::nullopt;
     case AfterPrint::Close:
         close(m_calculator);
-        return;
+        return std::nullopt;
     case AfterPrint::Nothing:
         break;
     }
-    // Only a document that went is told as sent; one the user declined, or
-    // one stopped as the program ends, goes quietly.
-    struct Tell {
-        calculator::CalculatorWindow &window;
-        const QString &sentText;
-        void operator()(printing::PrintSent) const { window.announce(sentText); }
-        void operator()(printing::PrintDeclined) const {}
-        void operator()(printing::PrintStopped) const {}
-        void operator()(const printing::PrintFailure &failure) const { printing::showPrintFailure(&window, failure); }
-    };
-    std::visit(Tell{window, sentText}, outcome);
+    return outcome;
 }
 
 void ScreenFlow::openTips()

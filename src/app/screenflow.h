@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace telvora::calculator {
 class CalculatorWindow;
@@ -50,6 +51,9 @@ public:
         std::function<std::unique_ptr<printing::Printer>()> printer;
         QString programDirectory;
         QString executableName;
+        // Makes the printer that keeps one job as the PDF file at the path
+        // the user chose; the system's PDF writer if unset.
+        std::function<std::unique_ptr<printing::Printer>(const QString &path)> pdfFile = {};
     };
 
     explicit ScreenFlow(Services services);
@@ -78,13 +82,26 @@ public:
 private:
     class LeaveOnlyWhilePrinting;
     enum class AfterPrint { Nothing, Leave, Close };
+    // One of the calculator's prints, and how its outcome is told.
+    struct PrintJob {
+        std::function<printing::PrintOutcome(printing::Printer &)> print;
+        QString sentText;                                      // to a screen reader, once sent
+        QString pdfName;                                       // the name a PDF of it starts as
+        std::function<QString(const QString &path)> savedText; // once kept as that file
+    };
 
     void openCalculator();
     // Runs one print of the calculator's, then what the user asked of the
-    // window meanwhile; else tells the print's outcome: a failure in a box,
-    // a document sent as `sentText` to a screen reader.
-    void printFrom(calculator::CalculatorWindow &window,
-                   const std::function<printing::PrintOutcome(printing::Printer &)> &print, const QString &sentText);
+    // window meanwhile; else tells the print's outcome: a failure in a box
+    // that offers to keep the document as a PDF file (and then keeps it so,
+    // told the same way), a document sent as `sentText` to a screen reader,
+    // a file saved in a box.
+    void printFrom(calculator::CalculatorWindow &window, const PrintJob &job);
+    // One run of the print on the printer made; nothing when the window was
+    // left or closed meanwhile (which is then done).
+    std::optional<printing::PrintOutcome>
+    runPrint(calculator::CalculatorWindow &window, const PrintJob &job,
+             const std::function<std::unique_ptr<printing::Printer>()> &makePrinter);
     void openTips();
     // Retires an open window (closing it) and checks for the end.
     template <typename Window> void close(QPointer<Window> &window);

@@ -99,6 +99,15 @@ Qt::WindowType toolWindowType()
 #endif
 }
 
+bool systemFileDialogs()
+{
+#if defined(Q_OS_WIN)
+    return true;
+#else
+    return false;
+#endif
+}
+
 void decorateWithBorderOnly(QWidget *window)
 {
 #if defined(TELVORA_HAVE_XCB)

@@ -33,6 +33,10 @@ Qt::WindowType toolWindowType();
 // own hints as it maps the window.
 void decorateWithBorderOnly(QWidget *window);
 
+// Whether a file is chosen in the system's own dialog (Windows) rather than
+// in Qt's, which speaks the program's language.
+bool systemFileDialogs();
+
 // Gives a window with an empty caption an empty title at the window manager
 // too (Qt would name it after the application). Call before the first show.
 void sendEmptyTitle(QWidget *window);

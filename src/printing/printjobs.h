@@ -7,7 +7,10 @@
 #include "printing/printline.h"
 #include "printing/printoutcome.h"
 
+#include <QString>
+
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -37,7 +40,18 @@ bool askToPrintPages(QWidget *parent, int pages);
 // "Cetak Form": one image of the window as its own job.
 PrintOutcome printWindowImage(Printer &printer, QWidget &window);
 
-// Tells the user, in a plain-text box over `parent`, what went wrong.
-void showPrintFailure(QWidget *parent, const PrintFailure &failure);
+// Tells the user, in a plain-text box over `parent`, what went wrong, and
+// offers to keep the document as a PDF file instead; true when the user
+// chose that ("Simpan PDF…").
+bool showPrintFailure(QWidget *parent, const PrintFailure &failure);
+
+// Asks, in the save dialog over `parent`, where the PDF file goes, starting
+// at `name` in the documents folder; the path (with ".pdf" after a name
+// that lacks it), or nothing when the user cancels. A file that is there is
+// replaced only once the user has said so in the dialog.
+std::optional<QString> askPdfPath(QWidget *parent, const QString &name);
+
+// Tells the user, in a plain-text box over `parent`, that the file is saved.
+void showPdfSaved(QWidget *parent, const QString &text);
 
 } // namespace telvora::printing

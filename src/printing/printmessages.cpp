@@ -27,6 +27,46 @@ QString windowImageSentText()
     return QStringLiteral("Gambar tetingkap dihantar ke pencetak.");
 }
 
+QString savePdfButton()
+{
+    return QStringLiteral("&Simpan PDF…");
+}
+
+QString savePdfTitle()
+{
+    return QStringLiteral("Simpan PDF");
+}
+
+QString pdfFileType()
+{
+    return QStringLiteral("Dokumen PDF (*.pdf)");
+}
+
+QString statementPdfName()
+{
+    return QStringLiteral("Penyata Zakat.pdf");
+}
+
+QString windowImagePdfName()
+{
+    return QStringLiteral("Gambar Kalkulator Zakat.pdf");
+}
+
+QString replacePdfQuestion(const QString &path)
+{
+    return QStringLiteral("Fail \"%1\" sudah ada. Gantikan fail itu?").arg(path);
+}
+
+QString statementSavedText(const QString &path)
+{
+    return QStringLiteral("Penyata disimpan: %1").arg(path);
+}
+
+QString windowImageSavedText(const QString &path)
+{
+    return QStringLiteral("Gambar tetingkap disimpan: %1").arg(path);
+}
+
 QString failureText(const PrintFailure &failure)
 {
     using Kind = PrintFailure::Kind;

@@ -25,4 +25,17 @@ QString windowImageSentText();
 // What the box says of a print that failed.
 QString failureText(const PrintFailure &failure);
 
+// Keeping the document as a PDF file where the printer did not take it:
+// the failure box's button, the save dialog's title and file type, the
+// names the file starts as, the question before a file of the name with
+// ".pdf" added is replaced, and what the user is told once it is saved.
+QString savePdfButton();
+QString savePdfTitle();
+QString pdfFileType();
+QString statementPdfName();
+QString windowImagePdfName();
+QString replacePdfQuestion(const QString &path);
+QString statementSavedText(const QString &path);
+QString windowImageSavedText(const QString &path);
+
 } // namespace telvora::printing::messages

@@ -9,6 +9,8 @@
 
 #include "printing/printfailure.h"
 
+#include <QString>
+
 #include <variant>
 
 namespace telvora::printing {
@@ -16,6 +18,13 @@ namespace telvora::printing {
 // The printer took the whole document.
 struct PrintSent {
     bool operator==(const PrintSent &) const = default;
+};
+
+// The document went, whole, to the PDF file at `path` (the user's own
+// choice of a file in place of a printer).
+struct PrintSaved {
+    QString path;
+    bool operator==(const PrintSaved &) const = default;
 };
 
 // The user chose not to send it (the question before a long statement).
@@ -31,6 +40,6 @@ struct PrintStopped {
 
 // One of the above, or the failure that ended it. Each window that tells
 // an outcome visits every alternative, so a new way to end is told by all.
-using PrintOutcome = std::variant<PrintSent, PrintDeclined, PrintStopped, PrintFailure>;
+using PrintOutcome = std::variant<PrintSent, PrintSaved, PrintDeclined, PrintStopped, PrintFailure>;
 
 } // namespace telvora::printing

@@ -37,7 +37,7 @@ namespace {
 using Kind = PrintFailure::Kind;
 
 // How a step of a print ended when it did not go well: the print's outcome,
-// all but PrintSent.
+// all but PrintSent and PrintSaved.
 using Setback = std::variant<PrintDeclined, PrintStopped, PrintFailure>;
 
 #if defined(Q_OS_WIN)
@@ -158,6 +158,8 @@ public:
         } else {
             setback = printImage(std::get<ImageDocument>(document).image);
         }
+        if (!setback && !m_pdfFile.isEmpty())
+            return PrintSaved{m_pdfFile};
         if (!setback)
             return PrintSent{};
         abortDocument();

@@ -202,6 +202,7 @@ char *toString(const PrintOutcome &outcome)
 {
     struct Name {
         QString operator()(PrintSent) const { return QStringLiteral("sent"); }
+        QString operator()(const PrintSaved &saved) const { return QStringLiteral("saved as %1").arg(saved.path); }
         QString operator()(PrintDeclined) const { return QStringLiteral("declined"); }
         QString operator()(PrintStopped) const { return QStringLiteral("stopped"); }
         QString operator()(const PrintFailure &failure) const
@@ -358,7 +359,7 @@ private slots:
             {TotalSpending, "$5.00"}, {NetIncome, "$4.00"},  {Zakat, "$0.10"}};
         for (const auto &[f, text] : amounts)
             calculator::field(t, f) = text;
-        QCOMPARE(printStatementOf(*printer, t, {}), PrintOutcome(PrintSent{}));
+        QCOMPARE(printStatementOf(*printer, t, {}), PrintOutcome(PrintSaved{pdf}));
 
         const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
         QStringList text;
@@ -399,7 +400,7 @@ private slots:
         const auto printer = makeSystemPrinter(pdf);
         calculator::FieldTexts t;
         t[0] = std::string(300, '7') + "END";
-        QCOMPARE(printStatementOf(*printer, t, {}), PrintOutcome(PrintSent{}));
+        QCOMPARE(printStatementOf(*printer, t, {}), PrintOutcome(PrintSaved{pdf}));
         const QString text = run(QStringLiteral("pdftotext"), {pdf, "-"});
         QVERIFY(text.contains(QStringLiteral("END")));
         QCOMPARE(text.count(QLatin1Char('7')), 300);
@@ -431,7 +432,7 @@ private slots:
             return yes;
         });
         printing = false;
-        QCOMPARE(outcome, yes ? PrintOutcome(PrintSent{}) : PrintOutcome(PrintDeclined{}));
+        QCOMPARE(outcome, yes ? PrintOutcome(PrintSaved{pdf}) : PrintOutcome(PrintDeclined{}));
         QCOMPARE(asked, 1);
         QVERIFY2(pages > printing::kPagesSentWithoutAsking, qPrintable(QString::number(pages)));
         QVERIFY(answeredMeanwhile);
@@ -446,7 +447,7 @@ private slots:
         // The usual statement is never asked about.
         const QString usual = m_dir.filePath(QStringLiteral("usual-%1.pdf").arg(yes));
         QCOMPARE(printStatementOf(*makeSystemPrinter(usual), {}, [&](int) { return ++asked, false; }),
-                 PrintOutcome(PrintSent{}));
+                 PrintOutcome(PrintSaved{usual}));
         QCOMPARE(asked, 1);
         QVERIFY(QFile::exists(usual));
     }
@@ -637,7 +638,7 @@ private slots:
         QCOMPARE(printer->print(lines({{PrintItem::moveTo(1), PrintItem::print(std::string(40, 'a')),
                                         PrintItem::moveTo(10), PrintItem::print("NEXT")},
                                        {PrintItem::print("after")}})),
-                 PrintOutcome(PrintSent{}));
+                 PrintOutcome(PrintSaved{pdf}));
         const QStringList lines = run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}).split('\n');
         QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
         QCOMPARE(lines[0].trimmed(), QString(40, QLatin1Char('a')));
@@ -683,7 +684,7 @@ private slots:
         const auto printer = makeSystemPrinter(pdf);
         QCOMPARE(printer->print(lines(
                      {{PrintItem::print("first"), PrintItem::moveTo(column), PrintItem::print(word.toStdString())}})),
-                 PrintOutcome(PrintSent{}));
+                 PrintOutcome(PrintSaved{pdf}));
         QVERIFY2(face.isTheFaceIn(pdf), qPrintable(face.family));
         double width = 0;
         const QList<WordBox> boxes = wordBoxes(pdf, &width);
@@ -714,7 +715,7 @@ private slots:
         const QString pdf = m_dir.filePath(QStringLiteral("longword.pdf"));
         QCOMPARE(makeSystemPrinter(pdf)->print(
                      lines({{PrintItem::print("x")}, {PrintItem::moveTo(column), PrintItem::print(word)}})),
-                 PrintOutcome(PrintSent{}));
+                 PrintOutcome(PrintSaved{pdf}));
         QVERIFY2(face.isTheFaceIn(pdf), qPrintable(face.family));
         double width = 0;
         const QList<WordBox> boxes = wordBoxes(pdf, &width);
@@ -746,7 +747,7 @@ private slots:
         std::vector<PrintLine> many;
         for (int i = 1; i <= 150; ++i)
             many.push_back({PrintItem::moveTo(20), PrintItem::print("baris " + std::to_string(i))});
-        QCOMPARE(printer->print(lines(many)), PrintOutcome(PrintSent{}));
+        QCOMPARE(printer->print(lines(many)), PrintOutcome(PrintSaved{pdf}));
         QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages:\\s+[23]\\n")));
         const QString text = run(QStringLiteral("pdftotext"), {pdf, "-"});
         QCOMPARE(text.count(QStringLiteral("baris ")), 150);
@@ -764,7 +765,7 @@ private slots:
             std::vector<PrintLine> page;
             for (int i = 1; i <= count; ++i)
                 page.push_back({PrintItem::print("baris " + std::to_string(i))});
-            QCOMPARE(printer->print(lines(page)), PrintOutcome(PrintSent{}));
+            QCOMPARE(printer->print(lines(page)), PrintOutcome(PrintSaved{pdf}));
             QStringList pages = run(QStringLiteral("pdftotext"), {pdf, "-"}).split(QLatin1Char('\f'));
             pages.removeLast(); // after the last page's form feed
             for (const QString &page : pages)
@@ -780,7 +781,7 @@ private slots:
         const auto printer = makeSystemPrinter(pdf);
         CalculatorWindow window;
         window.show();
-        QCOMPARE(printing::printWindowImage(*printer, window), PrintOutcome(PrintSent{}));
+        QCOMPARE(printing::printWindowImage(*printer, window), PrintOutcome(PrintSaved{pdf}));
         const QString images = run(QStringLiteral("pdfimages"), {"-list", pdf});
         const QStringList rows = images.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 3); // two heading lines and one image
