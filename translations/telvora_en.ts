@@ -71,5 +71,13 @@ Create a text file named %1 using NotePad with 1 tip per line. Then place it in 
 
 Create a text file named %1 using NotePad with 1 tip per line. Then place it in the same directory as the application. </translation>
     </message>
+    <message>
+        <source>Fail %1 terlalu besar untuk dibaca. 
+
+Simpan tip dalam fail teks yang lebih kecil bernama %1, 1 tip bagi setiap baris, di direktori yang sama dengan aplikasi. </source>
+        <translation>The %1 file is too large to read. 
+
+Keep the tips in a smaller text file named %1, 1 tip per line, in the same directory as the application. </translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace telvora::tips {
 
@@ -22,10 +23,15 @@ inline constexpr std::size_t kMaxTipFileBytes = std::size_t(1) << 30;
 // when there is none, or more than one; the empty name for no directory.
 QString findTipFile(const QString &directory);
 
-// The whole file in binary, read in bounded chunks straight into one buffer;
-// nullopt when it cannot be opened, a read fails, it holds more than
-// maxBytes (a file that reads on without end stops there) or its memory
-// cannot be had. The file is closed again on return.
-std::optional<TipBytes> readTipFile(const QString &fileName, std::size_t maxBytes = kMaxTipFileBytes);
+// Why a tip file was not read: it could not be opened or a read failed, or
+// it is too large to hold (more than the limit, or than the memory that
+// can be had).
+enum class TipFileProblem { NotRead, TooLarge };
+
+// The whole file in binary, read in bounded chunks straight into one buffer,
+// or why it was not: too large when it holds more than maxBytes (a file that
+// reads on without end stops there) or its memory cannot be had. The file
+// is closed again on return.
+std::variant<TipBytes, TipFileProblem> readTipFile(const QString &fileName, std::size_t maxBytes = kMaxTipFileBytes);
 
 } // namespace telvora::tips

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <utility>
+#include <variant>
 
 namespace telvora::tips {
 namespace {
@@ -97,21 +98,28 @@ TipWindow::TipWindow(Services services)
     connect(m_ok, &QPushButton::clicked, this, &TipWindow::finished);
 
     m_startup->setChecked(true);
-    if (!loadTips(tips::findTipFile(m_services.programDirectory)))
+    const auto problem = loadTips(tips::findTipFile(m_services.programDirectory));
+    if (problem == tips::TipFileProblem::TooLarge)
+        m_tipText->setText(tips::displayText(
+            tr("Fail %1 terlalu besar untuk dibaca. \n\nSimpan tip dalam fail teks yang lebih kecil bernama %1, "
+               "1 tip bagi setiap baris, di direktori yang sama dengan aplikasi. ")
+                .arg(QString::fromLatin1(tips::kTipFileName))));
+    else if (problem)
         m_tipText->setText(tips::displayText(QString::fromStdString(tips::missingFileText())));
 }
 
-bool TipWindow::loadTips(const QString &fileName)
+std::optional<tips::TipFileProblem> TipWindow::loadTips(const QString &fileName)
 {
     // Ordinary files only: a directory of that name is not the tip file.
     if (!QFileInfo(fileName).isFile())
-        return false;
-    auto bytes = tips::readTipFile(fileName);
+        return tips::TipFileProblem::NotRead;
+    auto read = tips::readTipFile(fileName);
+    auto *bytes = std::get_if<tips::TipBytes>(&read);
     if (!bytes)
-        return false;
+        return std::get<tips::TipFileProblem>(read);
     m_tips.append(std::move(*bytes));
     advanceTip();
-    return true;
+    return std::nullopt;
 }
 
 void TipWindow::advanceTip()

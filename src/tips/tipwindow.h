@@ -6,6 +6,7 @@
 #include "base/failure.h"
 #include "tips/startupsetting.h"
 #include "tips/tipbook.h"
+#include "tips/tipfile.h"
 #include "ui/toplevelwindow.h"
 
 class QCheckBox;
@@ -36,7 +37,9 @@ public:
     explicit TipWindow(Services services);
     Q_DISABLE_COPY_MOVE(TipWindow)
 
-    bool loadTips(const QString &fileName);
+    // Adds the tips of the file and shows the first; nothing when it went
+    // well, else why the file was not read.
+    std::optional<tips::TipFileProblem> loadTips(const QString &fileName);
     void displayCurrentTip();
 
     const tips::TipBook &tipList() const { return m_tips; }

@@ -35,7 +35,8 @@ int main(int argc, char *argv[])
     const long before = peakKb();
     QElapsedTimer clock;
     clock.start();
-    auto bytes = telvora::tips::readTipFile(QString::fromLocal8Bit(argv[1]));
+    auto read = telvora::tips::readTipFile(QString::fromLocal8Bit(argv[1]));
+    auto *bytes = std::get_if<telvora::tips::TipBytes>(&read);
     if (!bytes)
         return 1;
     telvora::tips::TipBook book;

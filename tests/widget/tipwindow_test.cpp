@@ -20,6 +20,11 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <variant>
+
+#if !defined(Q_OS_WIN)
+#include <sys/resource.h>
+#endif
 
 using namespace telvora;
 using namespace telvora::app;
@@ -107,6 +112,20 @@ QPushButton *okButton(const TipWindow *w)
 {
     return w->findChild<QPushButton *>(QStringLiteral("okButton"));
 }
+
+#if !defined(Q_OS_WIN)
+// The bytes of address space the process holds now (VmSize).
+qint64 addressSpaceInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
+    return 0;
+}
+#endif
 
 } // namespace
 
@@ -232,7 +251,6 @@ private slots:
         // /proc/self/mem opens as an ordinary file, and reading its start
         // fails with an I/O error (nothing is mapped at address 0).
         QTest::newRow("a read error after the open") << "read error";
-        QTest::newRow("too large to hold (64 GB, sparse)") << "too large";
     }
     void a_tip_file_that_cannot_be_read_shows_the_help_text()
     {
@@ -255,10 +273,6 @@ private slots:
 #else
             QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
 #endif
-        } else if (kind == QLatin1String("too large")) {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.resize(qint64(64) << 30));
         }
         TipWindow *w = loadWindow();
         QVERIFY(w);
@@ -352,26 +366,76 @@ private slots:
 
     void a_file_that_reads_on_without_end_stops_at_the_limit()
     {
+        const auto tooLarge = [](const QString &file, std::size_t limit = kMaxTipFileBytes) {
+            const auto read = tips::readTipFile(file, limit);
+            const auto *problem = std::get_if<TipFileProblem>(&read);
+            return problem && *problem == TipFileProblem::TooLarge;
+        };
 #if !defined(Q_OS_WIN)
         // /proc/self/pagemap is a regular file of size 0 that reads on for
         // as long as the address space goes.
-        QVERIFY(!tips::readTipFile(QStringLiteral("/proc/self/pagemap"), 1 << 20));
+        QVERIFY(tooLarge(QStringLiteral("/proc/self/pagemap"), 1 << 20));
         // Its environment, too, has the size 0 and reads on past it, but
         // ends: beyond the limit it is refused all the same.
-        QVERIFY(tips::readTipFile(QStringLiteral("/proc/self/environ"), 1 << 20));
-        QVERIFY(!tips::readTipFile(QStringLiteral("/proc/self/environ"), 8));
+        QVERIFY(std::holds_alternative<TipBytes>(tips::readTipFile(QStringLiteral("/proc/self/environ"), 1 << 20)));
+        QVERIFY(tooLarge(QStringLiteral("/proc/self/environ"), 8));
 #endif
         QFile f(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
         f.close();
-        QVERIFY(!tips::readTipFile(f.fileName(), 4095));
-        QCOMPARE(tips::readTipFile(f.fileName(), 4096)->size(), std::size_t(4096));
+        QVERIFY(tooLarge(f.fileName(), 4095));
+        QCOMPARE(std::get<TipBytes>(tips::readTipFile(f.fileName(), 4096)).size(), std::size_t(4096));
         // The program's own limit is 1 GiB: a (sparse) file one byte larger
         // is refused by its size, before anything is read.
         QVERIFY(f.resize((qint64(1) << 30) + 1));
-        QVERIFY(!tips::readTipFile(f.fileName()));
+        QVERIFY(tooLarge(f.fileName()));
         QVERIFY(f.resize(4096));
+    }
+
+    // A tip file that is there but too large to hold is told as too large,
+    // not as missing: past the limit by its size, or more than the memory
+    // the program may have.
+    void a_tip_file_too_large_to_read_is_told_so_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("room"); // the address space left, 0 for no limit
+        QTest::newRow("a byte over 1 GiB (sparse)") << (qint64(1) << 30) + 1 << qint64(0);
+        QTest::newRow("4 GiB (sparse)") << (qint64(4) << 30) << qint64(0);
+        QTest::newRow("64 GiB (sparse)") << (qint64(64) << 30) << qint64(0);
+        QTest::newRow("530 MB with room for 300 MB") << qint64(530) * 1000 * 1000 << qint64(300) * 1000 * 1000;
+    }
+    void a_tip_file_too_large_to_read_is_told_so()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, room);
+        QFile f(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+        f.close();
+        TipWindow *w = nullptr;
+        if (room > 0) {
+#if defined(Q_OS_WIN) || defined(__SANITIZE_ADDRESS__)
+            QSKIP("an address-space limit needs setrlimit, and the sanitizer's allocator ends the run at it");
+#else
+            // Only the window's load runs under the limit: the address space
+            // the test holds now, and the room beside it.
+            rlimit old{};
+            QVERIFY(::getrlimit(RLIMIT_AS, &old) == 0);
+            rlimit limited = old;
+            limited.rlim_cur = static_cast<rlim_t>(addressSpaceInUse() + room);
+            QVERIFY(::setrlimit(RLIMIT_AS, &limited) == 0);
+            w = loadWindow();
+            QVERIFY(::setrlimit(RLIMIT_AS, &old) == 0);
+#endif
+        } else {
+            w = loadWindow();
+        }
+        QVERIFY(w);
+        QCOMPARE(shown(w), QStringLiteral("Fail TIPOFDAY.TXT terlalu besar untuk dibaca. \n\nSimpan tip dalam fail "
+                                          "teks yang lebih kecil bernama TIPOFDAY.TXT, 1 tip bagi setiap baris, di "
+                                          "direktori yang sama dengan aplikasi. "));
+        QCOMPARE(w->tipList().count(), 0u);
     }
 
     void a_stored_zero_makes_no_window_and_writes_nothing()
