@@ -153,7 +153,12 @@ std::vector<EditText::Change> EditText::redo(const BeforeChange &before)
         if (m_redo.empty() || m_redo.back().startsStep)
             break;
     }
-    m_undoneApart = false;
+    // As in a line edit, the caret and the selection then stand where the
+    // next step began, when the caret had moved (or a selection was made)
+    // before it; what is typed now begins a step of its own.
+    m_undoneApart = !m_redo.empty() && m_redo.back().afterSeparation;
+    if (m_undoneApart)
+        select(m_redo.back().anchorBefore, m_redo.back().cursorBefore);
     keepUndoBounded();
     return redone;
 }

@@ -60,7 +60,8 @@ public:
 
     // The changes taken back (or made again), in the order they were made
     // to the text; the caret and the selection are then as they were before
-    // the step (or after it).
+    // the step (or after it, or, when the caret moved before the next step
+    // began, as they were when it began).
     // `before(position)` is called before each change is made to the text
     // from that position on.
     using BeforeChange = std::function<void(int position)>;

@@ -104,6 +104,48 @@ TEST(EditTextUndo, redo_makes_again_one_step_at_a_time)
     EXPECT_FALSE(t.canRedo());
 }
 
+// After a redo the caret and the selection stand where the next step began
+// when the caret had moved before it, and what is typed then is a step of
+// its own.
+TEST(EditTextUndo, redo_leaves_the_caret_where_the_next_step_began)
+{
+    struct Case {
+        const char *name;
+        bool selectBeforeNext; // the next step replaced a selection
+        int anchor;
+        int cursor;
+    };
+    for (const Case &c : {Case{"over a selection", true, 1, 0}, Case{"after the caret moved", false, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        EditText t;
+        type(t, "1");
+        t.separate();
+        t.moveCursor(0, c.selectBeforeNext);
+        type(t, "2");
+        t.undo();
+        t.undo();
+        ASSERT_EQ(t.text(), "");
+        t.redo();
+        EXPECT_EQ(t.text(), "1");
+        EXPECT_EQ(t.anchor(), c.anchor);
+        EXPECT_EQ(t.cursor(), c.cursor);
+        type(t, "3");
+        EXPECT_EQ(t.text(), c.selectBeforeNext ? "3" : "31");
+        t.undo();
+        EXPECT_EQ(t.text(), "1");
+    }
+    // Without a move the caret stays after what was redone.
+    EditText t;
+    type(t, "12");
+    backspace(t);
+    t.undo();
+    t.undo();
+    t.redo();
+    EXPECT_EQ(t.text(), "12");
+    EXPECT_EQ(t.cursor(), 2);
+    EXPECT_FALSE(t.hasSelection());
+}
+
 TEST(EditTextUndo, an_edit_that_changes_nothing_keeps_redo)
 {
     EditText t;
