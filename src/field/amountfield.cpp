@@ -320,7 +320,7 @@ void AmountField::paintEvent(QPaintEvent *)
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     painter.setClipRect(contents);
     painter.setPen(palette().color(QPalette::Text));
-    const bool caret = hasFocus() && m_caretOn;
+    const bool caret = (hasFocus() && m_caretOn) || m_dropCaret;
     m_view.draw(painter, contents, palette(),
                 caret ? style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) : 0);
 }

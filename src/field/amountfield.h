@@ -64,8 +64,9 @@ public:
     void cut();
     void copy() const;
     void paste();
-    bool isUndoAvailable() const { return m_text.canUndo(); }
-    bool isRedoAvailable() const { return m_text.canRedo(); }
+    // Never in a read-only field, as in a line edit.
+    bool isUndoAvailable() const { return !m_readOnly && m_text.canUndo(); }
+    bool isRedoAvailable() const { return !m_readOnly && m_text.canRedo(); }
 
     // The caret's rectangle, and the character boundary under a point, in
     // the widget's coordinates.
@@ -95,6 +96,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -130,13 +132,19 @@ private:
     // The line the text stands on, and the view's update after it moved.
     QRect lineRect() const;
     void updateLine();
-    void ensureCursorVisible() { m_view.ensureCursorVisible(); }
+    void ensureCursorVisible()
+    {
+        m_view.followCursor();
+        update();
+    }
 
     EditText m_text;
     FieldView m_view{m_text};
     bool m_readOnly = false;
     bool m_keepsSelection = false;
     bool m_caretOn = false;
+    // A drag over the field shows the caret where it would drop.
+    bool m_dropCaret = false;
     QTimer *m_blink; // a child, so that it stops with its window
     // A press soon after a double-click, near it, selects all.
     QBasicTimer m_tripleClickTimer;

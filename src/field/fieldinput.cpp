@@ -253,7 +253,10 @@ QVariant AmountField::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void AmountField::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
+    // Every button but the right one places the caret, as in a line edit:
+    // the middle one too, before it pastes the X11 selection (or in a
+    // read-only field, or where there is no such selection).
+    if (event->button() == Qt::RightButton) {
         event->ignore();
         return;
     }
@@ -274,12 +277,14 @@ void AmountField::mouseMoveEvent(QMouseEvent *event)
 
 void AmountField::mouseReleaseEvent(QMouseEvent *event)
 {
+    // What is selected when the button comes up is the X11 selection: a
+    // double-click dragged back to nothing leaves it as it was.
     if (event->button() == Qt::LeftButton) {
         copyToSelectionClipboard();
     } else if (event->button() == Qt::MiddleButton && !m_readOnly
                && QGuiApplication::clipboard()->supportsSelection()) {
-        moveCursor(positionAt(event->position().toPoint()), false);
-        insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        deselect();
+        pasteFrom(QClipboard::Selection);
     }
 }
 
@@ -288,7 +293,6 @@ void AmountField::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     selectWordAt(positionAt(event->position().toPoint()));
-    copyToSelectionClipboard();
     m_tripleClickAt = event->position().toPoint();
     m_tripleClickTimer.start(QApplication::doubleClickInterval(), this);
 }
@@ -329,24 +333,27 @@ void AmountField::focusOutEvent(QFocusEvent *event)
 void AmountField::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    const bool editable = !m_readOnly;
     const auto add = [&](const QString &caption, QKeySequence::StandardKey key, bool enabled, auto slot) {
         QAction *action = menu.addAction(caption, this, slot);
         action->setShortcut(QKeySequence(key));
         action->setEnabled(enabled);
     };
-    add(tr("&Buat Asal"), QKeySequence::Undo, editable && isUndoAvailable(), &AmountField::undo);
-    add(tr("Buat S&emula"), QKeySequence::Redo, editable && isRedoAvailable(), &AmountField::redo);
-    menu.addSeparator();
-    add(tr("&Potong"), QKeySequence::Cut, editable && hasSelectedText(), &AmountField::cut);
+    // A read-only field's menu only copies and selects, as a line edit's.
+    if (!m_readOnly) {
+        add(tr("&Buat Asal"), QKeySequence::Undo, isUndoAvailable(), &AmountField::undo);
+        add(tr("Buat S&emula"), QKeySequence::Redo, isRedoAvailable(), &AmountField::redo);
+        menu.addSeparator();
+        add(tr("&Potong"), QKeySequence::Cut, hasSelectedText(), &AmountField::cut);
+    }
     add(tr("&Salin"), QKeySequence::Copy, hasSelectedText(), &AmountField::copy);
-    add(tr("&Tampal"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
-        &AmountField::paste);
-    // A deletion from the menu is a step of undo of its own.
-    add(tr("&Hapus"), QKeySequence::Delete, editable && hasSelectedText(), [this] {
-        deleteSelection();
-        m_text.separate();
-    });
+    if (!m_readOnly) {
+        add(tr("&Tampal"), QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(), &AmountField::paste);
+        // A deletion from the menu is a step of undo of its own.
+        add(tr("&Hapus"), QKeySequence::Delete, hasSelectedText(), [this] {
+            deleteSelection();
+            m_text.separate();
+        });
+    }
     menu.addSeparator();
     const bool allSelected = selectionStart() == 0 && selectionEnd() == m_text.size();
     add(tr("Pilih Se&mua"), QKeySequence::SelectAll, !m_text.text().isEmpty() && !allSelected, &AmountField::selectAll);
@@ -355,23 +362,45 @@ void AmountField::contextMenuEvent(QContextMenuEvent *event)
 
 void AmountField::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!m_readOnly && event->mimeData()->hasText())
-        event->acceptProposedAction();
+    dragMoveEvent(event);
 }
 
 void AmountField::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!m_readOnly && event->mimeData()->hasText())
-        event->acceptProposedAction();
+    // The caret shows where a drop would land, as in a line edit.
+    if (m_readOnly || !event->mimeData()->hasText())
+        return;
+    event->acceptProposedAction();
+    moveCursor(positionAt(event->position().toPoint()), false);
+    m_dropCaret = true;
+    updateCaret();
+}
+
+void AmountField::dragLeaveEvent(QDragLeaveEvent *)
+{
+    if (m_dropCaret) {
+        m_dropCaret = false;
+        updateCaret();
+    }
 }
 
 void AmountField::dropEvent(QDropEvent *event)
 {
-    if (m_readOnly || !event->mimeData()->hasText())
+    m_dropCaret = false;
+    if (m_readOnly || !event->mimeData()->hasText()) {
+        event->ignore();
+        update();
         return;
+    }
     moveCursor(positionAt(event->position().toPoint()), false);
-    insert(event->mimeData()->text());
     event->acceptProposedAction();
+    // Typed text, for undo: what is typed right after the drop goes on its
+    // step, as in a line edit.
+    const QString clean = cleaned(event->mimeData()->text(), selectionStart(), selectionEnd());
+    if (!clean.isEmpty())
+        replace(selectionStart(), selectionEnd(), clean, EditText::EditKind::Type);
+    else
+        update();
 }
 
 } // namespace telvora::field

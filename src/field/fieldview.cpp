@@ -13,6 +13,18 @@
 #include <cmath>
 
 namespace telvora::field {
+namespace {
+
+// What a line edit draws for the characters it has no glyph for: a line
+// break, the other controls and the object replacement character show as
+// spaces; a tab stays a tab.
+bool drawnAsSpace(QChar c)
+{
+    return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+           || c == QChar::ObjectReplacementCharacter;
+}
+
+} // namespace
 
 qreal FieldView::Run::x(int position) const
 {
@@ -77,12 +89,9 @@ FieldView::Run FieldView::runAround(int from, int to) const
         --start;
     if (end < size && end > 0 && text.at(end - 1).isHighSurrogate())
         ++end;
-    // What a line edit draws for the characters it has no glyph for: a line
-    // break and the other controls show as spaces; a tab stays a tab.
     QString shown = text.mid(start, end - start);
     for (QChar &c : shown)
-        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
+        if (drawnAsSpace(c))
             c = QLatin1Char(' ');
     auto layout = std::make_shared<QTextLayout>(shown, m_font);
     QTextOption option;
@@ -99,7 +108,18 @@ FieldView::Run FieldView::runAround(int from, int to) const
     return m_cachedRun;
 }
 
-void FieldView::ensureCursorVisible()
+void FieldView::settle() const
+{
+    if (!m_stale)
+        return;
+    // The view is the widget's own, never const; it moves only when it is
+    // looked at, as a line edit's does when it paints.
+    auto *self = const_cast<FieldView *>(this);
+    self->m_stale = false;
+    self->scrollToCursor();
+}
+
+void FieldView::scrollToCursor()
 {
     const int size = m_text.size();
     const int cursor = m_text.cursor();
@@ -130,7 +150,11 @@ void FieldView::ensureCursorVisible()
     const bool fits = run.start == 0 && run.end == size && std::round(used) + 1 <= width;
     const qreal beyond = std::round(caret - right);
     const bool caretRight = beyond >= 2;
-    const bool caretLeft = beyond < -(width - 2);
+    // A caret left of the line brings it into view at the left edge while
+    // the text's end is in view or right of it; a view that stands wholly
+    // past the end (what it showed was deleted) shows the end instead.
+    const bool pastTheEnd = run.end == size && right - used >= width - 1;
+    const bool caretLeft = beyond < -(width - 2) && !pastTheEnd;
     if (fits || (!caretRight && !caretLeft && run.end == size && std::round(right - used) > -1))
         place(size, used);
     else if (caretRight)
@@ -143,6 +167,7 @@ void FieldView::ensureCursorVisible()
 
 QRect FieldView::cursorRect() const
 {
+    settle();
     const Run run = visibleRun();
     const int cursor = m_text.cursor();
     if (cursor < run.start || cursor > run.end)
@@ -153,6 +178,7 @@ QRect FieldView::cursorRect() const
 
 int FieldView::positionAt(int x) const
 {
+    settle();
     const Run run = visibleRun();
     const int inRun = run.layout->lineAt(0).xToCursor(x - origin(run));
     return std::clamp(run.start + inRun, 0, m_text.size());
@@ -163,6 +189,7 @@ QRect FieldView::characterRect(int offset) const
     const int size = m_text.size();
     if (offset < 0 || offset > size)
         return {};
+    settle();
     const Run run = visibleRun();
     qreal left = 0;
     qreal width = 1;
@@ -206,9 +233,7 @@ qreal FieldView::advance(int offset) const
     // The second half of a pair has no width of its own: the first has it.
     if (c.isLowSurrogate() && offset > 0 && text.at(offset - 1).isHighSurrogate())
         return 0;
-    // Drawn as a space, as the run draws it.
-    const bool asSpace =
-        (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    const bool asSpace = drawnAsSpace(c);
     if (c.isHighSurrogate() && offset + 1 < text.size() && text.at(offset + 1).isLowSurrogate())
         return QFontMetricsF(m_font).horizontalAdvance(text.mid(offset, 2));
     if (m_advances.empty())
@@ -254,6 +279,7 @@ int FieldView::step(int position, bool forward, QTextLayout::CursorMode mode) co
 
 void FieldView::draw(QPainter &painter, const QRect &clip, const QPalette &palette, int caretWidth) const
 {
+    settle();
     const Run run = visibleRun();
     const QPointF at(origin(run), m_line.top());
     QList<QTextLayout::FormatRange> selections;

@@ -47,10 +47,13 @@ public:
     void textReplaced(int from, int to, int insertedLength);
     // A new text: the view stands at its end.
     void reset();
-    // Scrolls, if it must, until the caret is on the line, in whole pixels
-    // as a line edit does; a text longer than the line leaves no blank
-    // beside it.
-    void ensureCursorVisible();
+    // The view is to follow the caret: it scrolls, if it must, until the
+    // caret is on the line, as a line edit does; a text longer than the line
+    // leaves no blank beside it. As a line edit's, the view moves once what
+    // happened is whole, when it is next drawn or asked where things stand,
+    // so that an edit of several steps (a word removed then typing put in
+    // its place) scrolls only as far as its end needs.
+    void followCursor() { m_stale = true; }
 
     QRect cursorRect() const;
     // The character boundary nearest to x.
@@ -77,6 +80,9 @@ private:
         qreal x(int position) const;
     };
     Run runAround(int from, int to) const;
+    // Moves the view as followCursor() asked.
+    void settle() const;
+    void scrollToCursor();
     int runReach() const;
     // The run in view, and where its first character's left edge stands.
     Run visibleRun() const { return runAround(m_anchor, m_anchor); }
@@ -90,6 +96,7 @@ private:
     // before character m_anchor.
     int m_anchor = 0;
     qreal m_offset = 0;
+    bool m_stale = true;
     // The last run laid out, kept while the text and the face stay the same.
     mutable Run m_cachedRun;
     mutable quint64 m_cachedRevision = ~quint64(0);

@@ -628,6 +628,8 @@ private slots:
         QFETCH(int, to);
         m_field->setText(megabyteText());
         m_field->setCursorPosition(from);
+        // Shown there first: the view moves once what happened is whole.
+        QVERIFY(!m_field->cursorRect().isEmpty());
         m_field->setCursorPosition(to);
         const QRect caret = m_field->cursorRect();
         QVERIFY2(!caret.isEmpty() && m_field->contentsRect().contains(caret.center()),

@@ -18,6 +18,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 
 #include <map>
 #include <optional>
@@ -44,10 +45,15 @@ namespace {
 //    types as in a line edit;
 //  - a right-to-left text still runs left to right, as every amount does
 //    (no right-to-left letter is typed);
-//  - there is no drag out of it and no pre-edit text drawn in it (drags and
-//    pre-edit strings are not sent);
-//  - a read-only field still takes the focus and copies (never read-only
-//    here);
+//  - there is no drag out of it and no pre-edit text drawn in it (drags
+//    come from elsewhere; pre-edit strings are not sent);
+//  - a read-only field shows its caret, which a line edit hides (pixels are
+//    never compared);
+//  - after a redo, where the next step began with typing after the caret
+//    moved, a line edit puts the caret one character past where that step
+//    began (past the text's end when it began there), the field where it
+//    began (the random sequences end there; the known ones begin the next
+//    step with a selection or a Delete);
 //  - there is no limit of 32,767 characters (the line edit's is lifted);
 //  - Ctrl+Home and Ctrl+End (with Shift: select) go to the text's start and
 //    end, as in every Windows edit box, where a line edit leaves them to the
@@ -165,7 +171,8 @@ class FieldVsLineEditTest : public QObject {
     AmountField *m_field = nullptr;
     QLineEdit *m_edit = nullptr;
     QStringList m_log;
-    QString m_before; // both widgets' state before the last step
+    QString m_before;    // both widgets' state before the last step
+    QMimeData m_dragged; // what a drag carries
 
     template <typename Apply> void both(const QString &step, Apply apply)
     {
@@ -241,6 +248,10 @@ class FieldVsLineEditTest : public QObject {
                  });
         } else if (roll < 98) {
             const int boundary = pick(int(m_edit->text().size()) + 1);
+            // Clicked where each shows it, and shown again after each
+            // event, as on a screen (a line edit scrolls when it paints).
+            m_field->repaint();
+            m_edit->repaint();
             const auto points = clickPoints(boundary);
             if (!points)
                 return;
@@ -253,6 +264,7 @@ class FieldVsLineEditTest : public QObject {
                 const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
                 QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton, held, mods);
                 QApplication::sendEvent(w, &event);
+                w->repaint();
             };
             for (auto [w, at] : {std::pair<QWidget *, QPoint>{m_field, points->first}, {m_edit, points->second}}) {
                 const Qt::KeyboardModifiers mods = kind == 1 ? Qt::ShiftModifier : Qt::NoModifier;
@@ -344,6 +356,42 @@ class FieldVsLineEditTest : public QObject {
         return enabled;
     }
 
+    // The entries of the widget's context menu, in the line edit's words:
+    // "Copy (off) | Select All" (a bar for a separator).
+    static QString menuEntries(QWidget *w)
+    {
+        static const std::map<QString, QString> inEnglish = {
+            {"Buat Asal", "Undo"},
+            {"Buat Semula", "Redo"},
+            {"Potong", "Cut"},
+            {"Salin", "Copy"},
+            {"Tampal", "Paste"},
+            {"Hapus", "Delete"},
+            {"Pilih Semua", "Select All"},
+        };
+        QStringList entries;
+        const auto list = [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions()) {
+                QString caption = a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+                if (const auto english = inEnglish.find(caption); english != inEnglish.end())
+                    caption = english->second;
+                entries << (a->isSeparator() ? QStringLiteral("|") : caption + (a->isEnabled() ? "" : " (off)"));
+            }
+            menu->close();
+        };
+        QTimer::singleShot(0, list);
+        const QPoint at(5, w->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &event);
+        if (QApplication::activePopupWidget())
+            list();
+        QCoreApplication::processEvents();
+        return entries.join(' ');
+    }
+
     // One step of a known sequence in one widget; what it returns (the
     // state of a menu entry, the X11 selection) must agree between the two.
     QString apply(QWidget *w, const QString &step)
@@ -360,9 +408,10 @@ class FieldVsLineEditTest : public QObject {
             }
             return QPoint(-1, y);
         };
-        const auto mouse = [&](QEvent::Type type, QPoint at) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+            QMouseEvent event(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                              Qt::NoModifier);
             QApplication::sendEvent(w, &event);
             // Shown before the next, as on a screen (a line edit scrolls
             // when it paints).
@@ -407,6 +456,60 @@ class FieldVsLineEditTest : public QObject {
                 mouse(QEvent::MouseMove, at);
             }
             mouse(QEvent::MouseButtonRelease, at);
+        } else if (verb == QLatin1String("double-click-drag")) {
+            // double-click-drag AT-BOUNDARY TO-BOUNDARY: a double-click that
+            // goes on as a drag, released at the other boundary.
+            const QPoint at = boundaryPoint(rest.section(QLatin1Char(' '), 0, 0).toInt());
+            mouse(QEvent::MouseButtonPress, at);
+            mouse(QEvent::MouseButtonRelease, at);
+            mouse(QEvent::MouseButtonDblClick, at);
+            const QPoint to = boundaryPoint(rest.section(QLatin1Char(' '), 1, 1).toInt());
+            mouse(QEvent::MouseMove, to);
+            mouse(QEvent::MouseButtonRelease, to);
+            QTest::qWait(QApplication::doubleClickInterval() + 15);
+            QCoreApplication::processEvents();
+        } else if (verb == QLatin1String("click") || verb == QLatin1String("middle-click")) {
+            // click X: pressed and released at that x.
+            const Qt::MouseButton button = verb == QLatin1String("click") ? Qt::LeftButton : Qt::MiddleButton;
+            const QPoint at(rest.toInt(), y);
+            mouse(QEvent::MouseButtonPress, at, button);
+            mouse(QEvent::MouseButtonRelease, at, button);
+        } else if (verb.startsWith(QLatin1String("drag-")) || verb == QLatin1String("drop")) {
+            // drag-enter X TEXT, drag-move X, drag-leave, drop X: a drag of
+            // TEXT from another program passes over the widget.
+            const QPointF at(rest.section(QLatin1Char(' '), 0, 0).toInt(), y);
+            if (verb == QLatin1String("drag-enter"))
+                m_dragged.setText(rest.section(QLatin1Char(' '), 1));
+            // Straight to the widget: the application would send the moves
+            // and the drop to the widget that took the last drag in, which
+            // here is the other one.
+            QObject *target = w;
+            const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+            if (verb == QLatin1String("drag-enter")) {
+                QDragEnterEvent event(at.toPoint(), actions, &m_dragged, Qt::LeftButton, Qt::NoModifier);
+                target->event(&event);
+            } else if (verb == QLatin1String("drag-move")) {
+                QDragMoveEvent event(at.toPoint(), actions, &m_dragged, Qt::LeftButton, Qt::NoModifier);
+                target->event(&event);
+            } else if (verb == QLatin1String("drag-leave")) {
+                QDragLeaveEvent event;
+                target->event(&event);
+            } else {
+                QDropEvent event(at, actions, &m_dragged, Qt::LeftButton, Qt::NoModifier);
+                target->event(&event);
+            }
+        } else if (verb == QLatin1String("read-only")) {
+            if (w == m_field)
+                m_field->setReadOnly(true);
+            else
+                m_edit->setReadOnly(true);
+        } else if (verb == QLatin1String("width")) {
+            // width N: both widgets N pixels wide, side by side.
+            const int width = rest.toInt();
+            m_window->resize(2 * width + 30, m_window->height());
+            w->setGeometry(w == m_field ? 10 : width + 20, w->y(), width, w->height());
+        } else if (verb == QLatin1String("menu-entries")) {
+            return menuEntries(w);
         } else {
             qFatal("unknown step %s", qPrintable(step));
         }
@@ -494,6 +597,77 @@ private slots:
             << QStringList{"type 11111 22222 33333 44444 55555 66666 77777 88888 99999", "drag 55 60 20 -5 -20 -20"};
         QTest::newRow("a drag past the right edge") << QStringList{
             "type 11111 22222 33333 44444 55555 66666 77777 88888 99999", "key Home", "drag 2 50 120 140 160 160"};
+
+        // Where they parted in the fourth round.
+        const QString sixty = QStringLiteral("1234567890").repeated(6);
+        const QStringList endOfALongAmount{
+            "type " + sixty, "key Left", "key Left", "key Left", "key Left", "key Left",     "key Left", "key Left",
+            "key Left",      "key Left", "key Left", "key Left", "key Left", "key Left",     "key Left", "key Left",
+            "key Left",      "key Left", "key Left", "key Left", "key Left", "key Shift+End"};
+        QTest::newRow("the end of a long amount goes by backspace")
+            << (endOfALongAmount + QStringList{"key Backspace", "key Backspace"});
+        QTest::newRow("the end of a long amount goes by delete") << (endOfALongAmount + QStringList{"key Delete"});
+        QTest::newRow("the end of a long amount goes by cutting") << (endOfALongAmount + QStringList{"key Ctrl+X"});
+        QTest::newRow("the end of a long amount goes by typing over it")
+            << (endOfALongAmount + QStringList{"type 5", "type 6"});
+        QTest::newRow("an input method commits over a selected word") << QStringList{
+            "width 100", "type Caruman Tabung Haji", "double-click 10", "commit \"+1E5\" 0 0", "key Left"};
+        const QString words = QStringLiteral("11111 22222 33333 44444 55555 66666 77777 88888 99999");
+        QTest::newRow("a drag passes over the field")
+            << QStringList{"type " + words, "key Ctrl+A", "drag-enter 100 RM", "drag-move 100", "drag-move 60",
+                           "drag-leave",    "type 4"};
+        QTest::newRow("a drag rests near the left edge, then drops")
+            << QStringList{"type " + words, "drag-enter 40 RM", "drag-move 3", "drag-move 3", "drag-move 3", "drop 3"};
+        QTest::newRow("a drag rests near the right edge, then drops")
+            << QStringList{"type " + words, "key Home",      "drag-enter 40 RM", "drag-move 127",
+                           "drag-move 127", "drag-move 127", "drop 127"};
+        QTest::newRow("a read-only field takes no drop")
+            << QStringList{"type 123", "read-only", "drag-enter 40 RM", "drag-move 40", "drop 40"};
+        QTest::newRow("redo brings the selection back") << QStringList{
+            "type 1", "key Shift+Home", "type 2", "key Ctrl+Z", "key Ctrl+Z", "key Ctrl+Shift+Z", "type 3"};
+        QTest::newRow("redo brings the selection back after the menu's delete") << QStringList{
+            "type 1", "key Shift+Home", "menu delete", "key Ctrl+Z", "key Ctrl+Z", "key Ctrl+Shift+Z", "type 3"};
+        QTest::newRow("redo brings back the caret the next step began at")
+            << QStringList{"type 12",    "key Home",         "key Delete", "key Ctrl+Z",
+                           "key Ctrl+Z", "key Ctrl+Shift+Z", "type 4",     "key Ctrl+Z"};
+        QTest::newRow("a drop and the typing after it are one step")
+            << QStringList{"drag-enter 60 RM", "drag-move 60", "drop 60", "type 1", "key Ctrl+Z"};
+        QTest::newRow("a drop into a text and the typing after it are one step") << QStringList{
+            "type 500", "drag-enter 60 RM", "drag-move 60", "drop 60", "type 1", "key Ctrl+Z", "key Ctrl+Z"};
+        QTest::newRow("tabs far into a long text") << QStringList{"type " + QString(400, QLatin1Char('1')) + "\t2\t3",
+                                                                  "key Left",
+                                                                  "key Left",
+                                                                  "key Left",
+                                                                  "key Left",
+                                                                  "key Left",
+                                                                  "key Left"};
+        QTest::newRow("tabs of a long text seen from its start")
+            << QStringList{"type 1\t2\t" + QString(400, QLatin1Char('1')) + "\t2\t3",
+                           "key Home",
+                           "key Ctrl+Right",
+                           "key End",
+                           "key Ctrl+Left",
+                           "key Ctrl+Left",
+                           "key Ctrl+Left"};
+        QTest::newRow("an object replacement character shows as a blank")
+            << QStringList{"type 1\uFFFC2\uFFFC\uFFFC3", "key Home", "key Right"};
+        QTest::newRow("a read-only field's menu copies and selects all")
+            << QStringList{"type 12", "read-only", "menu-entries", "key Shift+Left", "menu-entries"};
+        QTest::newRow("an editable field's menu") << QStringList{"type 12", "key Shift+Left", "menu-entries"};
+        QTest::newRow("a middle click in a read-only field moves the caret")
+            << QStringList{"type 11111 22222", "read-only", "middle-click 30", "middle-click 100"};
+        QTest::newRow("a middle click moves the caret and pastes the x11 selection")
+            << QStringList{"type 11111 22222", "middle-click 30", "type 3"};
+        QTest::newRow("a double-click dragged back to nothing leaves the x11 selection")
+            << QStringList{"type 11111 22222 33333", "double-click-drag 8 6"};
+        QTest::newRow("a double-click dragged on takes the x11 selection at the release")
+            << QStringList{"type 11111 22222 33333", "double-click-drag 8 2"};
+        QString long200;
+        for (int i = 0; i < 200; ++i)
+            long200 += kTyped.at((i * 7 + i / 5) % 20);
+        QTest::newRow("a click in a text of 200 characters")
+            << QStringList{"width 400",      "type " + long200, "click 153", "key Home", "click 153", "key Ctrl+Right",
+                           "key Ctrl+Right", "click 153",       "key End",   "key Left", "click 20",  "click 380"};
     }
     void known_sequences_leave_both_in_the_same_state()
     {
@@ -547,10 +721,10 @@ private slots:
                     ++lineEditFaults;
                     break;
                 }
-                // After a redo the line edit puts the caret (and a
-                // selection) where the next step began, one character into
-                // it, the field at the end of what was redone: the same text
-                // with another caret ends the sequence too.
+                // After a redo the line edit puts the caret where the next
+                // step began, one character into it when that step began
+                // with typing; the field where it began: the same text with
+                // another caret ends the sequence too.
                 State field = stateOf(*m_field);
                 if (isRedo(m_log.last()) && field != edit) {
                     field.cursor = edit.cursor;
