@@ -52,7 +52,7 @@ TipWindow::TipWindow(Services services)
     setGeometry(ui::twipsRect(3630, 2850, 5415, 3285));
     setFixedSize(size());
 
-    auto *picture = new QWidget(this);
+    auto *picture = m_tipArea = new QWidget(this);
     picture->setObjectName(QStringLiteral("tipArea"));
     picture->setGeometry(ui::twipsRect(120, 120, 5175, 2715));
     picture->setAutoFillBackground(true);
@@ -100,12 +100,12 @@ TipWindow::TipWindow(Services services)
     m_startup->setChecked(true);
     const auto problem = loadTips(tips::findTipFile(m_services.programDirectory));
     if (problem == tips::TipFileProblem::TooLarge)
-        m_tipText->setText(tips::displayText(
+        showText(tips::displayText(
             tr("Fail %1 terlalu besar untuk dibaca. \n\nSimpan tip dalam fail teks yang lebih kecil bernama %1, "
                "1 tip bagi setiap baris, di direktori yang sama dengan aplikasi. ")
                 .arg(QString::fromLatin1(tips::kTipFileName))));
     else if (problem)
-        m_tipText->setText(tips::displayText(QString::fromStdString(tips::missingFileText())));
+        showText(tips::displayText(QString::fromStdString(tips::missingFileText())));
 }
 
 std::optional<tips::TipFileProblem> TipWindow::loadTips(const QString &fileName)
@@ -133,7 +133,15 @@ void TipWindow::displayCurrentTip()
     const auto tip = m_tips.current();
     if (!tip)
         return;
-    m_tipText->setText(tips::visibleTipText(*tip, m_tips.currentEncoding(), m_tipText->font(), m_tipText->size()));
+    showText(tips::visibleTipText(*tip, m_tips.currentEncoding(), m_tipText->font(), m_tipText->size()));
+}
+
+void TipWindow::showText(const QString &text)
+{
+    m_tipText->setText(text);
+    // The tip area's stop in the Tab order is read with the tip, not with
+    // "Tahukah anda ..." alone.
+    m_tipArea->setAccessibleDescription(text);
 }
 
 void TipWindow::storeStartupChoice()

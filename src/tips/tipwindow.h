@@ -55,6 +55,8 @@ protected:
 
 private:
     void advanceTip();
+    // Shows the text in place of a tip.
+    void showText(const QString &text);
     void storeStartupChoice();
     // A box over the window with the text.
     void tell(const char *name, const QString &text);
@@ -62,6 +64,7 @@ private:
     Services m_services;
     ui::Announcer *m_announcer;
     tips::TipBook m_tips;
+    QWidget *m_tipArea = nullptr;
     QLabel *m_tipText = nullptr;
     QCheckBox *m_startup = nullptr;
     QPushButton *m_next = nullptr;

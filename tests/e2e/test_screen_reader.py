@@ -92,6 +92,17 @@ def a_blind_user_types_moves_and_hears_the_results():
         h.check(other.running(), "the other Orca ended during the test")
 
 
+def hears_at_the_tip(orca, action, tip):
+    """The action brings the focus to the tip's stop: Orca says its name and
+    then, in the same utterance or a later one, the tip."""
+    mark = len(orca.heard())
+    orca.after(action, "Tahukah anda")
+    try:
+        h.wait_for(lambda: any(tip in u for u in orca.said_since(mark)), what="the tip")
+    except h.Failure:
+        raise h.Failure("Orca did not say the tip %r at its stop; it said %r" % (tip, orca.said_since(mark))) from None
+
+
 def a_blind_user_hears_the_tips_and_the_thank_you():
     """(The splash is read as a dialog too, but it is up for 1.5 s only,
     which a loaded machine's Orca may not meet: the widget tests check how
@@ -102,7 +113,8 @@ def a_blind_user_hears_the_tips_and_the_thank_you():
         said = orca.wait(":: Tip Hari Ini :: dialog")
         h.check("Isi gaji setahun." in said, "the tip window read as %r" % said)
         orca.wait("OK push button")
-        orca.after(lambda: s.key("Tab"), "Tahukah anda")
+        # The tip's own stop is heard with the tip on show.
+        hears_at_the_tip(orca, lambda: s.key("Tab"), "Isi gaji setahun.")
         orca.after(lambda: s.key("Tab"), "Next Tip push button")
         # The next tip, once: not the dialog again before it.
         mark = len(orca.heard())
@@ -110,6 +122,7 @@ def a_blind_user_hears_the_tips_and_the_thank_you():
         answers(s)
         told = [u for u in orca.said_since(mark) if "Tekan Kira bila siap." in u]
         h.check(told == ["notification Tekan Kira bila siap."], "the next tip was said as %r" % told)
+        hears_at_the_tip(orca, lambda: s.key("shift+Tab"), "Tekan Kira bila siap.")
         orca.after(lambda: s.key("Escape"), "Kalkulator Telvora ::")
         answers(s)
         said = orca.after(s.leave_calculator, "Terima Kasih dialog")

@@ -10,6 +10,7 @@
 #include "ui/screenreader.h"
 #include "widgettest.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -222,6 +223,26 @@ private slots:
         QVERIFY(startupBox(w)->isChecked());
         QCOMPARE(m_store.saves, QStringList{"1"});
         QCOMPARE(m_store.gets, 1);
+    }
+
+    // The tip area's stop in the Tab order is read with the tip on show,
+    // whichever it is, or with the text in its place.
+    void the_tip_areas_stop_is_read_with_the_tip()
+    {
+        writeTips("A\r\nB");
+        TipWindow *w = loadWindow();
+        QAccessibleInterface *area =
+            QAccessible::queryAccessibleInterface(w->findChild<QWidget *>(QStringLiteral("tipArea")));
+        QVERIFY(area);
+        QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Tahukah anda ..."));
+        QCOMPARE(area->text(QAccessible::Description), QStringLiteral("A"));
+        QTest::mouseClick(nextTipButton(w), Qt::LeftButton);
+        QCOMPARE(area->text(QAccessible::Description), QStringLiteral("B"));
+        QFile::remove(m_dir.filePath(QStringLiteral("TIPOFDAY.TXT")));
+        w = loadWindow();
+        area = QAccessible::queryAccessibleInterface(w->findChild<QWidget *>(QStringLiteral("tipArea")));
+        QCOMPARE(area->text(QAccessible::Description), shown(w));
+        QVERIFY(shown(w).startsWith(QStringLiteral("That the")));
     }
 
     void tips_are_plain_text_never_markup()
