@@ -9,7 +9,6 @@
 // window, the computation and the statement all walk this one table, so a
 // new field is one row here (and an enumerator of Field).
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -236,8 +235,9 @@ constexpr std::string_view captionLine(Field f, int n)
 constexpr bool eachCaptionLineHasOneLabel()
 {
     for (const FieldRow &row : kFields) {
-        const std::size_t lines =
-            static_cast<std::size_t>(std::count(row.caption.begin(), row.caption.end(), '\n')) + 1;
+        std::size_t lines = 1;
+        for (const char c : row.caption)
+            lines += c == '\n' ? 1 : 0;
         for (std::size_t n = 0; n < kMaxCaptionLines; ++n)
             if ((row.labels[n].name != nullptr) != (n < lines))
                 return false;
