@@ -29,13 +29,17 @@
 
 namespace telvora::testing {
 
-// A store whose one setting reads as the given text; saves go nowhere.
-// With the tips off the calculator is the only window after the splash.
+// A store in which the tips' start-up setting ("Show Tips at Startup" in
+// "Options") reads as the given text, and every other key as nothing
+// stored; saves go nowhere. With the tips off the calculator is the only
+// window after the splash.
 template <const char *Stored> class FixedSetting final : public settings::SettingsStore {
 public:
-    QString get(const QString &, const QString &, const QString &, const QString &) override
+    QString get(const QString &, const QString &section, const QString &key, const QString &defaultValue) override
     {
-        return QString::fromLatin1(Stored);
+        if (section == QLatin1String("Options") && key == QLatin1String("Show Tips at Startup"))
+            return QString::fromLatin1(Stored);
+        return defaultValue;
     }
     std::optional<base::Failure> save(const QString &, const QString &, const QString &, const QString &) override
     {
