@@ -6,6 +6,7 @@ reads it back the way a person or a screen reader would: window geometry
 from the X server, texts from the accessibility tree and the clipboard.
 Everything started here is ended here, by process id."""
 
+import json
 import os
 import shutil
 import signal
@@ -23,6 +24,20 @@ THANK_YOU = "Terima Kasih"
 
 def binary():
     return os.environ.get("TELVORA_BIN", os.path.join(ROOT, "build", "telvora"))
+
+
+def calculator_fields():
+    """The calculator's fields from the table the program is built from
+    (TELVORA_FIELDS, which the build writes), in its order, the tab order:
+    each a dict of the field's name (its object name without "Field"),
+    spoken (its accessible name), result (read only), initial (its text as
+    the window opens), left, top and width (twips)."""
+    path = os.environ.get("TELVORA_FIELDS", os.path.join(ROOT, "build", "tests", "fields.json"))
+    with open(path, encoding="utf-8") as f:
+        fields = json.load(f)
+    for field in fields:
+        field["name"] = field["name"].removesuffix("Field")
+    return fields
 
 
 class Failure(AssertionError):

@@ -7,21 +7,20 @@ and through the clipboard."""
 import harness as h
 
 CALC = h.CALCULATOR
+FIELDS = h.calculator_fields()
 
 
 def fields():
-    """The fourteen fields, top to bottom as they stand in the window."""
+    """The calculator's fields, top to bottom as they stand in the window."""
     edits = h.find_all("text")
     return sorted(edits, key=lambda n: (h.extents(n)[1], h.extents(n)[0]))
 
 
 def texts():
-    f = fields()
-    # Top to bottom: section A's inputs and total, B's inputs and total, C,
-    # the zakat.
-    order = ["salary", "allowances", "bonus", "totalIncome", "oneself", "spouse", "children", "giftsToParents", "epf",
-             "tabungHaji", "paidByInstitution", "totalSpending", "netIncome", "zakat"]
-    return {n: h.text_of(node) for n, node in zip(order, f)}
+    """Each field's text by its name; the fields as the window shows them,
+    top to bottom, are matched with the table's sorted by place."""
+    order = [f["name"] for f in sorted(FIELDS, key=lambda f: (f["top"], f["left"]))]
+    return {n: h.text_of(node) for n, node in zip(order, fields())}
 
 
 
@@ -29,14 +28,16 @@ def kira_padam_and_the_author_box():
     with h.Session(setting="0") as s:
         s.start()
         s.activate(s.window(CALC))
-        h.check(len(fields()) == 14, "fourteen fields")
+        h.check(len(fields()) == len(FIELDS), "%d fields, not %d" % (len(fields()), len(FIELDS)))
         for name, amount in (("Gaji", "4"), ("Elaun", "3"), ("Bonus", "2"), ("Diri", "2"), ("Isteri", "1"),
                              ("Anak-anak", "2")):
             s.type_into(name, amount)
         s.click_at(*h.centre(h.find("push button", "Kira")))
-        want = {"salary": "$4.00", "allowances": "$3.00", "bonus": "$2.00", "oneself": "$2.00", "spouse": "$1.00",
-                "children": "$2.00", "giftsToParents": " ", "epf": " ", "tabungHaji": " ", "paidByInstitution": " ",
-                "totalIncome": "$9.00", "totalSpending": "$5.00", "netIncome": "$4.00", "zakat": "$0.10"}
+        # The fields not typed in keep the text they opened with.
+        want = {f["name"]: f["initial"] for f in FIELDS}
+        want.update({"salary": "$4.00", "allowances": "$3.00", "bonus": "$2.00", "oneself": "$2.00", "spouse": "$1.00",
+                     "children": "$2.00", "totalIncome": "$9.00", "totalSpending": "$5.00", "netIncome": "$4.00",
+                     "zakat": "$0.10"})
         h.wait_for(lambda: texts() == want, what="computed texts")
         s.click_at(*h.centre(h.find("push button", "Kira")))
         s.settle()

@@ -6,12 +6,9 @@ spoken, and the program answers all along."""
 
 import harness as h
 
-# Each field as Orca names it when the focus comes to it, in the tab order.
-FIELDS = ["Gaji text", "Elaun text", "Bonus text", "Diri text", "Isteri text", "Anak-anak text",
-          "Pemberian Ibu bapa text", "Caruman KWSP text", "Caruman Tabung Haji text",
-          "Caruman kepada institusi / koperasi yang telah memberi zakat bagi pihak ahli. text",
-          "JUMLAH read only text", "JUMLAH read only text",
-          "C. Pendapatan Bersih Yang Layak Dizakat (A-B) read only text", "Zakat Yang Wajib Dibayar read only text"]
+# Each field as Orca names it when the focus comes to it, in the tab order:
+# its name, then "read only" for a result, then its role.
+FIELDS = [f["spoken"] + (" read only" if f["result"] else "") + " text" for f in h.calculator_fields()]
 
 
 def answers(s):
@@ -52,7 +49,7 @@ def a_blind_user_types_moves_and_hears_the_results():
         orca.after(lambda: s.key("Right"), "Text unselected.", exact=True)
         answers(s)
         # "Kira" by Space and by Enter: the results are read out.
-        for _ in range(13):
+        for _ in range(len(FIELDS) - 1):
             s.key("Tab")
         orca.after(lambda: s.key("Tab"), "Kira push button")
         said = orca.after(lambda: s.key("space"), "Zakat Yang Wajib Dibayar")
@@ -73,7 +70,7 @@ def a_blind_user_types_moves_and_hears_the_results():
             if name != "Gaji":
                 orca.after(lambda: s.key("Tab"), name + " text")
             orca.after(lambda: s.type(figure), figure, exact=True)
-        for _ in range(8):
+        for _ in range(len(FIELDS) - 1 - FIELDS.index("Anak-anak text")):
             s.key("Tab")
         orca.after(lambda: s.key("Tab"), "Kira push button")
         orca.after(lambda: s.key("space"), "Zakat Yang Wajib Dibayar $0.10.")

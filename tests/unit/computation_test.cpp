@@ -18,9 +18,23 @@ using telvora::calculator::Field;
 using telvora::calculator::field;
 using telvora::calculator::FieldTexts;
 using telvora::calculator::initialTexts;
+using telvora::calculator::isResult;
+using telvora::calculator::kFields;
+using telvora::calculator::Role;
+using telvora::calculator::row;
 using enum telvora::calculator::Field;
 
 namespace {
+
+// The fields the user types in, in the table's order.
+std::vector<Field> inputFields()
+{
+    std::vector<Field> inputs;
+    for (const auto &r : kFields)
+        if (!isResult(r.role))
+            inputs.push_back(r.field);
+    return inputs;
+}
 
 FieldTexts with(std::initializer_list<std::pair<Field, std::string>> inputs)
 {
@@ -129,8 +143,7 @@ TEST(Compute, a_failed_step_is_told_and_fails_the_steps_that_read_it)
     field(stale, NetIncome) = "$50,000.00";
     field(stale, Zakat) = "$1,250.00";
     FieldTexts everyInput = initialTexts();
-    for (Field f :
-         {Salary, Allowances, Bonus, Oneself, Spouse, Children, GiftsToParents, Epf, TabungHaji, PaidByInstitution})
+    for (Field f : inputFields())
         field(everyInput, f) = "1E308";
     const Case cases[] = {
         {"total A overflows after an earlier click", stale, {big, "$10,000.00", big, big}, nullptr},
@@ -164,8 +177,7 @@ TEST(Compute, a_failed_step_is_told_and_fails_the_steps_that_read_it)
             }
         }
         // Only result steps fail.
-        for (Field f :
-             {Salary, Allowances, Bonus, Oneself, Spouse, Children, GiftsToParents, Epf, TabungHaji, PaidByInstitution})
+        for (Field f : inputFields())
             EXPECT_FALSE(failed.test(static_cast<std::size_t>(f)));
         if (c.salary) {
             EXPECT_EQ(field(t, Salary), c.salary);
@@ -334,8 +346,7 @@ TEST(Compute, every_figure_is_exact_on_the_amounts_shown)
 TEST(Compute, random_amounts_give_what_integer_cents_give)
 {
     std::mt19937_64 random(20261224);
-    const Field inputs[] = {Salary,   Allowances,     Bonus, Oneself,    Spouse,
-                            Children, GiftsToParents, Epf,   TabungHaji, PaidByInstitution};
+    const std::vector<Field> inputs = inputFields();
     // Amounts up to 99,999.99, some under 10.00, some with a third decimal,
     // which counts rounded half away from zero.
     std::uniform_int_distribution<long long> size(0, 2);
@@ -346,7 +357,7 @@ TEST(Compute, random_amounts_give_what_integer_cents_give)
         FieldTexts t = initialTexts();
         long long a = 0;
         long long b = 0;
-        for (std::size_t k = 0; k < 10; ++k) {
+        for (std::size_t k = 0; k < inputs.size(); ++k) {
             const long long limit = size(random) == 0 ? 999 : 9'999'999;
             const long long mills = std::uniform_int_distribution<long long>(0, limit * 10 + 9)(random);
             const bool thirdDecimal = n % 2 == 1;
@@ -357,7 +368,7 @@ TEST(Compute, random_amounts_give_what_integer_cents_give)
             else
                 std::snprintf(text, sizeof text, "%lld.%02lld", mills / 10 / 100, mills / 10 % 100);
             field(t, inputs[k]) = text;
-            (k < 3 ? a : b) += cents;
+            (row(inputs[k]).role == Role::Income ? a : b) += cents;
         }
         compute(t);
         const long long c = a - b;

@@ -78,19 +78,29 @@ private slots:
 
     void tab_runs_through_inputs_then_results_then_buttons()
     {
+        // The fields in the table's order, which has the inputs first, then
+        // the buttons.
+        QStringList expected;
+        for (const FieldRow &row : kFields) {
+            QVERIFY2(isResult(row.role) || expected.isEmpty() || !isResult(kFields[expected.size() - 1].role),
+                     row.name);
+            expected << QString::fromLatin1(row.name);
+        }
+        expected << "computeButton"
+                 << "authorButton"
+                 << "clearButton"
+                 << "leaveButton"
+                 << "printStatementButton"
+                 << "printWindowButton";
         QWidget *w = window().field(Salary);
         QStringList order;
-        for (int i = 0; i < 20; ++i) {
+        for (qsizetype i = 0; i < expected.size(); ++i) {
             order << w->objectName();
             w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus))
                 w = w->nextInFocusChain();
         }
-        QCOMPARE(order.join(' '), QStringLiteral("salaryField allowancesField bonusField oneselfField spouseField "
-                                                 "childrenField giftsToParentsField epfField tabungHajiField "
-                                                 "paidByInstitutionField totalIncomeField totalSpendingField "
-                                                 "netIncomeField zakatField computeButton authorButton clearButton "
-                                                 "leaveButton printStatementButton printWindowButton"));
+        QCOMPARE(order.join(' '), expected.join(' '));
     }
 
     void result_fields_take_no_edits_but_select_and_copy_data()

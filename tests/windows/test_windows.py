@@ -76,9 +76,8 @@ def set_startup_value(s, value):
 
 
 # The calculator's controls in the order Tab goes through them.
-TAB_ORDER = ["salary", "allowances", "bonus", "oneself", "spouse", "children", "giftsToParents", "epf",
-             "tabungHaji", "paidByInstitution", "totalIncome", "totalSpending", "netIncome", "zakat",
-             "Kira", "Pengarang", "Padam", "Keluar", "Cetak Data", "Cetak Form"]
+TAB_ORDER = [f["name"] for f in h.calculator_fields()] + ["Kira", "Pengarang", "Padam", "Keluar", "Cetak Data",
+                                                         "Cetak Form"]
 
 
 class Keyboard:
@@ -297,11 +296,7 @@ def long_caption_whole_at_120_dpi():
 
 
 # Every field of the calculator (left, top, width in twips; all 285 high).
-FIELDS = {"salary": (2400, 240, 1575), "allowances": (2400, 600, 1575), "bonus": (2400, 960, 1575),
-          "oneself": (2400, 1920, 1575), "spouse": (2400, 2280, 1575), "children": (2400, 2640, 1575),
-          "giftsToParents": (2400, 3000, 1575), "epf": (2400, 3360, 1575), "tabungHaji": (2400, 3720, 1575),
-          "paidByInstitution": (2760, 4080, 1220), "totalIncome": (2400, 1320, 1575),
-          "totalSpending": (2400, 4753, 1575), "netIncome": (2400, 5760, 1575), "zakat": (2640, 6210, 1350)}
+FIELDS = {f["name"]: (f["left"], f["top"], f["width"]) for f in h.calculator_fields()}
 
 
 def frame_sides(s, wid, scale, left, top, width):
