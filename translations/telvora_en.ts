@@ -9,6 +9,197 @@
     </message>
 </context>
 <context>
+    <name>telvora::calculator::CalculatorWindow</name>
+    <message>
+        <source>Jika pendapatan kurang dari paras nisab (Nov 2001 = RM2,961.98). maka tidak dikenakan zakat. Jika lebih dari nisab, dikenakan zakat.</source>
+        <translation>If the income is below the nisab level (Nov 2001 = RM2,961.98), no zakat is due. If it is above the nisab, zakat is due.</translation>
+    </message>
+    <message>
+        <source>Kira</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Pengarang</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Padam</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Keluar</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Cetak Data</source>
+        <translation>Print Data</translation>
+    </message>
+    <message>
+        <source>Cetak Form</source>
+        <translation>Print Form</translation>
+    </message>
+    <message>
+        <source>Kalkulator Telvora ::</source>
+        <translation>Telvora Calculator ::</translation>
+    </message>
+    <message>
+        <source>Terlalu besar</source>
+        <translation>Too large</translation>
+    </message>
+    <message>
+        <source>Semua ruangan dikosongkan.</source>
+        <translation>All fields cleared.</translation>
+    </message>
+    <message>
+        <source>Tel: </source>
+        <translation>Tel: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>A. Pendapatan Dari Semua Sumber (Setahun)</source>
+        <translation>A. Income from All Sources (Yearly)</translation>
+    </message>
+    <message>
+        <source>B. Perbelanjaan Yang Dibenarkan (Setahun)</source>
+        <translation>B. Allowed Spending (Yearly)</translation>
+    </message>
+    <message>
+        <source>Gaji</source>
+        <translation>Salary</translation>
+    </message>
+    <message>
+        <source>Elaun</source>
+        <translation>Allowances</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Diri</source>
+        <translation>Self</translation>
+    </message>
+    <message>
+        <source>Isteri</source>
+        <translation>Wife</translation>
+    </message>
+    <message>
+        <source>Anak-anak</source>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <source>Pemberian Ibu bapa</source>
+        <translation>Gifts to Parents</translation>
+    </message>
+    <message>
+        <source>Caruman KWSP</source>
+        <translation>EPF Contributions</translation>
+    </message>
+    <message>
+        <source>Caruman Tabung Haji</source>
+        <translation>Tabung Haji Savings</translation>
+    </message>
+    <message>
+        <source>Caruman kepada institusi / koperasi
+yang telah memberi zakat bagi pihak
+ahli.</source>
+        <translation>Paid to an institution / co-op
+that has paid zakat on behalf of its
+members.</translation>
+    </message>
+    <message>
+        <source>JUMLAH</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>C. Pendapatan Bersih Yang Layak Dizakat (A-B)</source>
+        <translation>C. Net Income Liable to Zakat (A-B)</translation>
+    </message>
+    <message>
+        <source>Zakat Yang Wajib Dibayar</source>
+        <translation>Zakat Payable</translation>
+    </message>
+    <message>
+        <source>JUMLAH YANG DIKENAKAN ZAKAT</source>
+        <translation>TOTAL LIABLE TO ZAKAT</translation>
+    </message>
+</context>
+<context>
+    <name>telvora::calculator::Statement</name>
+    <message>
+        <source>  Gaji</source>
+        <translation>  Salary</translation>
+    </message>
+    <message>
+        <source>  Elaun</source>
+        <translation>  Allowances</translation>
+    </message>
+    <message>
+        <source>  Bonus</source>
+        <translation>  Bonus</translation>
+    </message>
+    <message>
+        <source>  Diri</source>
+        <translation>  Self</translation>
+    </message>
+    <message>
+        <source>  Isteri</source>
+        <translation>  Wife</translation>
+    </message>
+    <message>
+        <source>  Anak-anak</source>
+        <translation>  Children</translation>
+    </message>
+    <message>
+        <source>  Pemberian Ibu-bapa</source>
+        <translation>  Gifts to Parents</translation>
+    </message>
+    <message>
+        <source>  Caruman KWSP</source>
+        <translation>  EPF Contributions</translation>
+    </message>
+    <message>
+        <source>  Caruman Tabung Haji</source>
+        <translation>  Tabung Haji Savings</translation>
+    </message>
+    <message>
+        <source>Caruman kpd institusi yg mbayar zakat utk ahli</source>
+        <translation>Paid to institutions that pay members&apos; zakat</translation>
+    </message>
+    <message>
+        <source>  JUMLAH </source>
+        <translation>  TOTAL </translation>
+    </message>
+    <message>
+        <source>JUMLAH</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>    RM2961.98) maka tidak dikenakan zakat</source>
+        <extracomment>The end of the statement&apos;s note on the nisab, which begins on the line above.</extracomment>
+        <translation>    RM2961.98), no zakat is due</translation>
+    </message>
+    <message>
+        <source>   JUMLAH YANG KENA ZAKAT</source>
+        <translation>   TOTAL LIABLE TO ZAKAT</translation>
+    </message>
+    <message>
+        <source>C. Pendapatan Bersih Yang layak Dizakat ( A-B)</source>
+        <translation>C. Net Income Liable to Zakat ( A-B)</translation>
+    </message>
+    <message>
+        <source>    Jika pendapatan kurang dari paras nisab (Nov 2001 =</source>
+        <translation>    If the income is below the nisab (Nov 2001 =</translation>
+    </message>
+    <message>
+        <source>---------------------------------- Pengarang -------------------------------------</source>
+        <translation>----------------------------------- Author ---------------------------------------</translation>
+    </message>
+</context>
+<context>
     <name>telvora::field::AmountField</name>
     <message>
         <source>&amp;Buat Asal</source>
@@ -37,6 +228,117 @@
     <message>
         <source>Pilih Se&amp;mua</source>
         <translation>Select &amp;All</translation>
+    </message>
+</context>
+<context>
+    <name>telvora::printing::messages</name>
+    <message>
+        <source>Cetak</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Penyata ini mengandungi %1 halaman kerana ada medan yang sangat panjang. Cetak kesemua %1 halaman?</source>
+        <translation>This statement has %1 pages because a field is very long. Print all %1 pages?</translation>
+    </message>
+    <message>
+        <source>Penyata dihantar ke pencetak.</source>
+        <translation>The statement was sent to the printer.</translation>
+    </message>
+    <message>
+        <source>&amp;Ya</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Tidak</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Gambar tetingkap dihantar ke pencetak.</source>
+        <translation>The picture of the window was sent to the printer.</translation>
+    </message>
+    <message>
+        <source>Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian cuba lagi.</source>
+        <translation>There is no default printer. Install or choose a default printer, then try again.</translation>
+    </message>
+    <message>
+        <source>Pencetak &quot;%1&quot; tidak dapat memulakan cetakan.</source>
+        <translation>The printer &quot;%1&quot; could not start printing.</translation>
+    </message>
+    <message>
+        <source>Cetakan di pencetak &quot;%1&quot; gagal. Dokumen dibatalkan.</source>
+        <translation>Printing on the printer &quot;%1&quot; failed. The document was cancelled.</translation>
+    </message>
+    <message>
+        <source>Dokumen tidak dapat dihantar ke pencetak &quot;%1&quot;.</source>
+        <translation>The document could not be sent to the printer &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Dokumen tidak dapat dihantar ke pencetak &quot;%1&quot;: %2</source>
+        <translation>The document could not be sent to the printer &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Pustaka cetakan libcups tidak dapat dimuatkan. Pasang pakej libcups2.</source>
+        <translation>The printing library libcups could not be loaded. Install the package libcups2.</translation>
+    </message>
+    <message>
+        <source>Sistem pencetak tidak menjawab. Dokumen dibatalkan; sila cuba lagi sebentar lagi.</source>
+        <translation>The printing system does not answer. The document was cancelled; please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Pencetak lalai meminta kata laluan, dan Telvora tidak mencetak dengan kata laluan. Dokumen dibatalkan; pilih pencetak lain.</source>
+        <translation>The default printer asks for a password, and Telvora does not print with a password. The document was cancelled; choose another printer.</translation>
+    </message>
+    <message>
+        <source>Sambungan ke sistem pencetak terputus. Dokumen dibatalkan; sila cuba lagi.</source>
+        <translation>The connection to the printing system was lost. The document was cancelled; please try again.</translation>
+    </message>
+    <message>
+        <source>Sistem pencetak tidak dapat menamakan pencetak lalai: %1</source>
+        <translation>The printing system could not name the default printer: %1</translation>
+    </message>
+    <message>
+        <source>Sistem pencetak tidak dapat memberi butiran pencetak lalai: %1</source>
+        <translation>The printing system could not describe the default printer: %1</translation>
+    </message>
+    <message>
+        <source>Pencetak &quot;%1&quot; menolak dokumen: %2</source>
+        <translation>The printer &quot;%1&quot; refused the document: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Simpan PDF…</source>
+        <translation>&amp;Save PDF…</translation>
+    </message>
+    <message>
+        <source>Simpan PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Dokumen PDF (*.pdf)</source>
+        <translation>PDF Documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Penyata Zakat.pdf</source>
+        <translation>Zakat Statement.pdf</translation>
+    </message>
+    <message>
+        <source>Gambar Kalkulator Zakat.pdf</source>
+        <translation>Zakat Calculator Picture.pdf</translation>
+    </message>
+    <message>
+        <source>Fail &quot;%1&quot; sudah ada. Gantikan fail itu?</source>
+        <translation>The file &quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Penyata disimpan: %1</source>
+        <translation>The statement was saved: %1</translation>
+    </message>
+    <message>
+        <source>Gambar tetingkap disimpan: %1</source>
+        <translation>The picture of the window was saved: %1</translation>
+    </message>
+    <message>
+        <source>Fail &quot;%1&quot; tidak dapat disimpan: %2</source>
+        <translation>The file &quot;%1&quot; could not be saved: %2</translation>
     </message>
 </context>
 <context>
@@ -78,6 +380,38 @@ Simpan tip dalam fail teks yang lebih kecil bernama %1, 1 tip bagi setiap baris,
         <translation>The %1 file is too large to read. 
 
 Keep the tips in a smaller text file named %1, 1 tip per line, in the same directory as the application. </translation>
+    </message>
+    <message>
+        <source>:: Tip Hari Ini  ::</source>
+        <translation>:: Tip of the Day  ::</translation>
+    </message>
+    <message>
+        <source>Tahukah anda ...</source>
+        <translation>Did you know ...</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips at Startup</source>
+        <translation>&amp;Show Tips at Startup</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tip</source>
+        <translation>&amp;Next Tip</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pilihan &quot;Show Tips at Startup&quot; tidak dapat disimpan. Pilihan ini hanya berkuat kuasa sehingga program ditutup.</source>
+        <translation>The choice &quot;Show Tips at Startup&quot; could not be kept. It holds only until the program is closed.</translation>
+    </message>
+    <message>
+        <source>Pilihan &quot;Show Tips at Startup&quot; tidak dapat disimpan di %1. Pilihan ini hanya berkuat kuasa sehingga program ditutup.</source>
+        <translation>The choice &quot;Show Tips at Startup&quot; could not be kept in %1. It holds only until the program is closed.</translation>
+    </message>
+    <message>
+        <source>Fail tetapan %1 terlalu besar (lebih daripada 1 MiB) dan tidak dibaca, jadi tip dipaparkan. Fail itu tidak diubah; pilihan &quot;Show Tips at Startup&quot; tidak dapat disimpan selagi fail itu sebesar ini.</source>
+        <translation>The settings file %1 is too large (over 1 MiB) and was not read, so the tips are shown. The file was not changed; the choice &quot;Show Tips at Startup&quot; cannot be kept while the file is this large.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "base/authorcard.h"
 #include "calculator/calculatorwindow.h"
 #include "calculator/statement.h"
+#include "language/translators.h"
 #include "printing/printer.h"
 #include "printing/printjobs.h"
 #include "printing/printmessages.h"
@@ -209,18 +210,20 @@ void ScreenFlow::openCalculator()
         // A long statement the user has said yes to once is not asked about
         // again when it is kept as a PDF after the printer failed.
         bool agreed = false;
-        printFrom(*window, {[this, window, &agreed](printing::Printer &printer) {
-                                const auto askFirst = [window, &agreed](int pages) {
-                                    agreed = agreed || printing::askToPrintPages(window, pages);
-                                    return agreed;
-                                };
-                                const auto stopped = [this] { return m_afterPrint != AfterPrint::Nothing; };
-                                return printing::printStatement(
-                                    printer, calculator::statementLines(window->texts(), base::kAuthorCard), askFirst,
-                                    stopped);
-                            },
-                            printing::messages::statementSentText(), printing::messages::statementPdfName(),
-                            &printing::messages::statementSavedText});
+        printFrom(*window,
+                  {[this, window, &agreed](printing::Printer &printer) {
+                       const auto askFirst = [window, &agreed](int pages) {
+                           agreed = agreed || printing::askToPrintPages(window, pages);
+                           return agreed;
+                       };
+                       const auto stopped = [this] { return m_afterPrint != AfterPrint::Nothing; };
+                       return printing::printStatement(
+                           printer,
+                           calculator::statementLines(window->texts(), base::kAuthorCard, language::translatedWords),
+                           askFirst, stopped);
+                   },
+                   printing::messages::statementSentText(), printing::messages::statementPdfName(),
+                   &printing::messages::statementSavedText});
     });
     connect(window, &calculator::CalculatorWindow::printWindowRequested, this, [this, window] {
         printFrom(*window,

@@ -10,6 +10,7 @@
 #include "ui/screenreader.h"
 #include "ui/twips.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,10 +26,12 @@
 namespace telvora::calculator {
 namespace {
 
-// A label of the window with its text.
+// A label of the window with its text, in Malay: the whole caption of a
+// field and the line of it the label shows, or a text of its own.
 struct Label {
-    std::string_view text;
+    const char *text;
     LabelBox box;
+    int line = -1;
 };
 
 // The labels that belong to no one field: the headings of sections A and
@@ -37,8 +40,9 @@ struct Label {
 constexpr Label kOwnLabels[] = {
     {kIncomeHeading, {"incomeHeading", 120, 0, 4455, 255, 0x0000C0, LabelFace::Heading}},
     {kSpendingHeading, {"spendingHeading", 120, 1680, 4455, 255, 0x0000C0, LabelFace::Heading}},
-    {"Jika pendapatan kurang dari paras nisab (Nov 2001 = RM2,961.98). maka tidak dikenakan zakat. Jika lebih dari "
-     "nisab, dikenakan zakat.",
+    {QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow",
+                       "Jika pendapatan kurang dari paras nisab (Nov 2001 = RM2,961.98). maka tidak dikenakan zakat. "
+                       "Jika lebih dari nisab, dikenakan zakat."),
      {"nisabNote", 240, 5400, 3975, 615, 0xFF0000, LabelFace::Small}},
     {row(Field::Zakat).description, {"zakatTotalLabel", 240, 6360, 2775, 255, 0x0000FF, LabelFace::Small}},
 };
@@ -51,7 +55,7 @@ std::vector<Label> windowLabels()
     std::vector<Label> labels(std::begin(kOwnLabels), std::end(kOwnLabels));
     for (const FieldRow &row : kFields)
         for (std::size_t n = 0; n < kMaxCaptionLines && row.labels[n].name; ++n)
-            labels.push_back({captionLine(row.field, static_cast<int>(n)), row.labels[n]});
+            labels.push_back({row.caption.data(), row.labels[n], static_cast<int>(n)});
     std::stable_sort(labels.begin(), labels.end(),
                      [](const Label &a, const Label &b) { return a.box.top < b.box.top; });
     return labels;
@@ -70,14 +74,18 @@ struct ButtonRow {
 // The buttons, one row each, in the order of CalculatorWindow::Button.
 // clang-format off
 constexpr ButtonRow kButtons[] = {
-    {Button::Compute, "computeButton", "Kira", 3000, 6720, 975, 375, &CalculatorWindow::compute},
-    {Button::Author, "authorButton", "Pengarang", 240, 6720, 1215, 375, &CalculatorWindow::showAuthor},
-    {Button::Clear, "clearButton", "Padam", 3000, 7080, 975, 375, &CalculatorWindow::clearFields},
-    {Button::Leave, "leaveButton", "Keluar", 1560, 6720, 1335, 375, &CalculatorWindow::leaveRequested},
-    {Button::PrintStatement, "printStatementButton", "Cetak Data", 1560, 7080, 1335, 375,
-     &CalculatorWindow::printStatementRequested},
-    {Button::PrintWindow, "printWindowButton", "Cetak Form", 240, 7080, 1215, 375,
-     &CalculatorWindow::printWindowRequested},
+    {Button::Compute, "computeButton", QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Kira"),
+     3000, 6720, 975, 375, &CalculatorWindow::compute},
+    {Button::Author, "authorButton", QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Pengarang"),
+     240, 6720, 1215, 375, &CalculatorWindow::showAuthor},
+    {Button::Clear, "clearButton", QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Padam"),
+     3000, 7080, 975, 375, &CalculatorWindow::clearFields},
+    {Button::Leave, "leaveButton", QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Keluar"),
+     1560, 6720, 1335, 375, &CalculatorWindow::leaveRequested},
+    {Button::PrintStatement, "printStatementButton", QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Cetak Data"),
+     1560, 7080, 1335, 375, &CalculatorWindow::printStatementRequested},
+    {Button::PrintWindow, "printWindowButton", QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Cetak Form"),
+     240, 7080, 1215, 375, &CalculatorWindow::printWindowRequested},
 };
 // clang-format on
 
@@ -98,7 +106,7 @@ CalculatorWindow::CalculatorWindow()
       m_announcer(new ui::Announcer(this))
 {
     setObjectName(QString::fromLatin1(Name));
-    setWindowTitle(QStringLiteral("Kalkulator Telvora ::"));
+    setWindowTitle(tr("Kalkulator Telvora ::"));
     setWindowIcon(QIcon(QStringLiteral(":/telvora/calculator.ico")));
     setFont(ui::fonts::defaultFont());
     setBackgroundRole(QPalette::Button);
@@ -137,8 +145,9 @@ CalculatorWindow::CalculatorWindow()
 
 void CalculatorWindow::createLabels()
 {
-    for (const auto &[text, box] : windowLabels()) {
-        auto *label = new QLabel(QString::fromUtf8(text), this);
+    for (const auto &[text, box, line] : windowLabels()) {
+        const QString words = tr(text);
+        auto *label = new QLabel(line < 0 ? words : words.section(QLatin1Char('\n'), line, line), this);
         label->setObjectName(QString::fromLatin1(box.name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
@@ -170,8 +179,8 @@ void CalculatorWindow::createFields()
         edit->setReadOnly(isResult(row.role));
         edit->setKeepsSelection(row.keepsSelection);
         // The label's lines read as one name.
-        edit->setAccessibleName(QString::fromUtf8(row.caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        edit->setAccessibleDescription(QString::fromUtf8(row.description));
+        edit->setAccessibleName(tr(row.caption.data()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        edit->setAccessibleDescription(*row.description ? tr(row.description) : QString());
         QPalette pal = edit->palette();
         pal.setColor(QPalette::Base, QColor::fromRgb(row.background));
         edit->setPalette(pal);
@@ -183,7 +192,7 @@ void CalculatorWindow::createFields()
 void CalculatorWindow::createButtons()
 {
     for (const ButtonRow &row : kButtons) {
-        auto *b = new QPushButton(QString::fromLatin1(row.caption), this);
+        auto *b = new QPushButton(tr(row.caption), this);
         b->setObjectName(QString::fromLatin1(row.name));
         b->setGeometry(ui::twipsRect(row.left, row.top, row.width, row.height));
         b->setAutoDefault(false);
@@ -250,9 +259,10 @@ void CalculatorWindow::compute()
 {
     calculator::FieldTexts t = texts();
     const calculator::FailedSteps failed = calculator::compute(t);
+    const std::string tooLarge = tr("Terlalu besar").toStdString();
     for (std::size_t i = 0; i < t.size(); ++i)
         if (failed.test(i))
-            t[i] = "Terlalu besar";
+            t[i] = tooLarge;
     setTexts(t);
     announce(resultsSpoken());
 }
@@ -275,7 +285,7 @@ void CalculatorWindow::clearFields()
     setTexts(t);
     // The fields that were blank before look the same emptied: a screen
     // reader is told that the click did its work.
-    announce(QStringLiteral("Semua ruangan dikosongkan."));
+    announce(tr("Semua ruangan dikosongkan."));
 }
 
 void CalculatorWindow::announce(const QString &message)
@@ -292,14 +302,16 @@ QString authorBoxText()
 {
     const auto s = [](std::string_view text) { return QString::fromUtf8(text); };
     return s(base::kAuthorCard.name) + QLatin1Char('\n') + s(base::kAuthorCard.institution) + QLatin1Char('\n')
-           + s(base::kAuthorCard.postalLine) + QLatin1Char('\n') + QStringLiteral("Tel: ")
-           + s(base::kAuthorCard.telephone) + QLatin1Char('\n') + QStringLiteral("E-mail: ")
+           + s(base::kAuthorCard.postalLine) + QLatin1Char('\n')
+           + QCoreApplication::translate("telvora::calculator::CalculatorWindow", "Tel: ")
+           + s(base::kAuthorCard.telephone) + QLatin1Char('\n')
+           + QCoreApplication::translate("telvora::calculator::CalculatorWindow", "E-mail: ")
            + s(base::kAuthorCard.email);
 }
 
 void CalculatorWindow::showAuthor()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pengarang"), QString(), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, tr("Pengarang"), QString(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("authorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setText(authorBoxText());

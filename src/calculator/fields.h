@@ -9,6 +9,8 @@
 // window, the computation and the statement all walk this one table, so a
 // new field is one row here (and an enumerator of Field).
 
+#include "base/translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -70,10 +72,18 @@ constexpr Section sectionOf(Role r)
     return Section::Net;
 }
 
+// The words of the table are Malay; the window translates its own in the
+// context kWindowWords, the statement its own in kStatementWords (the
+// contexts lupdate files them under).
+inline constexpr const char *kWindowWords = "telvora::calculator::CalculatorWindow";
+inline constexpr const char *kStatementWords = "telvora::calculator::Statement";
+
 // The headings of sections A and B; a screen reader says them after the
 // name of each of their fields.
-inline constexpr const char *kIncomeHeading = "A. Pendapatan Dari Semua Sumber (Setahun)";
-inline constexpr const char *kSpendingHeading = "B. Perbelanjaan Yang Dibenarkan (Setahun)";
+inline constexpr const char *kIncomeHeading =
+    QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "A. Pendapatan Dari Semua Sumber (Setahun)");
+inline constexpr const char *kSpendingHeading =
+    QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "B. Perbelanjaan Yang Dibenarkan (Setahun)");
 
 // The fields' backgrounds, as 0xRRGGBB.
 inline constexpr std::uint32_t kIncomeColour = 0xFFFFC0;
@@ -123,62 +133,79 @@ struct FieldRow {
 // clang-format off
 inline constexpr FieldRow kFields[] = {
     {Field::Salary, Role::Income, "salaryField", 2400, 240, 1575, kIncomeColour, "",
-     "Gaji", kIncomeHeading, true, true, "  Gaji",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Gaji"), kIncomeHeading,
+     true, true, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "  Gaji"),
      {{"salaryLabel", 360, 240, 1095, 255, 0x000000}}},
 
     {Field::Allowances, Role::Income, "allowancesField", 2400, 600, 1575, kIncomeColour, "",
-     "Elaun", kIncomeHeading, true, false, "  Elaun",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Elaun"), kIncomeHeading,
+     true, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "  Elaun"),
      {{"allowancesLabel", 360, 600, 1095, 255, 0x000000}}},
 
     {Field::Bonus, Role::Income, "bonusField", 2400, 960, 1575, kIncomeColour, " ",
-     "Bonus", kIncomeHeading, true, false, "  Bonus",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Bonus"), kIncomeHeading,
+     true, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "  Bonus"),
      {{"bonusLabel", 360, 960, 1095, 255, 0x400040}}},
 
     {Field::Oneself, Role::Spending, "oneselfField", 2400, 1920, 1575, kSpendingColour, "",
-     "Diri", kSpendingHeading, false, false, "  Diri",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Diri"), kSpendingHeading,
+     false, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "  Diri"),
      {{"oneselfLabel", 360, 1920, 735, 255, kButtonTextColour}}},
 
     {Field::Spouse, Role::Spending, "spouseField", 2400, 2280, 1575, kSpendingColour, " ",
-     "Isteri", kSpendingHeading, false, false, "  Isteri",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Isteri"), kSpendingHeading,
+     false, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "  Isteri"),
      {{"spouseLabel", 360, 2280, 735, 255, kButtonTextColour}}},
 
     {Field::Children, Role::Spending, "childrenField", 2400, 2640, 1575, kSpendingColour, " ",
-     "Anak-anak", kSpendingHeading, false, false, "  Anak-anak",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Anak-anak"), kSpendingHeading,
+     false, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "  Anak-anak"),
      {{"childrenLabel", 360, 2640, 975, 255, kButtonTextColour}}},
 
     {Field::GiftsToParents, Role::Spending, "giftsToParentsField", 2400, 3000, 1575, kSpendingColour, " ",
-     "Pemberian Ibu bapa", kSpendingHeading, false, false, "  Pemberian Ibu-bapa",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Pemberian Ibu bapa"), kSpendingHeading,
+     false, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "  Pemberian Ibu-bapa"),
      {{"giftsToParentsLabel", 360, 3000, 1575, 255, kButtonTextColour}}},
 
     {Field::Epf, Role::Spending, "epfField", 2400, 3360, 1575, kSpendingColour, " ",
-     "Caruman KWSP", kSpendingHeading, false, false, "  Caruman KWSP",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Caruman KWSP"), kSpendingHeading,
+     false, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "  Caruman KWSP"),
      {{"epfLabel", 360, 3360, 1695, 255, kButtonTextColour}}},
 
     {Field::TabungHaji, Role::Spending, "tabungHajiField", 2400, 3720, 1575, kSpendingColour, " ",
-     "Caruman Tabung Haji", kSpendingHeading, false, false, "  Caruman Tabung Haji",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Caruman Tabung Haji"), kSpendingHeading,
+     false, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "  Caruman Tabung Haji"),
      {{"tabungHajiLabel", 360, 3720, 1695, 255, kButtonTextColour}}},
 
     {Field::PaidByInstitution, Role::Spending, "paidByInstitutionField", 2760, 4080, 1220, kSpendingColour, " ",
-     "Caruman kepada institusi / koperasi\nyang telah memberi zakat bagi pihak\nahli.", kSpendingHeading,
-     false, false, "Caruman kpd institusi yg mbayar zakat utk ahli",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow",
+                       "Caruman kepada institusi / koperasi\nyang telah memberi zakat bagi pihak\nahli."),
+     kSpendingHeading,
+     false, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "Caruman kpd institusi yg mbayar zakat utk ahli"),
      {{"paidByInstitutionLabel", 120, 4080, 2535, 255, kButtonTextColour},
       {"paidByInstitutionSecondLine", 120, 4320, 2775, 255, kButtonTextColour},
       {"paidByInstitutionLastLine", 120, 4560, 855, 255, kButtonTextColour}}},
 
     {Field::TotalIncome, Role::TotalIncome, "totalIncomeField", 2400, 1320, 1575, kResultColour, " ",
-     "JUMLAH", kIncomeHeading, false, false, "  JUMLAH ",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "JUMLAH"), kIncomeHeading,
+     false, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "  JUMLAH "),
      {{"totalIncomeLabel", 360, 1320, 1335, 255, 0x0000C0}}},
 
     {Field::TotalSpending, Role::TotalSpending, "totalSpendingField", 2400, 4753, 1575, kResultColour, " ",
-     "JUMLAH", kSpendingHeading, false, false, "JUMLAH",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "JUMLAH"), kSpendingHeading,
+     false, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "JUMLAH"),
      {{"totalSpendingLabel", 1320, 4800, 975, 255, 0x0000FF}}},
 
     {Field::NetIncome, Role::NetIncome, "netIncomeField", 2400, 5760, 1575, kResultColour, "",
-     "C. Pendapatan Bersih Yang Layak Dizakat (A-B)", "", false, false, "    RM2961.98) maka tidak dikenakan zakat",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "C. Pendapatan Bersih Yang Layak Dizakat (A-B)"), "",
+     //: The end of the statement's note on the nisab, which begins on the line above.
+     false, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "    RM2961.98) maka tidak dikenakan zakat"),
      {{"netIncomeHeading", 0, 5160, 4455, 255, 0x0000C0, LabelFace::Heading}}},
 
     {Field::Zakat, Role::Zakat, "zakatField", 2640, 6210, 1350, kZakatColour, "",
-     "Zakat Yang Wajib Dibayar", "JUMLAH YANG DIKENAKAN ZAKAT", false, false, "   JUMLAH YANG KENA ZAKAT",
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "Zakat Yang Wajib Dibayar"),
+     QT_TRANSLATE_NOOP("telvora::calculator::CalculatorWindow", "JUMLAH YANG DIKENAKAN ZAKAT"),
+     false, false, QT_TRANSLATE_NOOP("telvora::calculator::Statement", "   JUMLAH YANG KENA ZAKAT"),
      {{"zakatHeading", 240, 6120, 2415, 255, 0x0000C0, LabelFace::Heading}}},
 };
 // clang-format on
@@ -220,17 +247,6 @@ constexpr bool eachResultIsOneField()
     return true;
 }
 static_assert(eachResultIsOneField(), "one field for each result");
-
-// Line n (from 0) of a field's label; empty past its last line.
-constexpr std::string_view captionLine(Field f, int n)
-{
-    std::string_view rest = row(f).caption;
-    for (; n > 0 && !rest.empty(); --n) {
-        const std::size_t end = rest.find('\n');
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    }
-    return rest.substr(0, rest.find('\n'));
-}
 
 constexpr bool eachCaptionLineHasOneLabel()
 {

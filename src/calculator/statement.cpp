@@ -19,9 +19,9 @@ PrintLine heading(std::string text)
 }
 
 // The field's text is moved in, not copied: it may be megabytes long.
-PrintLine amount(const char *label, std::string &&fieldText)
+PrintLine amount(std::string label, std::string &&fieldText)
 {
-    PrintLine line = {PrintItem::moveTo(kLabels), PrintItem::print(label), PrintItem::moveTo(kAmounts),
+    PrintLine line = {PrintItem::moveTo(kLabels), PrintItem::print(std::move(label)), PrintItem::moveTo(kAmounts),
                       PrintItem::print(" = ")};
     line.push_back(PrintItem::print(std::move(fieldText)));
     return line;
@@ -36,40 +36,51 @@ PrintLine blank()
 
 // A section's amount lines, each field's in the table's order, then the
 // short rule under the amounts and the long rule under the section.
-void appendAmounts(std::vector<PrintLine> &lines, Section section, FieldTexts &t)
+void appendAmounts(std::vector<PrintLine> &lines, Section section, FieldTexts &t, StatementWords words)
 {
     for (const FieldRow &row : kFields)
         if (sectionOf(row.role) == section)
-            lines.push_back(amount(row.printed, std::move(field(t, row.field))));
+            lines.push_back(amount(words(kStatementWords, row.printed), std::move(field(t, row.field))));
     lines.push_back({PrintItem::moveTo(kAmounts), PrintItem::print(kShortRule)});
     lines.push_back(heading(kLongRule));
 }
 
 } // namespace
 
-std::vector<PrintLine> statementLines(FieldTexts t, const base::AuthorCard &card)
+std::string malayWords(const char *, const char *malay)
 {
+    return malay;
+}
+
+std::vector<PrintLine> statementLines(FieldTexts t, const base::AuthorCard &card, StatementWords words)
+{
+    const auto statement = [words](const char *malay) { return words(kStatementWords, malay); };
     // A line with no item only moves the print position down.
     const PrintLine empty;
     std::vector<PrintLine> lines(8, empty);
     lines.push_back(heading("------------------------TELVORA -----------------------------"));
     lines.insert(lines.end(), 2, empty);
     // The heading of section A is printed with a blank after it.
-    lines.push_back(heading(std::string(kIncomeHeading) + " "));
-    appendAmounts(lines, Section::Income, t);
+    lines.push_back(heading(words(kWindowWords, kIncomeHeading) + " "));
+    appendAmounts(lines, Section::Income, t, words);
     lines.push_back(empty);
-    lines.push_back(heading(kSpendingHeading));
-    appendAmounts(lines, Section::Spending, t);
+    lines.push_back(heading(words(kWindowWords, kSpendingHeading)));
+    appendAmounts(lines, Section::Spending, t, words);
     lines.push_back(empty);
-    lines.push_back(heading("C. Pendapatan Bersih Yang layak Dizakat ( A-B)"));
-    lines.push_back(heading("    Jika pendapatan kurang dari paras nisab (Nov 2001 ="));
-    appendAmounts(lines, Section::Net, t);
+    lines.push_back(heading(statement(
+        QT_TRANSLATE_NOOP("telvora::calculator::Statement", "C. Pendapatan Bersih Yang layak Dizakat ( A-B)"))));
+    // The note goes on in the label of the net income's line.
+    lines.push_back(heading(statement(QT_TRANSLATE_NOOP("telvora::calculator::Statement",
+                                                        "    Jika pendapatan kurang dari paras nisab (Nov 2001 ="))));
+    appendAmounts(lines, Section::Net, t, words);
     lines.insert(lines.end(), 2, empty);
     lines.push_back(blank());
     lines.push_back(blank());
     lines.push_back(heading(" * $ => RM"));
     lines.push_back(blank());
-    lines.push_back(heading("---------------------------------- Pengarang -------------------------------------"));
+    lines.push_back(heading(statement(
+        QT_TRANSLATE_NOOP("telvora::calculator::Statement",
+                          "---------------------------------- Pengarang -------------------------------------"))));
     lines.push_back(blank());
     for (std::string_view v : {card.name, card.institutionShort, card.postalLine, card.email})
         lines.push_back({PrintItem::moveTo(kContact), PrintItem::print(std::string(v))});

@@ -13,6 +13,7 @@
 #include "calculator/fields.h"
 #include "printing/printline.h"
 
+#include <string>
 #include <vector>
 
 namespace telvora::calculator {
@@ -21,8 +22,18 @@ inline constexpr const char *kLongRule =
     " --------------------------------------------------------------------------------------";
 inline constexpr const char *kShortRule = " -------------------";
 
+// The statement's words in the language it is printed in: a Malay text of
+// the table of fields or of the statement, in the context lupdate files it
+// under (kWindowWords, kStatementWords), to the text printed.
+using StatementWords = std::string (*)(const char *context, const char *malay);
+
+// The Malay texts as they are.
+std::string malayWords(const char *context, const char *malay);
+
 // The texts are taken over (pass them with std::move when they are done
-// with): a field may hold megabytes.
-std::vector<printing::PrintLine> statementLines(FieldTexts texts, const base::AuthorCard &card);
+// with): a field may hold megabytes. Only the words are translated; the
+// field texts and the author's card are printed as they are.
+std::vector<printing::PrintLine> statementLines(FieldTexts texts, const base::AuthorCard &card,
+                                                StatementWords words = malayWords);
 
 } // namespace telvora::calculator

@@ -42,6 +42,11 @@ bool Translators::install(const QString &name, const QString &folder)
     return true;
 }
 
+std::string translatedWords(const char *context, const char *malay)
+{
+    return QCoreApplication::translate(context, malay).toStdString();
+}
+
 QString languageSetting(settings::SettingsStore &store, const QString &executableName)
 {
     return store.get(executableName, QStringLiteral("Options"), QStringLiteral("Language"), QString());

@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,10 @@ private:
     std::vector<std::unique_ptr<QTranslator>> m_installed;
     bool m_programTranslated = false;
 };
+
+// A text of the program's in the language installed: its Malay source, in
+// the context lupdate files it under, translated (as the statement's words).
+std::string translatedWords(const char *context, const char *malay);
 
 // The language setting: Language in [Options], "ms" or "en"; empty when the
 // user never chose.

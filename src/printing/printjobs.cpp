@@ -33,8 +33,8 @@ bool askToPrintPages(QWidget *parent, int pages)
     box.setObjectName(QStringLiteral("longStatement"));
     box.setTextFormat(Qt::PlainText);
     box.setText(messages::longStatementQuestion(pages));
-    QPushButton *yes = box.addButton(QStringLiteral("&Ya"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("&Tidak"), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(messages::yesButton(), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(messages::noButton(), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();

@@ -17,6 +17,10 @@ QString boxTitle();
 // The question before a statement of that many pages is sent.
 QString longStatementQuestion(int pages);
 
+// The question's answers, which send it and which do not.
+QString yesButton();
+QString noButton();
+
 // What a screen reader is told of a statement, or of an image of the
 // window, that went to the printer.
 QString statementSentText();

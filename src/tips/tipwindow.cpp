@@ -46,7 +46,7 @@ TipWindow::TipWindow(Services services)
 {
     setObjectName(QString::fromLatin1(Name));
     ui::readAsDialog(this);
-    setWindowTitle(QStringLiteral(":: Tip Hari Ini  ::"));
+    setWindowTitle(tr(":: Tip Hari Ini  ::"));
     setWindowIcon(QIcon(QStringLiteral(":/telvora/tips.ico")));
     setFont(ui::fonts::defaultFont());
     setGeometry(ui::twipsRect(3630, 2850, 5415, 3285));
@@ -61,23 +61,22 @@ TipWindow::TipWindow(Services services)
     white.setColor(QPalette::Base, Qt::white);
     picture->setPalette(white);
     picture->setFocusPolicy(Qt::StrongFocus);
-    picture->setAccessibleName(QStringLiteral("Tahukah anda ..."));
+    picture->setAccessibleName(tr("Tahukah anda ..."));
 
     auto *image = new QLabel(picture);
     image->setObjectName(QStringLiteral("tipImage"));
     image->setGeometry(0, 0, 32, 32);
     image->setPixmap(QIcon(QStringLiteral(":/telvora/tipimage.ico")).pixmap(32, 32));
-    whiteLabel(new QLabel(picture), "didYouKnowLabel", QStringLiteral("Tahukah anda ..."),
-               ui::twipsRect(540, 180, 2655, 255));
+    whiteLabel(new QLabel(picture), "didYouKnowLabel", tr("Tahukah anda ..."), ui::twipsRect(540, 180, 2655, 255));
     m_tipText = whiteLabel(new TipLabel(picture), "tipTextLabel", QString(), ui::twipsRect(180, 600, 4755, 1935));
 
-    m_startup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
+    m_startup = new QCheckBox(tr("&Show Tips at Startup"), this);
     m_startup->setObjectName(QStringLiteral("showAtStartupBox"));
     m_startup->setGeometry(ui::twipsRect(120, 2940, 2055, 315));
-    m_next = new QPushButton(QStringLiteral("&Next Tip"), this);
+    m_next = new QPushButton(tr("&Next Tip"), this);
     m_next->setObjectName(QStringLiteral("nextTipButton"));
     m_next->setGeometry(ui::twipsRect(3840, 2880, 1215, 375));
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setGeometry(ui::twipsRect(2520, 2880, 1215, 375));
     m_ok->setDefault(true);
@@ -105,7 +104,8 @@ TipWindow::TipWindow(Services services)
                "1 tip bagi setiap baris, di direktori yang sama dengan aplikasi. ")
                 .arg(QString::fromLatin1(tips::kTipFileName))));
     else if (problem)
-        showText(tips::displayText(QString::fromStdString(tips::missingFileText())));
+        showText(tips::displayText(
+            QString::fromStdString(tips::missingFileText(tr(tips::kMissingFileWords).toStdString()))));
 }
 
 std::optional<tips::TipFileProblem> TipWindow::loadTips(const QString &fileName)
@@ -157,18 +157,19 @@ void TipWindow::storeStartupChoice()
 QString choiceNotKeptText(const base::Failure &failure)
 {
     // Where the choice was to be kept, when the store knows it.
-    const QString notKept = failure.where.isEmpty() ? QStringLiteral("tidak dapat disimpan.")
-                                                    : QStringLiteral("tidak dapat disimpan di %1.").arg(failure.where);
-    return QStringLiteral("Pilihan \"Show Tips at Startup\" %1 Pilihan ini hanya berkuat kuasa "
-                          "sehingga program ditutup.")
-        .arg(notKept);
+    if (failure.where.isEmpty())
+        return TipWindow::tr("Pilihan \"Show Tips at Startup\" tidak dapat disimpan. Pilihan ini hanya berkuat kuasa "
+                             "sehingga program ditutup.");
+    return TipWindow::tr("Pilihan \"Show Tips at Startup\" tidak dapat disimpan di %1. Pilihan ini hanya berkuat "
+                         "kuasa sehingga program ditutup.")
+        .arg(failure.where);
 }
 
 QString settingNotReadText(const base::Failure &failure)
 {
-    return QStringLiteral("Fail tetapan %1 terlalu besar (lebih daripada 1 MiB) dan tidak dibaca, jadi tip "
-                          "dipaparkan. Fail itu tidak diubah; pilihan \"Show Tips at Startup\" tidak dapat "
-                          "disimpan selagi fail itu sebesar ini.")
+    return TipWindow::tr("Fail tetapan %1 terlalu besar (lebih daripada 1 MiB) dan tidak dibaca, jadi tip "
+                         "dipaparkan. Fail itu tidak diubah; pilihan \"Show Tips at Startup\" tidak dapat "
+                         "disimpan selagi fail itu sebesar ini.")
         .arg(failure.where);
 }
 

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "base/programinfo.h"
+#include "calculator/statement.h"
 #include "language/language.h"
 #include "tips/tipbook.h"
 
@@ -78,6 +79,52 @@ TEST(TranslatedWords, are_filled_in_as_the_source_is)
     EXPECT_EQ(telvora::base::versionText({1, 0, 5}, "Versi %1"), "Versi 1.0.5");
     EXPECT_EQ(telvora::base::versionText({1, 0, 5}, "%1"), "1.0.5");
     EXPECT_EQ(telvora::tips::missingFileText("%1?\n\n%1 %%1"), "TIPOFDAY.TXT?\r\n\r\nTIPOFDAY.TXT %TIPOFDAY.TXT");
+}
+
+// The statement takes its words, and only its words, from the language:
+// each heading and label is asked for in the context it is filed under,
+// the figures and the author's card are printed as they stand.
+std::string marked(const char *context, const char *malay)
+{
+    const std::string_view c(context);
+    return std::string(c == telvora::calculator::kWindowWords      ? "<W:"
+                       : c == telvora::calculator::kStatementWords ? "<S:"
+                                                                   : "<?:")
+           + malay + ">";
+}
+
+TEST(StatementWords, are_the_headings_and_labels_never_the_figures_or_the_card)
+{
+    using telvora::printing::PrintItem;
+    telvora::calculator::FieldTexts t;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = "$" + std::to_string(i + 1) + ".00";
+    const telvora::base::AuthorCard card{"Nama", "Institusi", "Inst", "IN", "Poskod", "00-0", "a@example.org", "H"};
+    const auto malay = telvora::calculator::statementLines(t, card);
+    const auto translated = telvora::calculator::statementLines(t, card, marked);
+    ASSERT_EQ(translated.size(), malay.size());
+    int asked = 0;
+    for (std::size_t n = 0; n < malay.size(); ++n) {
+        ASSERT_EQ(translated[n].size(), malay[n].size()) << "line " << n + 1;
+        for (std::size_t i = 0; i < malay[n].size(); ++i) {
+            const PrintItem &was = malay[n][i];
+            const PrintItem &is = translated[n][i];
+            ASSERT_EQ(is.kind, was.kind);
+            EXPECT_EQ(is.column, was.column);
+            const bool word = is.text.starts_with("<");
+            asked += word ? 1 : 0;
+            // A word is the Malay, asked for in its context; else the very text.
+            std::string unmarked = is.text;
+            if (word)
+                unmarked = is.text.substr(3).erase(is.text.rfind('>') - 3, 1);
+            EXPECT_EQ(unmarked, was.text) << "line " << n + 1;
+            EXPECT_FALSE(is.text.starts_with("<?:")) << is.text;
+        }
+    }
+    // The two section headings of the window, their 14 labels, the C
+    // heading and its note, and the author's rule.
+    EXPECT_EQ(asked, 2 + telvora::calculator::kFieldCount + 3);
+    EXPECT_EQ(translated[11][1].text, std::string("<W:") + telvora::calculator::kIncomeHeading + "> ");
 }
 
 } // namespace

@@ -2,16 +2,22 @@
 // Copyright (C) 2026 The Telvora developers
 
 #include "app/screenflow.h"
+#include "base/authorcard.h"
+#include "calculator/calculatorwindow.h"
+#include "calculator/statement.h"
 #include "field/amountfield.h"
 #include "language/translators.h"
 #include "programfixture.h"
 #include "splash/splashwindow.h"
 #include "thankyou/thankyouwindow.h"
+#include "tips/tipwindow.h"
 #include "widgettest.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -19,6 +25,7 @@
 
 using namespace telvora;
 using telvora::testing::TipsOff;
+using telvora::testing::TipsOn;
 
 namespace {
 
@@ -58,6 +65,48 @@ QStringList wordsOfTheWindows()
         words << a->text();
     words << thankYou->findChild<QLabel *>(QStringLiteral("memoryLabel"))->text();
     return words;
+}
+
+// Every text a person or a screen reader gets from the four windows, by
+// the object that shows it: captions, titles, names and descriptions.
+QMap<QString, QString> everyText()
+{
+    TipsOff settings;
+    const auto program = testing::makeProgram(settings);
+    program->setOnLastWindowGone([] {});
+    program->start();
+    QCoreApplication::processEvents();
+    QMap<QString, QString> texts;
+    const auto take = [&texts](QWidget *window) {
+        QList<QObject *> objects{window};
+        objects += window->findChildren<QObject *>();
+        for (QObject *o : objects) {
+            const QString at = window->objectName() + QLatin1Char('/') + o->objectName();
+            if (auto *w = qobject_cast<QWidget *>(o)) {
+                if (w->isWindow())
+                    texts[at + QStringLiteral(" title")] = w->windowTitle();
+                texts[at + QStringLiteral(" name")] = w->accessibleName();
+                texts[at + QStringLiteral(" description")] = w->accessibleDescription();
+            }
+            if (auto *label = qobject_cast<QLabel *>(o))
+                texts[at] = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(o))
+                texts[at] = button->text();
+            else if (auto *action = qobject_cast<QAction *>(o))
+                texts[at] = action->text();
+        }
+    };
+    take(program->splash());
+    program->closeSplash();
+    take(program->calculator());
+    program->leaveCalculator();
+    take(program->thankYou());
+    TipsOn tipsOn;
+    const auto withTips = testing::makeProgram(tipsOn);
+    withTips->setOnLastWindowGone([] {});
+    withTips->closeSplash();
+    take(withTips->tips());
+    return texts;
 }
 
 } // namespace
@@ -105,6 +154,88 @@ private slots:
         field.setText(QStringLiteral("12"));
         field.show();
         QCOMPARE(contextMenuOf(field).join(QStringLiteral(", ")), captions);
+    }
+
+    // Nothing of the windows stays Malay in English: every text that is
+    // the same in both is a name, a figure or the English the tip window
+    // has always had.
+    void no_malay_is_left_in_the_english_windows()
+    {
+        QMap<QString, QString> malay;
+        QMap<QString, QString> english;
+        {
+            const language::Translators translators("ms");
+            malay = everyText();
+        }
+        {
+            const language::Translators translators("en");
+            english = everyText();
+        }
+        QCOMPARE(english.keys(), malay.keys());
+        const QStringList alike = {QString(),
+                                   QStringLiteral("Telvora"),
+                                   QStringLiteral("Version 1.0.5"),
+                                   QStringLiteral("Telvora Version 1.0.5"),
+                                   QStringLiteral("Bonus"),
+                                   QStringLiteral("&Show Tips at Startup"),
+                                   QStringLiteral("&Next Tip"),
+                                   QStringLiteral("OK"),
+                                   QStringLiteral("Sweet memory"),
+                                   QStringLiteral("Sweet memory ")
+                                       + QString::fromUtf8(base::kAuthorCard.institutionInitials),
+                                   QString::fromUtf8(base::kAuthorCard.handle),
+                                   QString::fromUtf8(base::kAuthorCard.name),
+                                   QString::fromUtf8(base::kAuthorCard.institutionShort),
+                                   QString::fromUtf8(base::kAuthorCard.postalLine),
+                                   QString::fromUtf8(base::kAuthorCard.institutionInitials)};
+        QStringList untranslated;
+        for (auto it = malay.cbegin(); it != malay.cend(); ++it)
+            if (english.value(it.key()) == it.value() && !alike.contains(it.value()) && !it.value().trimmed().isEmpty()
+                && !it.value().startsWith(QLatin1String("That the")))
+                untranslated << it.key() + QStringLiteral(": ") + it.value();
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+        // What a screen reader says of a field and of the buttons.
+        QCOMPARE(english.value(QStringLiteral("calculator/paidByInstitutionField name")),
+                 QStringLiteral("Paid to an institution / co-op that has paid zakat on behalf of its members."));
+        QCOMPARE(english.value(QStringLiteral("calculator/salaryField description")),
+                 QStringLiteral("A. Income from All Sources (Yearly)"));
+        QCOMPARE(english.value(QStringLiteral("calculator/computeButton")), QStringLiteral("Compute"));
+        QCOMPARE(english.value(QStringLiteral("tips/didYouKnowLabel")), QStringLiteral("Did you know ..."));
+    }
+
+    // The English statement keeps the layout: its 49 lines, each label
+    // ending before the column of the figures, the figures as typed.
+    void the_english_statement_keeps_its_layout()
+    {
+        const language::Translators translators("en");
+        calculator::FieldTexts t;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = "$" + std::to_string(i) + ",000.00";
+        const auto malay = calculator::statementLines(t, base::kAuthorCard);
+        const auto english = calculator::statementLines(t, base::kAuthorCard, language::translatedWords);
+        QCOMPARE(english.size(), std::size_t(49));
+        QStringList lines;
+        for (std::size_t n = 0; n < english.size(); ++n) {
+            QCOMPARE(english[n].size(), malay[n].size());
+            for (std::size_t i = 0; i + 1 < english[n].size(); ++i) {
+                // A label and the column after it: the label ends before.
+                if (english[n][i].kind == printing::PrintItem::Kind::Column
+                    && english[n][i + 1].kind == printing::PrintItem::Kind::Text && i + 2 < english[n].size()
+                    && english[n][i + 2].kind == printing::PrintItem::Kind::Column)
+                    QVERIFY2(english[n][i].column + int(english[n][i + 1].text.size()) < english[n][i + 2].column,
+                             english[n][i + 1].text.c_str());
+            }
+            QString line;
+            for (const auto &item : english[n])
+                line += QString::fromStdString(item.text);
+            lines << line;
+        }
+        QCOMPARE(lines.at(11), QStringLiteral("A. Income from All Sources (Yearly) "));
+        QCOMPARE(lines.at(12), QStringLiteral("  Salary = $0,000.00"));
+        QCOMPARE(lines.at(26), QStringLiteral("Paid to institutions that pay members' zakat = $9,000.00"));
+        QCOMPARE(lines.at(33), QStringLiteral("    RM2961.98), no zakat is due = $12,000.00"));
+        QCOMPARE(lines.at(43).size(), QString::fromStdString(malay[43][1].text).size());
+        QVERIFY2(lines.at(43).contains(QLatin1String(" Author ")), qPrintable(lines.at(43)));
     }
 
     // The translators go with their object: windows made after it are

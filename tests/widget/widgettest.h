@@ -8,6 +8,7 @@
 // that closes any modal box that would otherwise block a test (and tells the
 // test what it saw).
 
+#include "language/translators.h"
 #include "settings/settingsstore.h"
 #include "ui/fonts.h"
 
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace telvora::testing {
@@ -206,6 +208,13 @@ inline void prepareEnvironment()
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 }
 
+// The language the windows speak in the run, as the program would be
+// told it: TELVORA_TEST_LANGUAGE, else Malay.
+inline std::string languageOfTheRun()
+{
+    return qEnvironmentVariable("TELVORA_TEST_LANGUAGE", QStringLiteral("ms")).toStdString();
+}
+
 } // namespace telvora::testing
 
 #define TELVORA_WIDGET_TEST_MAIN(TestClass)                                                                            \
@@ -214,6 +223,7 @@ inline void prepareEnvironment()
         telvora::testing::prepareEnvironment();                                                                        \
         QApplication app(argc, argv);                                                                                  \
         QApplication::setQuitOnLastWindowClosed(false);                                                                \
+        const telvora::language::Translators translators(telvora::testing::languageOfTheRun());                        \
         telvora::ui::fonts::registerSubstitutes();                                                                     \
         telvora::testing::ModalGuard guard(3000);                                                                      \
         TestClass tc;                                                                                                  \
