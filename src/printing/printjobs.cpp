@@ -90,8 +90,8 @@ std::optional<QString> askPdfPath(QWidget *parent, const QString &name)
         box.setObjectName(QStringLiteral("replacePdf"));
         box.setTextFormat(Qt::PlainText);
         box.setText(messages::replacePdfQuestion(QDir::toNativeSeparators(path)));
-        QPushButton *yes = box.addButton(QStringLiteral("&Ya"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(QStringLiteral("&Tidak"), QMessageBox::NoRole);
+        QPushButton *yes = box.addButton(messages::yesButton(), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(messages::noButton(), QMessageBox::NoRole);
         box.setDefaultButton(no);
         box.setEscapeButton(no);
         box.exec();
