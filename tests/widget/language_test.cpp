@@ -7,6 +7,7 @@
 #include "calculator/statement.h"
 #include "field/amountfield.h"
 #include "language/translators.h"
+#include "printing/printjobs.h"
 #include "programfixture.h"
 #include "splash/splashwindow.h"
 #include "thankyou/thankyouwindow.h"
@@ -16,7 +17,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -236,6 +240,53 @@ private slots:
         QCOMPARE(lines.at(33), QStringLiteral("    RM2961.98), no zakat is due = $12,000.00"));
         QCOMPARE(lines.at(43).size(), QString::fromStdString(malay[43][1].text).size());
         QVERIFY2(lines.at(43).contains(QLatin1String(" Author ")), qPrintable(lines.at(43)));
+    }
+
+    // Qt's own words in the save dialog, and a line edit's menu, speak the
+    // program's language too: Malay by the project's translation of Qt.
+    void qts_dialog_and_line_edit_speak_the_language_chosen_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Malay") << "ms"
+                               << "&Nama fail: | Jenis fail: | Lihat dalam: | &Simpan | Batal"
+                               << "&Buat Asal, Buat S&emula, &Potong, &Salin, &Tampal, Hapus, Pilih Semua";
+        QTest::newRow("English") << "en"
+                                 << "File &name: | Files of type: | Look in: | &Save | Cancel"
+                                 << "&Undo, &Redo, Cu&t, &Copy, &Paste, Delete, Select All";
+    }
+
+    void qts_dialog_and_line_edit_speak_the_language_chosen()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, dialog);
+        QFETCH(QString, menu);
+        const language::Translators translators(code.toStdString());
+        QStringList shown;
+        // Read once the dialog is up, then closed unanswered.
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (const char *name : {"fileNameLabel", "fileTypeLabel", "lookInLabel"})
+                if (auto *label = box->findChild<QLabel *>(QString::fromLatin1(name)))
+                    shown << label->text();
+            if (auto *buttons = box->findChild<QDialogButtonBox *>())
+                for (QAbstractButton *b : buttons->buttons())
+                    shown << b->text();
+            box->reject();
+        });
+        QWidget parent;
+        QVERIFY(!printing::askPdfPath(&parent, QStringLiteral("Penyata Zakat.pdf")).has_value());
+        QCOMPARE(shown.join(QStringLiteral(" | ")), dialog);
+        QLineEdit edit;
+        const std::unique_ptr<QMenu> standard(edit.createStandardContextMenu());
+        QStringList captions;
+        for (QAction *a : standard->actions())
+            if (!a->isSeparator())
+                captions << a->text().section(QLatin1Char('\t'), 0, 0);
+        QCOMPARE(captions.join(QStringLiteral(", ")), menu);
     }
 
     // The translators go with their object: windows made after it are

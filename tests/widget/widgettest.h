@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,10 +211,14 @@ inline void prepareEnvironment()
 }
 
 // The language the windows speak in the run, as the program would be
-// told it: TELVORA_TEST_LANGUAGE, else Malay.
-inline std::string languageOfTheRun()
+// told it: TELVORA_TEST_LANGUAGE. Unset, no translation is installed: the
+// windows show their source texts, and a test installs the language it
+// looks at.
+inline std::optional<std::string> languageOfTheRun()
 {
-    return qEnvironmentVariable("TELVORA_TEST_LANGUAGE", QStringLiteral("ms")).toStdString();
+    if (!qEnvironmentVariableIsSet("TELVORA_TEST_LANGUAGE"))
+        return std::nullopt;
+    return qEnvironmentVariable("TELVORA_TEST_LANGUAGE").toStdString();
 }
 
 } // namespace telvora::testing
@@ -223,7 +229,8 @@ inline std::string languageOfTheRun()
         telvora::testing::prepareEnvironment();                                                                        \
         QApplication app(argc, argv);                                                                                  \
         QApplication::setQuitOnLastWindowClosed(false);                                                                \
-        const telvora::language::Translators translators(telvora::testing::languageOfTheRun());                        \
+        const auto language = telvora::testing::languageOfTheRun();                                                    \
+        const auto translators = language ? std::make_unique<telvora::language::Translators>(*language) : nullptr;     \
         telvora::ui::fonts::registerSubstitutes();                                                                     \
         telvora::testing::ModalGuard guard(3000);                                                                      \
         TestClass tc;                                                                                                  \
