@@ -304,7 +304,7 @@ void ScreenFlow::openTips()
     if (m_tips)
         return;
     m_tips = new tips::TipWindow({m_showTips, m_services.programDirectory, m_toldAboutTips});
-    connect(m_tips, &tips::TipWindow::finished, this, [this] { close(m_tips); });
+    connect(m_tips, &tips::TipWindow::dismissed, this, [this] { close(m_tips); });
 }
 
 void ScreenFlow::leaveCalculator()
@@ -320,8 +320,7 @@ void ScreenFlow::leaveCalculator()
 
 void ScreenFlow::end()
 {
-    for (ui::TopLevelWindow *window :
-         std::initializer_list<ui::TopLevelWindow *>{m_splash, m_calculator, m_tips, m_thankYou}) {
+    for (ui::TopLevel *window : std::initializer_list<ui::TopLevel *>{m_splash, m_calculator, m_tips, m_thankYou}) {
         if (window)
             window->retire(false);
     }

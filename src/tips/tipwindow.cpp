@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,11 +40,10 @@ QLabel *whiteLabel(QLabel *l, const char *name, const QString &text, QRect geome
 } // namespace
 
 TipWindow::TipWindow(Services services)
-    : ui::TopLevelWindow(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ui::TopLevelDialog(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_services(std::move(services)), m_announcer(new ui::Announcer(this))
 {
     setObjectName(QString::fromLatin1(Name));
-    ui::readAsDialog(this);
     setWindowTitle(tr(":: Tip Hari Ini  ::"));
     setWindowIcon(QIcon(QStringLiteral(":/telvora/tips.ico")));
     setFont(ui::fonts::defaultFont());
@@ -94,7 +92,7 @@ TipWindow::TipWindow(Services services)
         // The new tip, for a screen reader: the focus stays on the button.
         m_announcer->announce(m_tipText->text());
     });
-    connect(m_ok, &QPushButton::clicked, this, &TipWindow::finished);
+    connect(m_ok, &QPushButton::clicked, this, &TipWindow::dismissed);
 
     m_startup->setChecked(true);
     const auto problem = loadTips(tips::findTipFile(m_services.programDirectory));
@@ -182,29 +180,14 @@ void TipWindow::tell(const char *name, const QString &text)
     box.exec();
 }
 
-void TipWindow::keyPressEvent(QKeyEvent *event)
+void TipWindow::reject()
 {
-    // OK is both the default and the cancel button; Enter clicks the button
-    // that has the focus, if one has.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        m_ok->click();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()))
-            focused->click();
-        else
-            m_ok->click();
-        return;
-    default:
-        ui::TopLevelWindow::keyPressEvent(event);
-    }
+    m_ok->click();
 }
 
 void TipWindow::showEvent(QShowEvent *event)
 {
-    ui::TopLevelWindow::showEvent(event);
+    ui::TopLevelDialog::showEvent(event);
     m_ok->setFocus();
     // A setting that could not be read shows the tips, the user's stored
     // choice perhaps otherwise: said once the window is up, once a run.

@@ -23,7 +23,7 @@ namespace telvora::tips {
 // first tip. The window tells the user itself, once a run, when a click of
 // the box could not be kept, or when the setting's file was too large to
 // read.
-class TipWindow final : public ui::TopLevelWindow {
+class TipWindow final : public ui::TopLevelDialog {
     Q_OBJECT
 public:
     static constexpr const char *Name = "tips";
@@ -46,11 +46,12 @@ public:
 
 signals:
     // "OK" (or Enter, or Esc): the window is done.
-    void finished();
+    void dismissed();
 
 protected:
     bool closesByCloseBox() const override { return false; }
-    void keyPressEvent(QKeyEvent *event) override;
+    // Esc: OK is the cancel button too.
+    void reject() override;
     void showEvent(QShowEvent *event) override;
 
 private:

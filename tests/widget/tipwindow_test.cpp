@@ -158,7 +158,7 @@ class TipWindowTest : public QObject {
         m_setting = std::move(setting);
         m_told = {};
         m_window = new TipWindow({*m_setting, m_dir.path(), m_told});
-        connect(m_window, &TipWindow::finished, m_window, [this] { closeWindow(); });
+        connect(m_window, &TipWindow::dismissed, m_window, [this] { closeWindow(); });
         return m_window;
     }
     void closeWindow()
@@ -505,12 +505,57 @@ private slots:
         QVERIFY(!m_window);
     }
 
+    void enter_clicks_the_focused_button_else_ok_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Next Tip") << "nextTipButton" << false;
+        QTest::newRow("OK") << "okButton" << true;
+        QTest::newRow("the box") << "showAtStartupBox" << true;
+        QTest::newRow("the tip") << "tipArea" << true;
+    }
+    void enter_clicks_the_focused_button_else_ok()
+    {
+        QFETCH(QString, focused);
+        QFETCH(bool, closes);
+        writeTips("A\rB");
+        TipWindow *w = loadWindow();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto *target = w->findChild<QWidget *>(focused);
+        QVERIFY(target);
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        const bool ticked = startupBox(w)->isChecked();
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(!m_window, closes);
+        if (!closes) {
+            QCOMPARE(shown(w), QStringLiteral("B"));
+            QCOMPARE(QApplication::focusWidget(), target);
+        } else {
+            QCOMPARE(m_setting->value(), ticked); // Enter on the box does not tick it
+        }
+    }
+
+    void a_screen_reader_reads_it_as_a_dialog_named_by_its_title()
+    {
+        writeTips("A");
+        TipWindow *w = loadWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::Dialog);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral(":: Tip Hari Ini  ::"));
+    }
+
     void the_close_box_does_not_close_it()
     {
         writeTips("A");
         TipWindow *w = loadWindow();
         w->show();
-        QSignalSpy closed(w, &TopLevelWindow::closedByUser);
+        QSignalSpy closed(w, &TopLevelDialog::closedByUser);
         w->close();
         QVERIFY(m_window && !m_window->isRetired());
         QCOMPARE(closed.count(), 0);
