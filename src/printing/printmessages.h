@@ -3,7 +3,8 @@
 
 #pragma once
 
-// Everything the program tells the user about printing, in one place.
+// The words the program tells the user about printing, in one place: the
+// boxes that show them are printjobs.cpp's.
 
 #include "printing/printfailure.h"
 
