@@ -129,7 +129,7 @@ if [ "$mode" = check ]; then
   targets="quick_checks telvora" build_only default || { wait "$lint"; exit 1; }
   # The long property runs (the every-cent sweep, the random sequences)
   # take a short fixed sample here; tools/dev.sh test runs them whole.
-  TELVORA_SHORT_RUNS=1 ctest --test-dir build --output-on-failure -j "$jobs" -L 'unit|widget' || status=$?
+  TELVORA_SHORT_RUNS=1 ctest --preset default -j "$jobs" -L 'unit|widget' || status=$?
   wait "$lint" || status=$?
   exit "$status"
 fi
@@ -190,15 +190,17 @@ step() { # name, [--after earlier-step-name]..., command...
   fi
   rm -f "$out"
 }
-# CTest in a build folder; afterwards the tests it skipped, with the reason
-# each printed (CTest shows a skipped test's output only with -V), and for
-# the summary the tests that failed.
-run_ctest() { # build dir, ctest arguments...
-  local dir=$1
+# CTest by a test preset of CMakePresets.json (its build folder, and the
+# labels it runs); afterwards the tests it skipped, with the reason each
+# printed (CTest shows a skipped test's output only with -V), and for the
+# summary the tests that failed.
+run_ctest() { # preset, more ctest arguments...
+  local preset=$1 dir
+  dir=$(folder "$1")
   shift
   local status=0 console
   console=$(mktemp)
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$console" || status=$?
+  ctest --preset "$preset" -j "$jobs" "$@" 2>&1 | tee "$console" || status=$?
   [ "$status" -eq 0 ] || /usr/bin/env python3 tools/failed_tests.py "$dir" "$console" >"$failures" || true
   rm -f "$console"
   local log="$dir/Testing/Temporary/LastTest.log"
@@ -214,7 +216,7 @@ trap 'rm -f "$skipped" "$failures"' EXIT
 asan_tests() (
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  run_ctest build-asan -L 'unit|widget'
+  run_ctest asan
 )
 build_fuzzers() {
   targets=fuzzers configure fuzz
@@ -222,14 +224,14 @@ build_fuzzers() {
 
 step "build" configure default -DTELVORA_REQUIRE_TESTS=ON
 # 1. Everything on the release build: logic, widgets, end to end, package.
-step "unit, widget, end-to-end and package tests" --after build run_ctest build
+step "unit, widget, end-to-end and package tests" --after build run_ctest default
 # 1b. The widget and printing tests again under a second set of faces (no
 # test may pass only with the faces of one machine): where the machine's
 # own set draws Arial in Liberation Sans 2.x (fonts-liberation2), this one
 # has Liberation 1.x and DejaVu only.
 second_font_set() (
   export FONTCONFIG_FILE=$PWD/tests/fonts/liberation1-dejavu.conf
-  run_ctest build -R '^(widget\.|e2e\.test_printing\.)'
+  run_ctest default -R '^(widget\.|e2e\.test_printing\.)'
 )
 step "widget and printing tests under a second font set" --after build second_font_set
 # 2. Formatting and static checks over the project's own sources.
@@ -240,14 +242,14 @@ step "sanitizer build" configure asan
 step "unit and widget tests under ASan and UBSan" --after "sanitizer build" asan_tests
 # 4. The fuzzers, each for a bounded time, built with clang.
 step "fuzzer build" build_fuzzers
-step "fuzzers" --after "fuzzer build" run_ctest build-fuzz -L fuzz
+step "fuzzers" --after "fuzzer build" run_ctest fuzz
 # 5. The README's first command on a fresh Debian 12 root: it installs what it
 # needs, builds, and the calculator comes up.
 step "the README's run command on a fresh Debian 12 root" tests/fresh/run_on_fresh_root.sh
 # 6. The whole program for Windows: logic and widget tests under wine, then
 # the ZIP and the installer made and the real telvora.exe driven from them.
 step "Windows build" configure_windows -DTELVORA_REQUIRE_TESTS=ON
-step "Windows tests under wine" --after "Windows build" run_ctest build-win
+step "Windows tests under wine" --after "Windows build" run_ctest windows
 # 7. The release artifacts, Linux and Windows, built twice in two folders at
 # two times: the same bytes.
 step "reproducible builds" --after "Windows build" tests/release/reproducible.sh "$(tools/build-qt-mingw.sh --print-prefix)"
