@@ -20,6 +20,7 @@ import spooler  # noqa: E402  (beside harness.py, which wine_harness puts on the
 ZIP = os.environ.get("TELVORA_WIN_ZIP", "")
 INSTALLER = os.environ.get("TELVORA_WIN_INSTALLER", "")
 STYLES = os.environ.get("TELVORA_WIN_STYLES", "")
+HOLDFILE = os.environ.get("TELVORA_WIN_HOLDFILE", "")
 
 # Where the pictures to look at stand, in the client areas' own pixels.
 TIP_TEXT = (w.px(120) + w.px(180), w.px(120) + w.px(600), w.px(4755), w.px(1935))
@@ -117,10 +118,10 @@ class Keyboard:
                           timeout=5, what="the %s field on the clipboard" % name)
 
 
-def controls(s, title, kind):
+def controls(s, title, kind, marks=False):
     """The texts of the controls of one kind ("Button", "Static") on each
     visible window of that title, as Windows holds them (a screen reader's
-    names for them), without their "&"."""
+    names for them), without their "&" unless marks (the Alt letters)."""
     status, out = s.wine(STYLES, "--controls", title)
     h.check(status == 0, "no window %r: %r" % (title, out))
     found = {}
@@ -130,7 +131,7 @@ def controls(s, title, kind):
         fields = dict(part.split("=", 1) for part in line.rstrip("\r\n").split(" ", 2))
         found.setdefault(int(fields["window"]), [])
         if fields["class"] == kind and fields["text"]:
-            found[int(fields["window"])].append(fields["text"].replace("&", ""))
+            found[int(fields["window"])].append(fields["text"] if marks else fields["text"].replace("&", ""))
     return list(found.values())
 
 
@@ -381,8 +382,8 @@ def installer_speaks_malay_first_and_names_itself():
             # The question's own buttons are Malay too.
             words = read_window(s, chooser)
             h.check("bahasa" in words, "the language question is not in Malay; read: %r" % words)
-            seen = controls(s, "Bahasa Pemasang", "Button")
-            h.check(seen == [["Pilih", "Batal"]], "the language question's buttons: %r" % seen)
+            seen = controls(s, "Bahasa Pemasang", "Button", marks=True)
+            h.check(seen == [["&Pilih", "&Batal"]], "the language question's buttons and their Alt letters: %r" % seen)
             s.activate(chooser)
             s.key("Return")  # the language offered first
             welcome = s.window("Pemasangan Telvora", timeout=30)
@@ -390,6 +391,10 @@ def installer_speaks_malay_first_and_names_itself():
             h.check("Selamat datang" in words, "the welcome page is not in Malay; read: %r" % words)
             for english in ("Setup", "Next", "Cancel", "Install"):
                 h.check(english not in words, "English %r on the welcome page; read: %r" % (english, words))
+            # Every button of the wizard has its Alt letter, "Batal" too.
+            buttons = controls(s, "Pemasangan Telvora", "Button", marks=True)
+            h.check(buttons and all("&" in b for found in buttons for b in found) and
+                    any("&Batal" in found for found in buttons), "the wizard's buttons: %r" % buttons)
         finally:
             setup.kill()
             setup.wait()
@@ -726,6 +731,284 @@ def installer_left_on_any_page_keeps_the_install_and_replaces_it_after_pasang():
                 "after the upgrade: %r" % now)
 
 
+PROGRAM_OPEN = "Telvora sedang dibuka. Tutup Telvora, kemudian pilih Cuba Semula."
+
+
+def program_processes(s):
+    """The session's running telvora.exe processes (wine gives a program's
+    Windows path as its command line)."""
+    found = []
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit() or not s._ours(int(pid)):
+            continue
+        try:
+            with open("/proc/%s/cmdline" % pid, "rb") as f:
+                command = f.read().split(b"\0")[0]
+        except OSError:
+            continue
+        if command.lower().endswith(b"\\telvora.exe"):
+            found.append(int(pid))
+    return found
+
+
+def install_silently(s):
+    """Installs for the user with /S; the installed folder."""
+    step("installing silently")
+    status, _ = s.wine(INSTALLER, "/S", timeout=180)
+    h.check(status == 0, "installer exit status %r" % status)
+    homes = glob.glob(os.path.join(s.prefix, "drive_c", "users", "*", "AppData", "Local", "Programs", "Telvora"))
+    h.check(len(homes) == 1, "no installed folder: %r" % homes)
+    return homes[0]
+
+
+def start_installed_program(s):
+    """Starts the installed program as its user does, from the Start menu,
+    with the tip window off: the calculator alone."""
+    set_startup_value(s, "0")
+    step("starting the installed program from the Start menu")
+    start_from_shortcut(s)
+    s.window(h.CALCULATOR, timeout=60)
+    h.wait_for(lambda: program_processes(s), what="the program's process")
+
+
+def close_program(s):
+    """Closes the calculator by its close box, which ends the program when
+    the tip window is not open, and waits for its process to end."""
+    step("closing the program")
+    s.close_box(s.window(h.CALCULATOR, timeout=30))
+    h.wait_for(lambda: not program_processes(s), timeout=60, what="the program to end")
+
+
+def uninstall_command(s, quiet):
+    """The uninstall entry's command (its quiet one for a deployment tool)
+    as wine's arguments: the program, then what follows it."""
+    command = s.registry_value("HKCU\\" + UNINSTALL_KEY, "QuietUninstallString" if quiet else "UninstallString",
+                               "/reg:64")
+    m = re.fullmatch(r'"([^"]+)"(.*)', command or "")
+    h.check(m, "uninstall command %r" % command)
+    rest = m.group(2).strip()
+    options = []
+    if rest.startswith("/S "):
+        options, rest = ["/S"], rest[3:]
+    return [m.group(1)] + options + ([rest] if rest else [])
+
+
+def own_dialog(s, title, wizard):
+    """The installer's own dialog of that title over its wizard, drawn;
+    its texts and its buttons' labels with their Alt letters."""
+    box = h.wait_for(lambda: [x for x in windows_named(s, title) if x != wizard], timeout=60,
+                     what="a dialog %r over the wizard" % title)[0]
+    s.stable_pixels(box, (0, 0) + tuple(s.geometry(box)[2:]))
+    texts = [t for found in controls(s, title, "Static") for t in found]
+    buttons = controls(s, title, "Button", marks=True)
+    return box, texts, buttons
+
+
+def asked_program_open(s, title, wizard):
+    box, texts, buttons = own_dialog(s, title, wizard)
+    h.check(PROGRAM_OPEN in texts and ["&Cuba Semula", "&Batal"] in buttons,
+            "not the question about the open program: %r %r" % (texts, buttons))
+    return box
+
+
+def temp_entries(s):
+    """What the user's %TEMP% holds."""
+    temps = glob.glob(os.path.join(s.prefix, "drive_c", "users", "*", "Temp"))
+    h.check(len(temps) == 1, "the user's temp folder: %r" % temps)
+    return set(os.listdir(temps[0]))
+
+
+def installer_waits_for_the_running_program():
+    """Telvora open (started from the Start menu): "Pasang" asks, in Malay
+    and in the project's own dialog, to close it first. "Batal" (Alt+B)
+    ends the installer with every file, entry and the setting as they
+    were; "Cuba Semula" (Alt+C) with the program still open asks again,
+    and once it is closed the install runs to its end, the same files in
+    place and the setting kept."""
+    with w.WineSession() as s:
+        home = install_silently(s)
+        start_installed_program(s)
+        installed = installed_state(s, home)
+        for answer in ("Batal", "Cuba Semula"):
+            step("installing over the running program, then %r" % answer)
+            setup = subprocess.Popen([w.WINE, INSTALLER], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                wizard = s.window("Pemasangan Telvora", timeout=60)
+                for page in PAGES[:3]:
+                    wizard_page(s, wizard, page)
+                    s.activate(wizard)
+                    s.key("Return")
+                box = asked_program_open(s, "Pemasangan Telvora", wizard)
+                h.check(installed_state(s, home) == installed, "the install changed before the answer")
+                s.activate(box)
+                if answer == "Batal":
+                    s.key("alt+b")
+                    h.check(setup.wait(timeout=60) != 0, "the installer said it installed")
+                    h.check(program_processes(s), "the program was ended")
+                else:
+                    s.key("alt+c")
+                    h.wait_for(lambda: box not in windows_named(s, "Pemasangan Telvora"),
+                               what="the question to close")
+                    again = asked_program_open(s, "Pemasangan Telvora", wizard)
+                    h.check(installed_state(s, home) == installed, "the install changed while the program ran")
+                    close_program(s)
+                    s.activate(again)
+                    s.key("Return")  # "Cuba Semula", the default
+                    wizard_page(s, wizard, PAGES[3])
+                    s.activate(wizard)
+                    s.key("Return")  # "Selesai", "Jalankan Telvora" ticked
+                    s.window(h.CALCULATOR, timeout=60)
+                    h.check(setup.wait(timeout=60) == 0, "the installer's status after the install")
+            finally:
+                if setup.poll() is None:
+                    setup.kill()
+                    setup.wait()
+            now = installed_state(s, home)
+            h.check(now == installed, "after %r: %r, was %r" % (answer, now, installed))
+
+
+def uninstaller_waits_for_the_running_program_and_leaves_nothing():
+    """Telvora open: "Nyahpasang" (as Apps and Features starts the
+    uninstaller) asks to close it first; "Batal" leaves the install whole.
+    Closed, "Cuba Semula" removes it all: the folder and the empty
+    %LOCALAPPDATA%\\Programs it made, the Start-menu entry and its folder,
+    the Apps entry, nothing left in %TEMP%; the setting stays, and the last
+    page says so."""
+    with w.WineSession() as s:
+        home = install_silently(s)
+        temp_before = temp_entries(s)
+        start_installed_program(s)
+        installed = installed_state(s, home)
+        command = uninstall_command(s, quiet=False)
+        for answer in ("Batal", "Cuba Semula"):
+            step("uninstalling the running program, then %r" % answer)
+            remover = subprocess.Popen([w.WINE] + command, env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                wizard = s.window("Nyahpasang Telvora", timeout=60)
+                wizard_page(s, wizard, "dinyahpasang")
+                s.activate(wizard)
+                s.key("Return")  # "Nyahpasang"
+                box = asked_program_open(s, "Nyahpasang Telvora", wizard)
+                s.activate(box)
+                if answer == "Batal":
+                    s.key("alt+b")
+                    h.check(remover.wait(timeout=60) != 0, "the uninstaller said it uninstalled")
+                    h.check(program_processes(s), "the program was ended")
+                    now = installed_state(s, home)
+                    h.check(now == installed, "after \"Batal\": %r, was %r" % (now, installed))
+                else:
+                    close_program(s)
+                    s.activate(box)
+                    s.key("alt+c")
+                    words = re.sub(r"\s+", " ", wizard_page(s, wizard, "Tetapan"))
+                    # The last page's caption names the step too.
+                    title = s.x(["xdotool", "getwindowname", str(wizard)], check=False).decode().rstrip("\n")
+                    texts = " ".join(t for found in controls(s, title, "Static") for t in found)
+                    h.check("Tetapan anda" in texts and "disimpan" in texts
+                            and "HKEY_CURRENT_USER\\Software\\telvora" in texts,
+                            "the last page does not say the setting is kept: %r (read: %r)" % (texts, words))
+                    s.activate(wizard)
+                    s.key("Return")  # "Selesai"
+                    h.check(remover.wait(timeout=60) == 0, "the uninstaller's status")
+            finally:
+                if remover.poll() is None:
+                    remover.kill()
+                    remover.wait()
+        step("nothing left but the setting")
+        programs = os.path.dirname(home)
+        h.wait_for(lambda: not os.path.exists(programs), timeout=60,
+                   what="%s to go (holds %r)" % (programs, os.path.exists(programs) and os.listdir(programs)))
+        menus = glob.glob(os.path.join(s.prefix, "drive_c", "users", "*", "AppData", "Roaming", "Microsoft",
+                                       "Windows", "Start Menu", "Programs", "Telvora"))
+        h.check(not menus, "the Start-menu folder is left: %r" % menus)
+        h.check(s.registry_value("HKCU\\" + UNINSTALL_KEY, "DisplayName", "/reg:64") is None, "the Apps entry is left")
+        h.wait_for(lambda: temp_entries(s) <= temp_before, timeout=60,
+                   what="%%TEMP%% as before: %r, was %r" % (temp_entries(s), temp_before))
+        h.check(s.registry_value(w.OPTIONS_KEY, w.STARTUP_VALUE) == "0", "the setting was not kept")
+
+
+def silent_runs_refuse_the_running_program():
+    """/S with Telvora open changes nothing and ends with the status 32,
+    the install (upgrade) and the uninstall (the entry's quiet command)
+    alike; closed, both run and report 0, and the uninstall leaves only the
+    setting."""
+    with w.WineSession() as s:
+        home = install_silently(s)
+        start_installed_program(s)
+        installed = installed_state(s, home)
+        quiet = uninstall_command(s, quiet=True)
+        for what, command in (("installing", [INSTALLER, "/S"]), ("uninstalling", quiet)):
+            step("%s silently over the running program" % what)
+            status, _ = s.wine(*command, timeout=180)
+            h.check(status == 32, "%s over the running program: status %r" % (what, status))
+            now = installed_state(s, home)
+            h.check(now == installed, "after %s: %r, was %r" % (what, now, installed))
+            h.check(program_processes(s), "the program was ended")
+        close_program(s)
+        step("installing silently over the closed program")
+        status, _ = s.wine(INSTALLER, "/S", timeout=180)
+        h.check(status == 0, "the upgrade's status %r" % status)
+        now = installed_state(s, home)
+        h.check(now == installed, "after the upgrade: %r, was %r" % (now, installed))
+        step("uninstalling silently")
+        status, _ = s.wine(*quiet, timeout=180)
+        h.check(status == 0, "the uninstall's status %r" % status)
+        programs = os.path.dirname(home)
+        h.wait_for(lambda: not os.path.exists(programs), timeout=60,
+                   what="%s to go (holds %r)" % (programs, os.path.exists(programs) and os.listdir(programs)))
+        h.check(s.registry_value("HKCU\\" + UNINSTALL_KEY, "DisplayName", "/reg:64") is None, "the Apps entry is left")
+        h.check(s.registry_value(w.OPTIONS_KEY, w.STARTUP_VALUE) == "0", "the setting was not kept")
+
+
+def file_in_use_asks_in_malay():
+    """A file of the install held open by another program: the installer
+    asks with its own dialog ("Cuba Semula", "Abai", "Henti", each with its
+    Alt letter), never Windows' Abort/Retry/Ignore box; once the file is
+    free, "Cuba Semula" finishes the install, whole."""
+    with w.WineSession() as s:
+        home = install_silently(s)
+        set_startup_value(s, "0")
+        installed = installed_state(s, home)
+        place = s.registry_value("HKCU\\" + UNINSTALL_KEY, "InstallLocation", "/reg:64")
+        out = os.path.join(s.tmp, "holdfile.txt")
+        with open(out, "wb") as f:
+            holder = subprocess.Popen([w.WINE, HOLDFILE, place + "\\Qt6Core.dll"], env=s.wine_env, cwd=s.tmp,
+                                      stdin=subprocess.DEVNULL, stdout=f, stderr=subprocess.DEVNULL)
+        setup = None
+        try:
+            h.wait_for(lambda: b"held" in open(out, "rb").read(), timeout=60, what="Qt6Core.dll held")
+            step("installing over the held file")
+            setup = subprocess.Popen([w.WINE, INSTALLER], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wizard = s.window("Pemasangan Telvora", timeout=60)
+            for page in PAGES[:3]:
+                wizard_page(s, wizard, page)
+                s.activate(wizard)
+                s.key("Return")
+            box, texts, buttons = own_dialog(s, "Pemasangan Telvora", wizard)
+            text = " ".join(texts)
+            h.check("Fail ini tidak dapat ditulis" in text and "Qt6Core.dll" in text,
+                    "not the question about the file: %r" % texts)
+            h.check(["&Cuba Semula", "&Abai", "&Henti"] in buttons, "the question's buttons: %r" % buttons)
+            holder.kill()
+            holder.wait()
+            s.activate(box)
+            s.key("Return")  # "Cuba Semula", the default
+            wizard_page(s, wizard, PAGES[3])
+            s.activate(wizard)
+            s.key("Return")
+            h.check(setup.wait(timeout=60) == 0, "the installer's status after the install")
+        finally:
+            for p in (holder, setup):
+                if p and p.poll() is None:
+                    p.kill()
+                    p.wait()
+        now = installed_state(s, home)
+        h.check(now == installed, "after the install: %r, was %r" % (now, installed))
+
+
 def installer_installs_starts_and_uninstalls():
     """By default the installer puts the program in the user's own programs
     folder, with the user's Start-menu and uninstall entries (no
@@ -748,4 +1031,7 @@ if __name__ == "__main__":
                                    installer_for_every_user, installer_speaks_malay_first_and_names_itself,
                                    installer_pages_through_to_jalankan_telvora, fields_framed_at_96_120_and_144_dpi,
                                    installer_left_on_any_page_keeps_the_install_and_replaces_it_after_pasang,
-                                   statement_refused_by_the_printer_is_told)})
+                                   statement_refused_by_the_printer_is_told,
+                                   installer_waits_for_the_running_program,
+                                   uninstaller_waits_for_the_running_program_and_leaves_nothing,
+                                   silent_runs_refuse_the_running_program, file_in_use_asks_in_malay)})
