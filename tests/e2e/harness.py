@@ -12,6 +12,7 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -68,14 +69,30 @@ def peak_rss_kb(pid):
 PATIENCE = 120.0
 
 
-def wait_for(predicate, timeout=PATIENCE, interval=0.05, what="condition"):
+def describe(value, limit=2000):
+    text = value if isinstance(value, str) else repr(value)
+    return text if len(text) <= limit else text[:limit] + " ..."
+
+
+def wait_for(predicate, timeout=PATIENCE, interval=0.05, what="condition", saw=None):
+    """Waits until predicate() gives something true, and gives it back. For
+    things that stay once they are there (a window of a running program, a
+    line in a file). A wait that times out says what it saw last: saw(),
+    called then, or else the predicate's last answer."""
     deadline = time.monotonic() + timeout
+    last = None
     while time.monotonic() < deadline:
         value = predicate()
         if value:
             return value
+        last = value
         time.sleep(interval)
-    raise Failure("timed out waiting for " + what)
+    if saw is not None:
+        try:
+            last = saw()
+        except Exception as e:  # what went wrong is told, not raised over the timeout
+            last = "(could not tell: %r)" % e
+    raise Failure("timed out after %.0f s waiting for %s; saw last: %s" % (timeout, what, describe(last)))
 
 
 def cpu_ticks(pid):
@@ -83,6 +100,17 @@ def cpu_ticks(pid):
     with open("/proc/%d/stat" % pid) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])  # utime, stime
+
+
+def parse_geometry(xwininfo_output):
+    """The client area from xwininfo's answer: x, y, width, height."""
+    vals = {}
+    for line in xwininfo_output.splitlines():
+        line = line.strip()
+        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            if line.startswith(key + ":"):
+                vals[key] = int(line.split(":")[1])
+    return (vals["Absolute upper-left X"], vals["Absolute upper-left Y"], vals["Width"], vals["Height"])
 
 
 class Session:
@@ -94,6 +122,7 @@ class Session:
         self.accessibility = accessibility
         self.procs = []
         self.app = None
+        self._output = bytearray()
         self.env = dict(os.environ)
         self.env.pop("SESSION_MANAGER", None)
         self.env["XDG_CONFIG_HOME"] = os.path.join(self.tmp, "config")
@@ -188,11 +217,14 @@ class Session:
         if not terminal:
             self.app = subprocess.Popen([self.command], env=env, cwd=self.tmp,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            # Read as it comes, so that the program never waits on a full
+            # pipe, and kept for a failure's report.
+            self._output = bytearray()
+            threading.Thread(target=self._collect, args=(self.app.stdout, self._output), daemon=True).start()
             return self.app
         import fcntl
         import pty
         import termios
-        import threading
         master, slave = pty.openpty()
 
         def take_terminal():
@@ -217,14 +249,56 @@ class Session:
         threading.Thread(target=read, daemon=True).start()
         return self.app
 
+    @staticmethod
+    def _collect(stream, into):
+        for chunk in iter(lambda: stream.read1(4096), b""):
+            into += chunk
+
     def terminal_output(self):
         return bytes(self._terminal).decode(errors="replace")
 
+    def output(self):
+        """What the program has printed so far (standard output and error)."""
+        return bytes(getattr(self, "_terminal", None) or getattr(self, "_output", b"")).decode(errors="replace")
+
     def exit_status(self, timeout=PATIENCE):
+        """The program's exit status, once it has ended; a program that does
+        not end within the timeout fails the test with report()."""
         try:
             return self.app.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            return None
+            raise Failure("the program did not end within %.0f s: %s" % (timeout, self.report())) from None
+
+    def report(self):
+        """What the program was doing, for a failure: whether it runs, each
+        thread's state and where it waits (with gdb's backtraces where gdb
+        is installed) and the end of its output."""
+        if self.app is None:
+            return "the program was not started"
+        parts = []
+        if self.app.poll() is not None:
+            parts.append("it ended with status %s" % self.app.returncode)
+        else:
+            threads = []
+            for task in sorted(os.listdir("/proc/%d/task" % self.app.pid), key=int):
+                try:
+                    with open("/proc/%d/task/%s/stat" % (self.app.pid, task)) as f:
+                        stat = f.read().rsplit(")", 1)
+                    name = stat[0].split("(", 1)[1]
+                    with open("/proc/%d/task/%s/wchan" % (self.app.pid, task)) as f:
+                        wchan = f.read().strip() or "-"
+                    threads.append("%s %s %s %s" % (task, name, stat[1].split()[0], wchan))
+                except OSError:
+                    continue
+            parts.append("it runs; its threads (id, name, state, kernel wait): " + "; ".join(threads))
+            if shutil.which("gdb"):
+                r = subprocess.run(["gdb", "-batch", "-nx", "-p", str(self.app.pid), "-ex", "thread apply all bt 25"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+                bt = [l for l in r.stdout.decode(errors="replace").splitlines() if l.startswith(("#", "Thread"))]
+                parts.append("its threads' stacks:\n" + "\n".join(bt[:200]))
+        out = self.output().splitlines()[-30:]
+        parts.append("the end of its output:\n" + ("\n".join(out) if out else "(nothing)"))
+        return "\n".join(parts)
 
     def running(self):
         return self.app.poll() is None
@@ -248,7 +322,7 @@ class Session:
             elif time.monotonic() - still_since >= quiet:
                 return
             time.sleep(0.02)
-        raise Failure("the program did not settle within %.0f s" % timeout)
+        raise Failure("the program did not settle within %.0f s: %s" % (timeout, self.report()))
 
     def setting_path(self):
         return os.path.join(self.env["XDG_CONFIG_HOME"], "telvora", "telvora.ini")
@@ -279,21 +353,28 @@ class Session:
         return result
 
     def window(self, title, timeout=PATIENCE):
-        return wait_for(lambda: self.windows().get(title), timeout=timeout, what="window " + repr(title))
+        seen = {}
+
+        def look():
+            seen.clear()
+            seen.update(self.windows())
+            return seen.get(title)
+
+        return wait_for(look, timeout=timeout, what="window " + repr(title), saw=lambda: seen)
 
     def gone(self, title, timeout=PATIENCE):
-        wait_for(lambda: title not in self.windows(), timeout=timeout, what="window %r to close" % title)
+        seen = {}
+
+        def look():
+            seen.clear()
+            seen.update(self.windows())
+            return title not in seen
+
+        wait_for(look, timeout=timeout, what="window %r to close" % title, saw=lambda: seen)
 
     def geometry(self, wid):
         """Client area: x, y, width, height on the screen."""
-        out = self.x(["xwininfo", "-id", str(wid)]).decode()
-        vals = {}
-        for line in out.splitlines():
-            line = line.strip()
-            for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
-                if line.startswith(key + ":"):
-                    vals[key] = int(line.split(":")[1])
-        return (vals["Absolute upper-left X"], vals["Absolute upper-left Y"], vals["Width"], vals["Height"])
+        return parse_geometry(self.x(["xwininfo", "-id", str(wid)]).decode())
 
     def frame(self, wid):
         """The window with the window manager's frame: x, y, width, height."""
@@ -404,9 +485,23 @@ def showing(role=None, name=None, within=None):
     return hits
 
 
+def on_screen(within=None, limit=60):
+    """What is on screen now, for a failure: role and name of each node
+    showing (the first `limit`)."""
+    nodes = showing(within=within)
+    out = []
+    for n in nodes[:limit]:
+        try:
+            out.append("%s %r" % (n.getRoleName(), n.name))
+        except Exception:
+            continue
+    return ", ".join(out) + (" ..." if len(nodes) > limit else "")
+
+
 def find_all(role=None, name=None, within=None, timeout=PATIENCE):
     """Waits until at least one such node is on screen; returns them all."""
-    return wait_for(lambda: showing(role, name, within), timeout=timeout, what="%s %r" % (role, name))
+    return wait_for(lambda: showing(role, name, within), timeout=timeout, what="%s %r" % (role, name),
+                    saw=lambda: "on screen: " + on_screen(within))
 
 
 def find(role=None, name=None, within=None, timeout=PATIENCE):
