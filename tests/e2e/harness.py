@@ -69,6 +69,15 @@ def peak_rss_kb(pid):
 PATIENCE = 120.0
 
 
+def tail(path, lines=5):
+    """The last lines of a log file, for a failure."""
+    try:
+        with open(path, errors="replace") as f:
+            return " | ".join(l.strip() for l in f.readlines()[-lines:]) or "(empty)"
+    except FileNotFoundError:
+        return "(no file)"
+
+
 def describe(value, limit=2000):
     text = value if isinstance(value, str) else repr(value)
     return text if len(text) <= limit else text[:limit] + " ..."
@@ -160,15 +169,39 @@ class Session:
 
     def _start_display(self, screen="1024x768"):
         r, w = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", screen + "x24", "-nolisten", "tcp",
-                     "-dpi", "96"], pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        logs = {name: os.path.join(self.tmp, name + ".log") for name in ("Xvfb", "openbox")}
+        with open(logs["Xvfb"], "wb") as log:
+            xvfb = self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", screen + "x24", "-nolisten", "tcp",
+                                "-dpi", "96"], pass_fds=(w,), stdout=log, stderr=log)
         os.close(w)
         with os.fdopen(r) as f:
             number = f.readline().strip()
-        check(number, "Xvfb gave no display number")
+        check(number, "Xvfb gave no display number: " + tail(logs["Xvfb"]))
         self.env["DISPLAY"] = ":" + number
-        self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(self._wm_ready, what="openbox ready")
+        # Another X server that starts at the same moment (another test, a
+        # fresh root's, whose /tmp is another but whose abstract sockets are
+        # the same) may try the same number before it takes the next: a
+        # client that connects just then is refused, and openbox ends at
+        # once ("Failed to open the display"). It is started again until it
+        # runs.
+        ended = []
+
+        def report():
+            return "Xvfb %s (its log: %s); openbox ended %d times (statuses %r; its log: %s)" % (
+                "runs" if xvfb.poll() is None else "ended with status %s" % xvfb.returncode, tail(logs["Xvfb"]),
+                len(ended), ended, tail(logs["openbox"]))
+
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            with open(logs["openbox"], "ab") as log:
+                wm = self._spawn(["openbox", "--sm-disable"], stdout=log, stderr=log)
+            wait_for(lambda: wm.poll() is not None or self._wm_ready(), timeout=max(deadline - time.monotonic(), 1),
+                     what="openbox ready", saw=report)
+            if wm.poll() is None:
+                break
+            ended.append(wm.returncode)
+            check(time.monotonic() < deadline and xvfb.poll() is None, "openbox did not start: " + report())
+            time.sleep(0.1)
 
     def _wm_ready(self):
         out = self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
