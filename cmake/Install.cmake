@@ -34,6 +34,9 @@ endforeach()
 # the manual page, compressed as Debian keeps them (gzip -n: no name or time
 # inside, so the package stays the same from one build to the next).
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The version as --version writes it (1.00.0005 for 1.0.5), for the manual.
+include(${PROJECT_SOURCE_DIR}/cmake/WindowsVersion.cmake)
+set(TELVORA_RELEASE_TEXT ${TELVORA_WINDOWS_VERSION_TEXT})
 configure_file(${PROJECT_SOURCE_DIR}/packaging/telvora.1.in ${PROJECT_BINARY_DIR}/telvora.1 @ONLY)
 find_program(TELVORA_GZIP gzip REQUIRED)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_BINARY_DIR}/telvora.1.gz

@@ -2,10 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ms">
 <context>
-    <name>main</name>
+    <name>telvora::app::CommandLine</name>
+    <message>
+        <source>Mengira zakat pendapatan setahun.</source>
+        <translation>Works out the zakat due on a year&apos;s income.</translation>
+    </message>
+    <message>
+        <source>Bahasa tetingkap: %1. Tanpa pilihan ini, tetapan Language dalam [Options]; jika tiada, Bahasa Melayu.</source>
+        <translation>The language of the windows: %1. Without this option, the Language setting in [Options]; without that, Malay.</translation>
+    </message>
+    <message>
+        <source>kod</source>
+        <translation>code</translation>
+    </message>
     <message>
         <source>telvora: tiada bahasa &quot;%1&quot; dalam program ini; Bahasa Melayu digunakan (bahasa yang ada: %2)</source>
         <translation>telvora: this program has no language &quot;%1&quot;; Malay is used (the languages it has: %2)</translation>
+    </message>
+    <message>
+        <source>Argumen yang tidak dijangka: %1.</source>
+        <translation>Unexpected arguments: %1.</translation>
+    </message>
+    <message>
+        <source>Lihat &quot;telvora --help&quot;.</source>
+        <translation>See &quot;telvora --help&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Telvora developers
 
+#include "app/commandline.h"
 #include "app/screenflow.h"
-#include "language/language.h"
 #include "language/translators.h"
 #include "platform/platform.h"
 #include "settings/settingsstore.h"
@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,18 +70,6 @@ void sayNoDisplay(const NoDisplayReason &why)
                  qPrintable(why.malay), qPrintable(why.english));
 }
 
-// A language the user asked for that the program does not speak: told,
-// and the program goes on in Malay.
-void sayUnknownLanguage(const std::string &code)
-{
-    const QString line = QCoreApplication::translate(
-        "main", "telvora: tiada bahasa \"%1\" dalam program ini; Bahasa Melayu digunakan (bahasa yang ada: %2)");
-    QStringList codes;
-    for (const auto &row : telvora::language::kLanguages)
-        codes.append(QString::fromUtf8(row.code.data(), static_cast<qsizetype>(row.code.size())));
-    std::fprintf(stderr, "%s\n", qPrintable(line.arg(QString::fromStdString(code), codes.join(QStringLiteral(", ")))));
-}
-
 // While the application object is made, Qt's messages are held back: when
 // no platform can be had (a DISPLAY with no X server behind it, a platform
 // that is not there) Qt ends the program with abort(), a core dump and
@@ -119,6 +106,18 @@ int main(int argc, char *argv[])
     // First of all: every line written to standard error, Qt's own warnings
     // included, may meet a pipe that nobody reads.
     telvora::platform::ignoreBrokenPipes();
+    // The command line is answered on the terminal, with no display (and
+    // no window, no hold on the installer) needed; it gives the language.
+    std::string language;
+    {
+        QCoreApplication commandLine(argc, argv);
+        const auto settings = telvora::settings::makeUserSettingsStore();
+        const auto answer = telvora::app::readCommandLine(QCoreApplication::arguments(), *settings,
+                                                          telvora::platform::executableName());
+        if (answer.exitStatus)
+            return *answer.exitStatus;
+        language = answer.language;
+    }
     // The installer waits for the program to be closed before it replaces
     // or removes its files.
     telvora::platform::markRunning();
@@ -151,11 +150,7 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, [] { telvora::ui::fonts::registerSubstitutes(); });
 
     const auto settings = telvora::settings::makeUserSettingsStore();
-    const auto choice = telvora::language::chooseLanguage(
-        std::nullopt, telvora::language::languageSetting(*settings, telvora::platform::executableName()).toStdString());
-    const telvora::language::Translators translators(choice.code);
-    if (choice.unknown)
-        sayUnknownLanguage(*choice.unknown);
+    const telvora::language::Translators translators(language);
     telvora::app::ScreenFlow flow(
         {*settings, {}, telvora::platform::programDirectory(), telvora::platform::executableName()});
     flow.start();

@@ -15,4 +15,13 @@ std::string versionText(const ProgramVersion &v, std::string_view words)
     return text;
 }
 
+std::string releaseText(const ProgramVersion &v)
+{
+    const auto padded = [](int n, std::size_t width) {
+        std::string digits = std::to_string(n);
+        return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
+    };
+    return std::to_string(v.major) + "." + padded(v.minor, 2) + "." + padded(v.revision, 4);
+}
+
 } // namespace telvora::base

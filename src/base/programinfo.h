@@ -25,4 +25,8 @@ inline constexpr const char *kVersionWords = QT_TRANSLATE_NOOP("telvora::splash:
 
 std::string versionText(const ProgramVersion &v, std::string_view words = kVersionWords);
 
+// The version as the program's file and --version give it: the minor in
+// two digits and the revision in four ("1.00.0005").
+std::string releaseText(const ProgramVersion &v);
+
 } // namespace telvora::base

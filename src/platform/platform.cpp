@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <utility>
+
 #if defined(TELVORA_HAVE_XCB)
 #include <xcb/xcb.h>
 #endif
@@ -275,6 +277,28 @@ void markRunning()
     // same mutex.
     static const HANDLE mark = CreateMutexW(nullptr, FALSE, L"Local\\org.example.Telvora.running");
     Q_UNUSED(mark);
+#endif
+}
+
+void useStartingTerminal()
+{
+#if defined(Q_OS_WIN)
+    static bool done = false;
+    if (std::exchange(done, true))
+        return;
+    const auto missing = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    const bool noOutput = missing(STD_OUTPUT_HANDLE);
+    const bool noError = missing(STD_ERROR_HANDLE);
+    if ((noOutput || noError) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        FILE *reopened = nullptr;
+        if (noOutput)
+            freopen_s(&reopened, "CONOUT$", "w", stdout);
+        if (noError)
+            freopen_s(&reopened, "CONOUT$", "w", stderr);
+    }
 #endif
 }
 

@@ -85,6 +85,10 @@ void markRunning();
 // A write to a closed pipe (standard error read by nobody any more) fails
 // quietly instead of ending the program.
 void ignoreBrokenPipes();
+// Before the program's first word on standard output or error: on
+// Windows, where the program has no console of its own, a console it was
+// started from takes what is not redirected elsewhere; nothing elsewhere.
+void useStartingTerminal();
 
 // Before the application object exists: where an X display is at hand and
 // the user chose no platform (QT_QPA_PLATFORM, -platform), the program runs
