@@ -962,23 +962,37 @@ def silent_runs_refuse_the_running_program():
         h.check(s.registry_value(w.OPTIONS_KEY, w.STARTUP_VALUE) == "0", "the setting was not kept")
 
 
+def hold_file(s, path):
+    """Starts holdfile.exe on the file; the process, once it holds it."""
+    out = os.path.join(s.tmp, "holdfile-%d.txt" % time.monotonic_ns())
+    with open(out, "wb") as f:
+        holder = subprocess.Popen([w.WINE, HOLDFILE, path], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
+                                  stdout=f, stderr=subprocess.DEVNULL)
+
+    def held():
+        with open(out, "rb") as f:
+            said = f.read()
+        h.check(b"not held" not in said, "holdfile.exe: %r" % said)
+        return b"held" in said
+
+    h.wait_for(held, timeout=60, what="%s held" % path)
+    return holder
+
+
 def file_in_use_asks_in_malay():
     """A file of the install held open by another program: the installer
     asks with its own dialog ("Cuba Semula", "Abai", "Henti", each with its
-    Alt letter), never Windows' Abort/Retry/Ignore box; once the file is
-    free, "Cuba Semula" finishes the install, whole."""
+    Alt letter), never Windows' Abort/Retry/Ignore box, whole at 144 dpi;
+    once the file is free, "Cuba Semula" finishes the install, whole."""
     with w.WineSession() as s:
         home = install_silently(s)
         set_startup_value(s, "0")
+        set_dpi(s, 144)
         installed = installed_state(s, home)
         place = s.registry_value("HKCU\\" + UNINSTALL_KEY, "InstallLocation", "/reg:64")
-        out = os.path.join(s.tmp, "holdfile.txt")
-        with open(out, "wb") as f:
-            holder = subprocess.Popen([w.WINE, HOLDFILE, place + "\\Qt6Core.dll"], env=s.wine_env, cwd=s.tmp,
-                                      stdin=subprocess.DEVNULL, stdout=f, stderr=subprocess.DEVNULL)
-        setup = None
+        holder = setup = None
         try:
-            h.wait_for(lambda: b"held" in open(out, "rb").read(), timeout=60, what="Qt6Core.dll held")
+            holder = hold_file(s, place + "\\Qt6Core.dll")
             step("installing over the held file")
             setup = subprocess.Popen([w.WINE, INSTALLER], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -992,6 +1006,10 @@ def file_in_use_asks_in_malay():
             h.check("Fail ini tidak dapat ditulis" in text and "Qt6Core.dll" in text,
                     "not the question about the file: %r" % texts)
             h.check(["&Cuba Semula", "&Abai", "&Henti"] in buttons, "the question's buttons: %r" % buttons)
+            # Its last line and its buttons are on the screen, not cut off.
+            words = re.sub(r"\s+", " ", read_window(s, box))
+            h.check("menghentikan pemasangan" in words and "Cuba Semula" in words and "Henti" in words,
+                    "the question is not whole at 144 dpi; read: %r" % words)
             holder.kill()
             holder.wait()
             s.activate(box)
@@ -1007,6 +1025,35 @@ def file_in_use_asks_in_malay():
                     p.wait()
         now = installed_state(s, home)
         h.check(now == installed, "after the install: %r, was %r" % (now, installed))
+
+
+def file_in_use_keeps_the_way_to_uninstall():
+    """A file of the install held open while the entry's quiet command
+    uninstalls: it stops with the status 2, the uninstaller and its Apps
+    entry still there, so the uninstall can be run again; with the file
+    free it removes everything."""
+    with w.WineSession() as s:
+        home = install_silently(s)
+        quiet = uninstall_command(s, quiet=True)
+        place = s.registry_value("HKCU\\" + UNINSTALL_KEY, "InstallLocation", "/reg:64")
+        holder = hold_file(s, place + "\\Qt6Core.dll")
+        try:
+            step("uninstalling silently with a file held")
+            status, _ = s.wine(*quiet, timeout=180)
+            h.check(status == 2, "the uninstall's status %r" % status)
+            now = installed_state(s, home)
+            h.check("Uninstall.exe" in now["files"] and "Qt6Core.dll" in now["files"]
+                    and now["entry"]["DisplayName"] == "Telvora" and now["menu"], "after the stop: %r" % now)
+        finally:
+            holder.kill()
+            holder.wait()
+        step("uninstalling again with the file free")
+        status, _ = s.wine(*quiet, timeout=180)
+        h.check(status == 0, "the uninstall's status %r" % status)
+        programs = os.path.dirname(home)
+        h.wait_for(lambda: not os.path.exists(programs), timeout=60,
+                   what="%s to go (holds %r)" % (programs, os.path.exists(programs) and os.listdir(programs)))
+        h.check(s.registry_value("HKCU\\" + UNINSTALL_KEY, "DisplayName", "/reg:64") is None, "the Apps entry is left")
 
 
 def installer_installs_starts_and_uninstalls():
@@ -1034,4 +1081,5 @@ if __name__ == "__main__":
                                    statement_refused_by_the_printer_is_told,
                                    installer_waits_for_the_running_program,
                                    uninstaller_waits_for_the_running_program_and_leaves_nothing,
-                                   silent_runs_refuse_the_running_program, file_in_use_asks_in_malay)})
+                                   silent_runs_refuse_the_running_program, file_in_use_asks_in_malay,
+                                   file_in_use_keeps_the_way_to_uninstall)})
