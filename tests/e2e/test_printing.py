@@ -222,8 +222,11 @@ def leave_during_a_long_layout(by_close_box):
         h.wait_for(lambda: salary.queryText().characterCount == size, what="pasted field")
         s.click_at(*h.centre(h.find("push button", "Cetak Data")))
         h.wait_for(lambda: h.showing("push button", "Ya"), what="the question")
+        # Straight after Ya, without asking the program anything (a question
+        # waits on the layout's turns of the event loop): the X server hands
+        # the program the click on Ya first, and so the leaving comes while
+        # the pages are laid out.
         s.click_at(*h.centre(h.find("push button", "Ya")))
-        h.wait_for(lambda: not h.showing("push button", "Ya"), what="the question gone")
         asked = time.monotonic()
         if by_close_box:
             s.close_box(s.window(CALC))
