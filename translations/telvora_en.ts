@@ -146,6 +146,10 @@ members.</translation>
         <source>JUMLAH YANG DIKENAKAN ZAKAT</source>
         <translation>TOTAL LIABLE TO ZAKAT</translation>
     </message>
+    <message>
+        <source>Teks itu terlalu panjang untuk ruangan ini: ruangan akan memegang %1 aksara, sedangkan ia boleh memegang paling banyak %2. Tiada apa-apa yang diubah.</source>
+        <translation>That text is too long for this field: the field would hold %1 characters, and it holds at most %2. Nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>telvora::calculator::Statement</name>

@@ -185,6 +185,7 @@ void CalculatorWindow::createFields()
         pal.setColor(QPalette::Base, QColor::fromRgb(row.background));
         edit->setPalette(pal);
         edit->setCursor(row.penPointer ? pen : QCursor(Qt::IBeamCursor));
+        connect(edit, &field::AmountField::editTooLong, this, &CalculatorWindow::tellTooLong);
         m_fields[static_cast<std::size_t>(row.field)] = edit;
     }
 }
@@ -307,6 +308,22 @@ QString authorBoxText()
            + s(base::kAuthorCard.telephone) + QLatin1Char('\n')
            + QCoreApplication::translate("telvora::calculator::CalculatorWindow", "E-mail: ")
            + s(base::kAuthorCard.email);
+}
+
+void CalculatorWindow::tellTooLong(qsizetype length)
+{
+    if (m_tooLongBox)
+        return;
+    m_tooLongBox = new QMessageBox(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
+    m_tooLongBox->setObjectName(QStringLiteral("textTooLongBox"));
+    m_tooLongBox->setAttribute(Qt::WA_DeleteOnClose);
+    m_tooLongBox->setTextFormat(Qt::PlainText);
+    m_tooLongBox->setText(tr("Teks itu terlalu panjang untuk ruangan ini: ruangan akan memegang %1 aksara, "
+                             "sedangkan ia boleh memegang paling banyak %2. Tiada apa-apa yang diubah.")
+                              .arg(length)
+                              .arg(field::AmountField::kMaxLength));
+    // Window-modal and shown at once: the edit's handler returns first.
+    m_tooLongBox->open();
 }
 
 void CalculatorWindow::showAuthor()

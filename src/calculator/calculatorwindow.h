@@ -12,6 +12,9 @@
 #include "calculator/computation.h"
 #include "ui/toplevelwindow.h"
 
+#include <QMessageBox>
+#include <QPointer>
+
 #include <array>
 #include <vector>
 
@@ -53,6 +56,10 @@ public:
     void announce(const QString &message);
     // The last thing a screen reader was told.
     QString announced() const;
+    // Tells the user that an edit of a field was refused, as it would have
+    // made the field's text `length` characters long: a box over the
+    // window, one at a time, that does not hold up the edit's handler.
+    void tellTooLong(qsizetype length);
 
 signals:
     void printStatementRequested(); // "Cetak Data"
@@ -70,6 +77,7 @@ private:
     std::array<field::AmountField *, calculator::kFieldCount> m_fields{};
     std::vector<QPushButton *> m_buttons;
     ui::Announcer *m_announcer;
+    QPointer<QMessageBox> m_tooLongBox;
 };
 
 // The author box's text: five lines joined by line feeds.

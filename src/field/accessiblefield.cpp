@@ -58,7 +58,8 @@ public:
     }
     void setText(QAccessible::Text t, const QString &text) override
     {
-        if (t == QAccessible::Value && !field()->isReadOnly())
+        // A screen reader's edit, bound as the user's are.
+        if (t == QAccessible::Value && !field()->isReadOnly() && field()->admits(text.size()))
             field()->setText(text);
     }
     QAccessible::State state() const override
@@ -148,7 +149,8 @@ public:
     void replaceText(int start, int end, const QString &text) override
     {
         TextRange range;
-        if (field()->isReadOnly() || !clampRange(field()->text().size(), start, end, &range))
+        if (field()->isReadOnly() || !clampRange(field()->text().size(), start, end, &range)
+            || !field()->admits(field()->text().size() - (range.end - range.start) + text.size()))
             return;
         field()->setSelection(range.start, range.end - range.start);
         field()->insert(text);

@@ -117,8 +117,18 @@ QString AmountField::cleaned(const QString &text, int from, int to) const
     return withoutInvisibles(text, all.first(from), all.sliced(to));
 }
 
+bool AmountField::admits(qsizetype length)
+{
+    if (length <= kMaxLength)
+        return true;
+    emit editTooLong(length);
+    return false;
+}
+
 void AmountField::replace(int from, int to, const QString &text, EditText::EditKind kind)
 {
+    if (!admits(qsizetype(m_text.size()) - (to - from) + text.size()))
+        return;
     m_view.beforeReplace(from);
     if (const auto change = m_text.replace(from, to, text, kind))
         textChanged(*change);

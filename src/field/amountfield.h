@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+class QInputMethodEvent;
 class QStyleOptionFrame;
 class QTimer;
 
@@ -57,6 +58,18 @@ public:
     int selectionStart() const { return m_text.selectionStart(); }
     int selectionEnd() const { return m_text.selectionEnd(); }
 
+    // The longest text the user's edits may make. A paste, a drop, typing,
+    // an input method's commit or a screen reader's edit that would make
+    // the text longer is refused whole (editTooLong) and changes nothing:
+    // up to this length a screen reader's every question is answered well
+    // within the time it waits (tests/bench/screenreader_queries.py), and
+    // what it is told of a change stays of a size it can take in. The
+    // program's own setText() is not bound by it.
+    static constexpr qsizetype kMaxLength = qsizetype(1) << 20;
+    // Whether an edit of the user's that leaves the text `length`
+    // characters long is taken; when it is not, editTooLong says so.
+    bool admits(qsizetype length);
+
     // Edits as the user makes them: they respect read-only and can be undone.
     void insert(const QString &text);
     void undo();
@@ -79,6 +92,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+signals:
+    // An edit of the user's was refused whole: the text would have been
+    // `length` characters long, more than kMaxLength. Nothing changed.
+    void editTooLong(qsizetype length);
 
 protected:
     bool event(QEvent *event) override;
@@ -104,7 +122,10 @@ private:
     // The text without what draws nothing, as it would stand in place of
     // [from, to) (a joiner may stand between two emoji there).
     QString cleaned(const QString &text, int from, int to) const;
-    // Replaces [from, to) with text (already cleaned), for undo.
+    // How long the text would be after the input method's commit.
+    qsizetype lengthAfterCommit(const QInputMethodEvent &event) const;
+    // Replaces [from, to) with text (already cleaned), for undo; refused
+    // whole when the text would pass kMaxLength.
     void replace(int from, int to, const QString &text, EditText::EditKind kind);
     // Moves the view and tells a screen reader of a change of the text; then,
     // once the edit is whole, shows the caret and tells where it went.

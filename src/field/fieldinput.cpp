@@ -201,6 +201,12 @@ void AmountField::inputMethodEvent(QInputMethodEvent *event)
         event->accept();
         return;
     }
+    // A commit that would make the text too long is refused before the
+    // selection goes (it counts as long as it comes, before cleaning).
+    if (!admits(lengthAfterCommit(*event))) {
+        event->accept();
+        return;
+    }
     // As a line edit takes it: what is selected goes first; then the range
     // the input method names, from the caret (it may be anything), is
     // replaced by what it commits, as typing.
@@ -222,6 +228,17 @@ void AmountField::inputMethodEvent(QInputMethodEvent *event)
         edited();
     }
     event->accept();
+}
+
+qsizetype AmountField::lengthAfterCommit(const QInputMethodEvent &event) const
+{
+    // What inputMethodEvent() does: the selection goes, then the range from
+    // the caret is replaced.
+    const qint64 rest = m_text.size() - (selectionEnd() - selectionStart());
+    const qint64 caret = hasSelectedText() ? selectionStart() : m_text.cursor();
+    const qint64 from = std::clamp<qint64>(caret + event.replacementStart(), 0, rest);
+    const qint64 to = std::clamp<qint64>(from + std::max(0, event.replacementLength()), from, rest);
+    return rest - (to - from) + event.commitString().size();
 }
 
 QVariant AmountField::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -387,7 +404,9 @@ void AmountField::dragLeaveEvent(QDragLeaveEvent *)
 void AmountField::dropEvent(QDropEvent *event)
 {
     m_dropCaret = false;
-    if (m_readOnly || !event->mimeData()->hasText()) {
+    // A drop too long for the field is refused before the caret moves to
+    // it: nothing changes.
+    if (m_readOnly || !event->mimeData()->hasText() || !admits(m_text.size() + event->mimeData()->text().size())) {
         event->ignore();
         update();
         return;

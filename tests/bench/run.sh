@@ -38,9 +38,9 @@ QT_QPA_PLATFORM=offscreen "$build/tests/bench/megafield_bench"
 /usr/bin/python3 "$here/screenreader_queries.py" "$build"
 # The statement of a 10 MB field printed, and of a 100 MB one declined.
 QT_QPA_PLATFORM=offscreen "$build/tests/bench/longstatement_bench" 100 10
-# The real program printing the statement of a 20 MB field to a private
+# The real program printing the statement of ten fields of a megabyte to a private
 # queue: its peak memory beside the text.
-/usr/bin/python3 "$here/longstatement_program.py" "$build" 20
+/usr/bin/python3 "$here/longstatement_program.py" "$build" 10
 
 # Tip files of 100 MB in three shapes (a million ordinary lines, only empty
 # lines, one line) against wc -l over the same file: load time and the peak

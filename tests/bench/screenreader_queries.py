@@ -3,11 +3,12 @@
 # Copyright (C) 2026 The Telvora developers
 """Every question a screen reader can ask of a field's text over AT-SPI,
 timed against the real program on its own display and bus: each query at
-the start, the middle and the end of a field of 1 KiB and of 1 MiB (typed
-in by the accessibility bus, as a screen reader's edit would), the best of
-a few rounds of each. Prints the slowest query on each field, the ratio of
-the slowest on 1 MiB to the same query on 1 KiB, and the queries over the
-goal of 50 ms on 1 MiB.
+the start, the middle and the end of a field of 1 KiB and of 1 MiB, the
+most a field takes (typed in by the accessibility bus, as a screen reader's
+edit would), the best of a few rounds of each. Prints the slowest query on
+each field, the ratio of the slowest on 1 MiB to the same query on 1 KiB,
+the queries over the goal of 50 ms on 1 MiB, and what became of an edit of
+one character more (refused: the field keeps its 1 MiB).
 
 usage: tests/bench/screenreader_queries.py [build-dir]"""
 
@@ -78,7 +79,11 @@ with h.Session(setting="0") as s:
     s.start()
     field = h.find("text", "Gaji")
     kib = timed(s, field, 1 << 10)
-    mib = timed(s, field, 1 << 20)
+    mib = timed(s, field, h.FIELD_MOST)
+    # One character more than a field takes is refused whole.
+    field.queryEditableText().setTextContents(digits(h.FIELD_MOST + 1))
+    s.settle()
+    kept = field.queryText().characterCount
     slowest = max(mib, key=mib.get)
     print("AT-SPI text queries, best of %d: slowest on 1 KiB %s %.2f ms; slowest on 1 MiB %s %.2f ms" % (
         ROUNDS, max(kib, key=kib.get), max(kib.values()), slowest, mib[slowest]))
@@ -89,3 +94,5 @@ with h.Session(setting="0") as s:
     over = sorted((q for q in mib if mib[q] > GOAL_MS), key=mib.get, reverse=True)
     print("queries over %.0f ms on 1 MiB: %s" % (GOAL_MS, ", ".join("%s %.1f ms" % (q, mib[q]) for q in over)
                                                   or "none"))
+    print("an edit to %d characters: %s" % (h.FIELD_MOST + 1, "refused, the field keeps %d" % kept
+                                            if kept == h.FIELD_MOST else "the field holds %d" % kept))

@@ -562,6 +562,25 @@ def extents(node):
     return e.x, e.y, e.width, e.height
 
 
+# The longest text a field takes from the user (a paste past it is refused
+# whole): AmountField::kMaxLength.
+FIELD_MOST = 1 << 20
+
+
+def paste_the_most(s, spoken_names, unit=b"7"):
+    """Pastes the longest text a field takes, the unit again and again, over
+    the text of each field named (as a screen reader names it); returns how
+    many characters the fields hold then, in all."""
+    text = (unit * (FIELD_MOST // len(unit) + 1))[:FIELD_MOST]
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, env=s.env, check=True)
+    for name in spoken_names:
+        field = find("text", name)
+        s.click_at(*centre(field))
+        s.key("ctrl+a", "ctrl+v")
+        wait_for(lambda: field.queryText().characterCount == FIELD_MOST, what="the paste into %s" % name)
+    return FIELD_MOST * len(spoken_names)
+
+
 def expect_print_failure(s, words="pencetak", timeout=PATIENCE, click=True):
     """Clicks "Cetak Data" (unless told not to) and waits for the box that
     tells the user of the printer trouble; checks its words, dismisses it and

@@ -172,16 +172,11 @@ def a_scheduler_killed_during_the_job_is_reported():
 
 
 def a_statement_of_hundreds_of_pages_asks_first_and_no_sends_nothing():
-    """A field of megabytes makes a statement of hundreds of pages: a Malay
+    """Fields of megabytes make a statement of hundreds of pages: a Malay
     question comes first, No is its default, and No sends nothing; the
     calculator answers a screen reader all the while."""
     with calculator_on_queue() as (s, cups):
-        size = 3 << 20
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"7" * size, env=s.env, check=True)
-        salary = h.find("text", "Gaji")
-        s.click_at(*h.centre(salary))
-        s.key("ctrl+a", "ctrl+v")
-        h.wait_for(lambda: salary.queryText().characterCount == size, what="pasted field")
+        h.paste_the_most(s, ["Gaji", "Bonus", "Diri"])
         s.click_at(*h.centre(h.find("push button", "Cetak Data")))
         # Until the question comes, every question of the screen reader's is
         # answered at once.
@@ -209,17 +204,13 @@ def a_statement_of_hundreds_of_pages_asks_first_and_no_sends_nothing():
 
 
 def leave_during_a_long_layout(by_close_box):
-    """A field of megabytes, "Cetak Data", Ya; while the pages are laid out,
-    "Keluar" (or the close box): the print stops, the window goes as it goes
-    when nothing prints, and no job reaches the queue."""
+    """Every input field as long as a field takes (10 MiB in all), "Cetak
+    Data", Ya; while the pages are laid out, "Keluar" (or the close box):
+    the print stops, the window goes as it goes when nothing prints, and no
+    job reaches the queue."""
     with calculator_on_queue() as (s, cups):
-        size = 20 << 20
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"7" * size, env=s.env, check=True)
-        salary = h.find("text", "Gaji")
+        h.paste_the_most(s, [f["spoken"] for f in h.calculator_fields() if not f["result"]])
         leave = h.centre(h.find("push button", "Keluar"))
-        s.click_at(*h.centre(salary))
-        s.key("ctrl+a", "ctrl+v")
-        h.wait_for(lambda: salary.queryText().characterCount == size, what="pasted field")
         s.click_at(*h.centre(h.find("push button", "Cetak Data")))
         h.wait_for(lambda: h.showing("push button", "Ya"), what="the question")
         # Straight after Ya, without asking the program anything (a question

@@ -4,6 +4,8 @@
 """A blind user's journey with Orca, Debian's screen reader: every step is
 spoken, and the program answers all along."""
 
+import subprocess
+
 import harness as h
 
 # Each field as Orca names it when the focus comes to it, in the tab order:
@@ -136,5 +138,31 @@ def a_blind_user_hears_the_tips_and_the_thank_you():
         h.check(s.exit_status() == 0, "Enter on the menu did not end the program")
 
 
+def a_paste_past_what_a_field_takes_is_refused_and_heard():
+    """A paste of 40 MB into Bonus: refused whole, the box that says so heard
+    in Malay, the field as it was, and Orca goes on following the focus and
+    reading the field (with the paste taken, Orca's questions about it took
+    longer than it waits and its focus went dead)."""
+    with h.Session(setting="0") as s:
+        # On the clipboard before Orca starts: Orca reads the clipboard of its
+        # own when it changes, and the X owner serves one reader at a time.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"7" * (40 << 20), env=s.env, check=True)
+        orca = h.ScreenReader(s)
+        s.start()
+        orca.wait("Gaji text")
+        orca.after(lambda: s.key("Tab", "Tab"), "Bonus text")
+        orca.after(lambda: s.key("ctrl+v"), "Teks itu terlalu panjang untuk ruangan ini")
+        bonus = h.find("text", "Bonus")
+        count = bonus.queryText().characterCount
+        h.check(count == 1, "Bonus holds %d characters after the refused paste" % count)
+        orca.after(lambda: s.key("Return"), "Bonus text")
+        orca.after(lambda: s.key("Tab"), "Diri text")
+        orca.after(lambda: s.key("shift+Tab"), "Bonus text")
+        orca.after(lambda: s.type("5"), "5", exact=True)
+        answers(s)
+        h.check(orca.running(), "Orca ended")
+
+
 h.run({f.__name__: f for f in (a_blind_user_types_moves_and_hears_the_results,
-                               a_blind_user_hears_the_tips_and_the_thank_you)})
+                               a_blind_user_hears_the_tips_and_the_thank_you,
+                               a_paste_past_what_a_field_takes_is_refused_and_heard)})

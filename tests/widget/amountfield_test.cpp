@@ -12,8 +12,10 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTestEventList>
 #include <QTextBoundaryFinder>
 
@@ -755,14 +757,93 @@ private slots:
         QCOMPARE(m_field->text(), QStringLiteral("1"));
     }
 
+    // An edit that would make the text longer than the field holds is
+    // refused whole, however it comes, and said once; the text, the caret
+    // and the history stay as they were. One that reaches the bound
+    // exactly is taken. (The caret stands at 10; a replacement takes the
+    // two characters after it.)
+    void an_edit_past_the_longest_text_is_refused_whole_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<qsizetype>("initial");
+        QTest::addColumn<qsizetype>("added");
+        QTest::addColumn<qsizetype>("length"); // what the edit would make
+        const qsizetype max = AmountField::kMaxLength;
+        for (const char *how : {"paste", "type", "commit", "drop", "screen reader insert"}) {
+            QTest::addRow("%s a character past the bound", how)
+                << QString::fromLatin1(how) << max << qsizetype(1) << max + 1;
+            QTest::addRow("%s up to the bound", how) << QString::fromLatin1(how) << max - 4 << qsizetype(4) << max;
+        }
+        QTest::newRow("paste 40 MB") << "paste" << qsizetype(10) << (qsizetype(40) << 20) << (qsizetype(40) << 20) + 10;
+        QTest::newRow("screen reader replace past the bound")
+            << "screen reader replace" << max << qsizetype(3) << max + 1;
+        QTest::newRow("screen reader replace up to the bound")
+            << "screen reader replace" << max - 1 << qsizetype(3) << max;
+        QTest::newRow("screen reader text past the bound")
+            << "screen reader text" << qsizetype(10) << max + 1 << max + 1;
+        QTest::newRow("screen reader text of the bound") << "screen reader text" << qsizetype(10) << max << max;
+    }
+    void an_edit_past_the_longest_text_is_refused_whole()
+    {
+        QFETCH(QString, how);
+        QFETCH(qsizetype, initial);
+        QFETCH(qsizetype, added);
+        QFETCH(qsizetype, length);
+        const QString before(initial, QLatin1Char('7'));
+        const QString input(added, QLatin1Char('1'));
+        // A step to undo.
+        m_field->setText(before + QLatin1Char('8'));
+        QTest::keyClick(m_field, Qt::Key_Backspace);
+        m_field->setCursorPosition(10);
+        QSignalSpy refused(m_field, &AmountField::editTooLong);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(m_field);
+        if (how == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(m_field, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == QLatin1String("type")) {
+            QTest::keyClicks(m_field, input);
+        } else if (how == QLatin1String("commit")) {
+            QInputMethodEvent event(QString(), {});
+            event.setCommitString(input);
+            QApplication::sendEvent(m_field, &event);
+        } else if (how == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(input);
+            // Straight to the field: the application sends a drop only to
+            // the widget that took the drag in.
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            static_cast<QObject *>(m_field)->event(&drop);
+        } else if (how == QLatin1String("screen reader insert")) {
+            reader->editableTextInterface()->insertText(10, input);
+        } else if (how == QLatin1String("screen reader replace")) {
+            reader->editableTextInterface()->replaceText(10, 12, input);
+        } else {
+            reader->setText(QAccessible::Value, input);
+        }
+        if (length > AmountField::kMaxLength) {
+            QCOMPARE(refused.size(), 1);
+            QCOMPARE(refused.front().front().value<qsizetype>(), length);
+            QCOMPARE(m_field->text().size(), before.size());
+            QVERIFY(m_field->text() == before);
+            QCOMPARE(m_field->cursorPosition(), 10);
+            QVERIFY(!m_field->hasSelectedText());
+            m_field->undo();
+            QVERIFY(m_field->text() == before + QLatin1Char('8'));
+        } else {
+            QCOMPARE(refused.size(), 0);
+            QCOMPARE(m_field->text().size(), length);
+        }
+    }
+
     void edits_deep_in_a_megabyte_land_where_the_caret_is()
     {
         const QString big = megabyteText();
         m_field->setText(big);
-        QTest::keyClick(m_field, Qt::Key_Home);
-        QTest::keyClicks(m_field, QStringLiteral("5"));
+        // The field holds a mebibyte at most: the end goes first.
         QTest::keyClick(m_field, Qt::Key_End);
         QTest::keyClick(m_field, Qt::Key_Backspace);
+        QTest::keyClick(m_field, Qt::Key_Home);
+        QTest::keyClicks(m_field, QStringLiteral("5"));
         QCOMPARE(m_field->text().size(), big.size());
         QVERIFY(m_field->text().startsWith(QStringLiteral("51234")));
         QVERIFY(m_field->text().endsWith(QStringLiteral("67890")));

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -383,6 +384,32 @@ private slots:
         QVERIFY(lines[3].startsWith("Tel: "));
         QVERIFY(lines[4].startsWith("E-mail: "));
         QCOMPARE(text(Bonus), before);
+    }
+
+    // A paste too long for a field is refused whole and told in a box over
+    // the window, one box however often it is tried; the field keeps its
+    // text.
+    void a_paste_too_long_for_a_field_is_refused_and_told()
+    {
+        AmountField *bonus = window().field(Bonus);
+        bonus->setFocus();
+        const qsizetype length = AmountField::kMaxLength + 1;
+        QGuiApplication::clipboard()->setText(QString(length, QLatin1Char('7')));
+        QTest::keyClick(bonus, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(bonus, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(window().findChild<QMessageBox *>(QStringLiteral("textTooLongBox")));
+        QCOMPARE(window().findChildren<QMessageBox *>(QStringLiteral("textTooLongBox")).size(), 1);
+        QPointer<QMessageBox> box = window().findChild<QMessageBox *>(QStringLiteral("textTooLongBox"));
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text(), QStringLiteral("Teks itu terlalu panjang untuk ruangan ini: ruangan akan memegang "
+                                             "1048578 aksara, sedangkan ia boleh memegang paling banyak 1048576. "
+                                             "Tiada apa-apa yang diubah."));
+        QCOMPARE(text(Bonus), QStringLiteral(" "));
+        box->done(0);
+        QTRY_VERIFY(!box);
+        QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+        QTest::keyClick(bonus, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text(Bonus), QStringLiteral(" 5"));
     }
 
     void a_megabyte_field_computes()

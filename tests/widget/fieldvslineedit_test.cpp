@@ -54,7 +54,11 @@ namespace {
 //    began (past the text's end when it began there), the field where it
 //    began (the random sequences end there; the known ones begin the next
 //    step with a selection or a Delete);
-//  - there is no limit of 32,767 characters (the line edit's is lifted);
+//  - the field takes 1,048,576 characters (1 MiB) from the user, not the
+//    line edit's 32,767, and refuses whole an edit that would pass that
+//    (a line edit cuts a paste to what fits): so a screen reader's every
+//    question is answered in time at any length the field takes (the line
+//    edit's limit is lifted; the sequences stay far below either);
 //  - Ctrl+Home and Ctrl+End (with Shift: select) go to the text's start and
 //    end, as in every Windows edit box, where a line edit leaves them to the
 //    window (no other control of the window takes them).
