@@ -86,7 +86,8 @@ def describe(value, limit=2000):
 def wait_for(predicate, timeout=PATIENCE, interval=0.05, what="condition", saw=None):
     """Waits until predicate() gives something true, and gives it back. For
     things that stay once they are there (a window of a running program, a
-    line in a file). A wait that times out says what it saw last: saw(),
+    line in a file); what comes and goes has a watcher of its own
+    (WindowWatcher). A wait that times out says what it saw last: saw(),
     called then, or else the predicate's last answer."""
     deadline = time.monotonic() + timeout
     last = None
@@ -122,6 +123,87 @@ def parse_geometry(xwininfo_output):
     return (vals["Absolute upper-left X"], vals["Absolute upper-left Y"], vals["Width"], vals["Height"])
 
 
+class SeenWindow:
+    """A client window as it was when the window manager took it on."""
+
+    def __init__(self, wid, name, pid, geometry, when):
+        self.id, self.name, self.pid, self.geometry, self.when = wid, name, pid, geometry, when
+
+    def __repr__(self):
+        return "0x%x %r pid %s at %s" % (self.id, self.name, self.pid, self.geometry)
+
+
+class WindowWatcher:
+    """Every client window the window manager takes on, as it comes: openbox
+    lists each in the root window's _NET_CLIENT_LIST once it has placed it,
+    and `xprop -spy` reports each change of the list as the X server sends
+    it, so a window that shows only a moment (the splash) is seen however
+    busy the machine is, where looking at the windows now and then can miss
+    it. Each new window is read at once (name, process, geometry) and kept."""
+
+    def __init__(self, session):
+        self._s = session
+        self._changed = threading.Condition()
+        self.seen = []  # in the order they came
+        self.listed = set()  # the ids on the list now
+        self._reports = 0
+        self._proc = session._spawn(["xprop", "-root", "-spy", "_NET_CLIENT_LIST"], stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL)
+        threading.Thread(target=self._watch, daemon=True).start()
+        # xprop reports the list as it is first: from then on nothing is missed.
+        self.wait(lambda: self._reports, what="the window list watched")
+
+    def _watch(self):
+        # New: not on the list before (the X server gives a later client
+        # the ids of one that has gone).
+        listed = set()
+        for line in self._proc.stdout:
+            now = time.monotonic()
+            ids = [int(w, 16) for w in line.decode(errors="replace").replace(",", " ").split() if w.startswith("0x")]
+            new = [self._read(i, now) for i in ids if i not in listed]
+            listed = set(ids)
+            with self._changed:
+                self.seen.extend(new)
+                self.listed = set(ids)
+                self._reports += 1
+                self._changed.notify_all()
+        with self._changed:
+            self._reports = -1  # xprop ended: the display is gone
+            self._changed.notify_all()
+
+    def _read(self, wid, when):
+        info = self._s.x(["xwininfo", "-id", str(wid)], check=False).decode(errors="replace")
+        first = info.split("\n", 2)[1] if info.count("\n") >= 2 else ""
+        name = first.split('"', 1)[1].rsplit('"', 1)[0] if first.count('"') >= 2 else None
+        try:
+            geometry = parse_geometry(info)
+        except KeyError:
+            geometry = None  # gone before it could be read
+        pid = self._s.x(["xprop", "-id", str(wid), "_NET_WM_PID"], check=False).decode().rpartition("=")[2].strip()
+        return SeenWindow(wid, name, int(pid) if pid.isdigit() else None, geometry, when)
+
+    def wait(self, predicate, timeout=PATIENCE, what="a window"):
+        """Waits, woken by each change of the list, until predicate() gives
+        something true; a timeout says which windows came and which are
+        listed."""
+        deadline = time.monotonic() + timeout
+        with self._changed:
+            while True:
+                value = predicate()
+                if value:
+                    return value
+                left = deadline - time.monotonic()
+                if left <= 0 or self._reports < 0:
+                    raise Failure("%s waiting for %s; the windows that came: %s; listed now: %s" % (
+                        "timed out after %.0f s" % timeout if left <= 0 else "the display went",
+                        what, describe(self.seen), ["0x%x" % i for i in sorted(self.listed)]))
+                self._changed.wait(left)
+
+    def first(self, match, timeout=PATIENCE, what="a window"):
+        """The first window that came and matches, once it has come."""
+        return self.wait(lambda: next((w for w in self.seen if match(w)), None), timeout=timeout, what=what)
+
+
 class Session:
     """A display with a window manager, a session bus with the accessibility
     bus, and a private copy of the program in a temporary directory."""
@@ -131,6 +213,7 @@ class Session:
         self.accessibility = accessibility
         self.procs = []
         self.app = None
+        self.watcher = None
         self._output = bytearray()
         self.env = dict(os.environ)
         self.env.pop("SESSION_MANAGER", None)
@@ -202,6 +285,7 @@ class Session:
             ended.append(wm.returncode)
             check(time.monotonic() < deadline and xvfb.poll() is None, "openbox did not start: " + report())
             time.sleep(0.1)
+        self.watcher = WindowWatcher(self)
 
     def _wm_ready(self):
         out = self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
@@ -305,7 +389,7 @@ class Session:
     def report(self):
         """What the program was doing, for a failure: whether it runs, each
         thread's state and where it waits (with gdb's backtraces where gdb
-        is installed) and the end of its output."""
+        is installed), the windows that came and the end of its output."""
         if self.app is None:
             return "the program was not started"
         parts = []
@@ -329,6 +413,9 @@ class Session:
                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
                 bt = [l for l in r.stdout.decode(errors="replace").splitlines() if l.startswith(("#", "Thread"))]
                 parts.append("its threads' stacks:\n" + "\n".join(bt[:200]))
+        if self.watcher:
+            parts.append("the windows that came: %r; listed now: %r" % (
+                self.watcher.seen, ["0x%x" % i for i in sorted(self.watcher.listed)]))
         out = self.output().splitlines()[-30:]
         parts.append("the end of its output:\n" + ("\n".join(out) if out else "(nothing)"))
         return "\n".join(parts)
@@ -408,6 +495,13 @@ class Session:
     def geometry(self, wid):
         """Client area: x, y, width, height on the screen."""
         return parse_geometry(self.x(["xwininfo", "-id", str(wid)]).decode())
+
+    def window_came(self, match, timeout=PATIENCE, what="a window"):
+        """The first of the program's windows the window manager took on
+        that matches, as it was then (SeenWindow), once it has come: also a
+        window that is gone again."""
+        pid = self.app.pid
+        return self.watcher.first(lambda w: w.pid == pid and match(w), timeout=timeout, what=what)
 
     def frame(self, wid):
         """The window with the window manager's frame: x, y, width, height."""

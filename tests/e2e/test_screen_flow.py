@@ -16,23 +16,23 @@ SPLASH = (206, 171, 420, 235)
 CALCULATOR = (278, 58, 285, 501)
 
 
-def splash_window(s):
-    # The splash has no caption bar; find it by its size.
-    def find():
-        for title, wid in s.windows().items():
-            if s.geometry(wid)[2:] == SPLASH[2:]:
-                return wid
-        return None
+def splash_came(s):
+    """The splash as it came on screen (its id and geometry then): found by
+    its size, as it has no caption bar, among the windows the window
+    manager took on, so that it is seen however briefly it shows."""
+    return s.window_came(lambda w: w.geometry is not None and w.geometry[2:] == SPLASH[2:], what="splash")
 
-    return h.wait_for(find, what="splash")
+
+def splash_window(s):
+    return splash_came(s).id
 
 
 def splash_then_calculator_on_timer():
     with h.Session(setting="0") as s:
         t0 = time.monotonic()
         s.start()
-        wid = splash_window(s)
-        h.check(s.geometry(wid) == SPLASH, "splash geometry %r" % (s.geometry(wid),))
+        splash = splash_came(s)
+        h.check(splash.geometry == SPLASH, "splash geometry %r" % (splash.geometry,))
         labels = {n.name for n in h.find_all("label")}
         h.check("Version 1.0.5" in labels and "Telvora" in labels, "splash labels %r" % labels)
         calc = s.window(h.CALCULATOR)
@@ -232,8 +232,8 @@ def windows_are_moved_into_a_small_screen_just_enough():
         width, height = (int(v) for v in screen.split("x"))
         with h.Session(tips=b"Alpha", screen=screen, accessibility=False) as s:
             s.start()
-            wid = splash_window(s)
-            h.check(s.geometry(wid) == SPLASH, "%s: splash geometry %r" % (screen, s.geometry(wid)))
+            splash = splash_came(s)
+            h.check(splash.geometry == SPLASH, "%s: splash geometry %r" % (screen, splash.geometry))
             calc = s.window(h.CALCULATOR)
             tips = h.wait_for(lambda: next((w for t, w in s.windows().items() if "Tip" in t), None), what="tips")
             h.wait_for(lambda: s.frame(calc)[1] + s.frame(calc)[3] <= height or s.frame(calc)[1] == 0,
