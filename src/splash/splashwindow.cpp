@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QWindow>
 
 namespace telvora::splash {
 namespace {
@@ -93,7 +94,7 @@ SplashWindow::SplashWindow()
         image->setPixmap(logo.pixmap(32, 32));
     }
 
-    // The timer starts in start(), just before the window shows.
+    // The timer starts when the window is on screen (see start()).
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("closeTimer"));
     m_timer->setInterval(kTimerInterval);
@@ -112,7 +113,12 @@ void SplashWindow::start()
     // The window has no caption; a screen reader names it by the title and
     // the version, which are too short for it to read as the window's text.
     setAccessibleName(m_title->text() + QLatin1Char(' ') + m_version->text());
-    m_timer->start();
+    // The 1.5 s count from when the window is first on screen (exposed):
+    // on a busy machine the window manager and the X server may take
+    // seconds to put it there, and a count from here would end it before
+    // anyone saw it. One that never comes on screen (covered whole, on a
+    // platform that shows nothing) goes after a longer wait.
+    m_timer->start(kNotOnScreenLimit);
     // Both boxes fit their text. Measuring it loads the fonts, which can
     // wait until the window is on screen: on the purple frame the boxes'
     // edges do not show, and this runs before the first paint.
@@ -136,6 +142,19 @@ void SplashWindow::showEvent(QShowEvent *event)
 {
     ui::TopLevelWindow::showEvent(event);
     platform::decorateWithBorderOnly(this);
+    if (!m_onScreen && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool SplashWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() && !m_onScreen
+        && !m_closed) {
+        m_onScreen = true;
+        windowHandle()->removeEventFilter(this);
+        m_timer->start(kTimerInterval);
+    }
+    return ui::TopLevelWindow::eventFilter(watched, event);
 }
 
 bool SplashWindow::focusNextPrevChild(bool)

@@ -20,11 +20,14 @@ class SplashWindow final : public ui::TopLevelWindow {
 public:
     static constexpr const char *Name = "splash";
     static constexpr int kTimerInterval = 1500;
+    // How long a splash that never comes on screen waits before it goes.
+    static constexpr int kNotOnScreenLimit = 10000;
 
     SplashWindow();
     Q_DISABLE_COPY_MOVE(SplashWindow)
 
-    // Shows the version and title and starts the timer.
+    // Shows the version and title and starts the timer, whose 1.5 s count
+    // from when the window is on screen.
     void start();
 
 signals:
@@ -35,6 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool closesByCloseBox() const override { return false; }
 
 private:
@@ -45,6 +49,7 @@ private:
     QLabel *m_version = nullptr;
     QLabel *m_title = nullptr;
     bool m_closed = false;
+    bool m_onScreen = false;
 };
 
 // Whether a key press yields a character: letters, digits, signs, Space,

@@ -12,6 +12,7 @@
 #include "widgettest.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRubberBand>
@@ -332,6 +333,28 @@ private slots:
         QVERIFY(!program->splash());
         // Never before its 1.5 s (later only as late as the machine is busy).
         QVERIFY2(shown.elapsed() >= 1500, qPrintable(QString::number(shown.elapsed())));
+    }
+
+    // The 1.5 s count from when the splash is on screen: a busy machine that
+    // is slow to put it there (the window manager, the X server) shortens
+    // nothing, where a count from start() ended it before it showed.
+    void the_splash_stands_its_time_from_when_it_is_on_screen()
+    {
+        SplashWindow splash;
+        QSignalSpy dismissed(&splash, &SplashWindow::dismissed);
+        splash.start();
+        // Asked for, not yet on screen, for longer than its time.
+        QTest::qWait(SplashWindow::kTimerInterval + 300);
+        QCOMPARE(dismissed.count(), 0);
+        // One that never comes on screen still goes, later.
+        const QPointer<QTimer> timer = splash.findChild<QTimer *>(QStringLiteral("closeTimer"));
+        QVERIFY(timer && timer->isActive());
+        QElapsedTimer shown;
+        shown.start();
+        splash.showInFront();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QTRY_COMPARE_WITH_TIMEOUT(dismissed.count(), 1, 30000);
+        QVERIFY2(shown.elapsed() >= SplashWindow::kTimerInterval, qPrintable(QString::number(shown.elapsed())));
     }
 
     // With the tips on, the tip window comes up in front of the calculator
