@@ -536,6 +536,12 @@ def install_start_and_uninstall(s, machine):
     h.check(status == 0, "uninstaller exit status %r" % status)
     h.wait_for(lambda: not os.path.exists(home), timeout=60, what="the installed folder to go")
     h.wait_for(lambda: not start_menu_entries(s, machine), timeout=30, what="the Start-menu entry to go")
+    # The copy NSIS ran from %TEMP% goes too once it has ended, and the
+    # user's programs folder that the install made.
+    wait_until(lambda: not [x for x in temp_entries(s) if x.lower().startswith("~nsu")],
+               lambda: sorted(temp_entries(s)), "the uninstaller's copy in %TEMP% to go")
+    if not machine:
+        folder_gone(os.path.dirname(home), "the empty %LOCALAPPDATA%\\Programs to go")
     h.check(s.registry_value(root + "\\" + UNINSTALL_KEY, "DisplayName", "/reg:64") is None,
             "the uninstall entry is left")
 
@@ -811,6 +817,20 @@ def asked_program_open(s, title, wizard):
     return box
 
 
+def wait_until(predicate, seen, what, timeout=60):
+    """wait_for, saying what was seen last when it times out."""
+    try:
+        return h.wait_for(predicate, timeout=timeout, what=what)
+    except h.Failure:
+        raise h.Failure("timed out waiting for %s; saw %r" % (what, seen()))
+
+
+def folder_gone(path, what=None):
+    """Waits for the folder to go; a timeout names what it still holds."""
+    wait_until(lambda: not os.path.exists(path), lambda: os.path.exists(path) and sorted(os.listdir(path)),
+               what or "%s to go" % path)
+
+
 def temp_entries(s):
     """What the user's %TEMP% holds."""
     temps = glob.glob(os.path.join(s.prefix, "drive_c", "users", "*", "Temp"))
@@ -918,14 +938,13 @@ def uninstaller_waits_for_the_running_program_and_leaves_nothing():
                     remover.wait()
         step("nothing left but the setting")
         programs = os.path.dirname(home)
-        h.wait_for(lambda: not os.path.exists(programs), timeout=60,
-                   what="%s to go (holds %r)" % (programs, os.path.exists(programs) and os.listdir(programs)))
+        folder_gone(programs)
         menus = glob.glob(os.path.join(s.prefix, "drive_c", "users", "*", "AppData", "Roaming", "Microsoft",
                                        "Windows", "Start Menu", "Programs", "Telvora"))
         h.check(not menus, "the Start-menu folder is left: %r" % menus)
         h.check(s.registry_value("HKCU\\" + UNINSTALL_KEY, "DisplayName", "/reg:64") is None, "the Apps entry is left")
-        h.wait_for(lambda: temp_entries(s) <= temp_before, timeout=60,
-                   what="%%TEMP%% as before: %r, was %r" % (temp_entries(s), temp_before))
+        wait_until(lambda: temp_entries(s) <= temp_before, lambda: sorted(temp_entries(s) - temp_before),
+                   "%TEMP% to hold nothing new")
         h.check(s.registry_value(w.OPTIONS_KEY, w.STARTUP_VALUE) == "0", "the setting was not kept")
 
 
@@ -956,8 +975,7 @@ def silent_runs_refuse_the_running_program():
         status, _ = s.wine(*quiet, timeout=180)
         h.check(status == 0, "the uninstall's status %r" % status)
         programs = os.path.dirname(home)
-        h.wait_for(lambda: not os.path.exists(programs), timeout=60,
-                   what="%s to go (holds %r)" % (programs, os.path.exists(programs) and os.listdir(programs)))
+        folder_gone(programs)
         h.check(s.registry_value("HKCU\\" + UNINSTALL_KEY, "DisplayName", "/reg:64") is None, "the Apps entry is left")
         h.check(s.registry_value(w.OPTIONS_KEY, w.STARTUP_VALUE) == "0", "the setting was not kept")
 
@@ -1051,8 +1069,7 @@ def file_in_use_keeps_the_way_to_uninstall():
         status, _ = s.wine(*quiet, timeout=180)
         h.check(status == 0, "the uninstall's status %r" % status)
         programs = os.path.dirname(home)
-        h.wait_for(lambda: not os.path.exists(programs), timeout=60,
-                   what="%s to go (holds %r)" % (programs, os.path.exists(programs) and os.listdir(programs)))
+        folder_gone(programs)
         h.check(s.registry_value("HKCU\\" + UNINSTALL_KEY, "DisplayName", "/reg:64") is None, "the Apps entry is left")
 
 
