@@ -114,7 +114,7 @@ QPushButton *okButton(const TipWindow *w)
     return w->findChild<QPushButton *>(QStringLiteral("okButton"));
 }
 
-#if !defined(Q_OS_WIN)
+#if !defined(Q_OS_WIN) && !defined(__SANITIZE_ADDRESS__)
 // The bytes of address space the process holds now (VmSize).
 qint64 addressSpaceInUse()
 {
