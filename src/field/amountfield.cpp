@@ -137,7 +137,7 @@ void AmountField::replace(int from, int to, const QString &text, EditText::EditK
 
 void AmountField::textChanged(const EditText::Change &change)
 {
-    m_view.textReplaced(change.position, change.position + int(change.removed.size()), int(change.inserted.size()));
+    m_view.textReplaced(change.position, change.removed, change.inserted);
     if (!change.removed.isEmpty()) {
         QAccessibleTextRemoveEvent gone(this, change.position, change.removed);
         notifyAccessibility(&gone);

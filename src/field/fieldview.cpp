@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace telvora::field {
 namespace {
@@ -42,6 +44,8 @@ void FieldView::setLine(const QRect &line, const QFont &font)
 
 void FieldView::beforeReplace(int from)
 {
+    if (from < m_knownPhase.position)
+        m_knownPhase = {};
     if (from > m_anchor || m_anchor - from > runReach())
         return;
     const Run run = runAround(from, m_anchor);
@@ -51,17 +55,27 @@ void FieldView::beforeReplace(int from)
     m_anchor = from;
 }
 
-void FieldView::textReplaced(int from, int to, int insertedLength)
+void FieldView::textReplaced(int from, const QString &removed, const QString &inserted)
 {
-    const int delta = insertedLength - (to - from);
-    if (m_anchor > from && m_anchor >= to)
-        m_anchor += delta;
-    else if (m_anchor > from)
+    const int to = from + int(removed.size());
+    if (m_anchor <= from)
+        return;
+    // The view stood far right of the change (nearer, beforeReplace() moved
+    // it to the change): as a line edit's, it stays where it stood from the
+    // text's start, now that what is before it is wider or narrower (by
+    // the advances: tabs between are not reckoned).
+    if (m_anchor >= to) {
+        m_offset += widthOf(removed) - widthOf(inserted);
+        m_anchor += int(inserted.size()) - int(removed.size());
+    } else {
+        m_offset += widthOf(QStringView(removed).first(m_anchor - from));
         m_anchor = from;
+    }
 }
 
 void FieldView::reset()
 {
+    m_knownPhase = {};
     m_anchor = m_text.cursor();
     m_offset = 0;
 }
@@ -98,12 +112,28 @@ FieldView::Run FieldView::runAround(int from, int to) const
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
+    const qint64 phase = phaseAt(start);
+    if (phase != 0 && shown.contains(QLatin1Char('\t'))) {
+        // The tabs stop where the line edit's stop, counted from the text's
+        // start: a stop each tab distance, the first one phase short of it.
+        const qint64 stop = tabStop64();
+        qint64 reach = phase;
+        for (int i = start; i < end; ++i)
+            reach += text.at(i) == QLatin1Char('\t') ? stop : qint64(std::ceil(advance(i) * 64));
+        // The engine scales the positions as it scales its own stops, which
+        // stand 80 apart before it does.
+        const qreal scale = qreal(stop) / (64 * 80);
+        QList<QTextOption::Tab> stops;
+        for (qint64 at = stop; at - stop <= reach; at += stop)
+            stops.append(QTextOption::Tab(qreal(at - phase) / 64 / scale, QTextOption::LeftTab));
+        option.setTabs(stops);
+    }
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
     layout->beginLayout();
     layout->createLine();
     layout->endLayout();
-    m_cachedRun = Run{start, end, std::move(layout)};
+    m_cachedRun = Run{start, end, qreal(phase) / 64, std::move(layout)};
     m_cachedRevision = m_text.revision();
     return m_cachedRun;
 }
@@ -133,36 +163,39 @@ void FieldView::scrollToCursor()
     // A text of more characters than a run holds is wider than the line.
     const Run run =
         size <= reach ? runAround(0, size) : runAround(std::min(cursor, m_anchor), std::max(cursor, m_anchor));
-    // Where a line edit puts its text, as the x of the text that stands at
-    // the line's last pixel but one: right-aligned while it all fits; else
-    // the caret just inside the line where it went out of it; no blank after
-    // the text's end, or before its start. (A line edit scrolls by whole
-    // pixels from the text's start; the field, which lays out only a stretch
-    // of a long text, keeps the fractions.)
-    const auto place = [&](int at, qreal right) {
-        m_anchor = at;
-        m_offset = right - run.x(at);
+    // As a line edit places its text, in its own terms: its scroll, the x
+    // of the text at the line's left edge, in whole pixels; the caret's x
+    // and the width the text takes, rounded, all from the text's start (a
+    // run that begins further on knows that place up to whole tab stops,
+    // which is all that sets where the pixels fall). Right-aligned while
+    // the text fits; else the caret just inside the line where it went out
+    // of it, and no blank after the text's end or before its start.
+    const qreal phase = run.phase;
+    const qint64 caret = qRound64(phase + run.x(cursor));
+    // A text that goes on past the run is wider than any line.
+    const qint64 widthUsed = run.end == size ? qRound64(phase + run.layout->lineAt(0).naturalTextWidth()) + 1
+                                             : std::numeric_limits<int>::max();
+    const auto next = [&](qint64 scroll) {
+        if (run.start == 0 && widthUsed <= width)
+            return widthUsed - width + 1;
+        if (caret - scroll >= width)
+            return caret - width + 1;
+        if (caret - scroll < 0 && scroll < widthUsed) // a view wholly past the end shows the end
+            return caret;
+        if (widthUsed - scroll < width)
+            return widthUsed - width + 1;
+        return run.start == 0 ? std::max<qint64>(0, scroll) : scroll;
     };
-    const qreal caret = run.x(cursor);
-    const qreal right = viewRight(run);
-    // The width takes in a last glyph that reaches past its advance.
-    const qreal used = run.layout->lineAt(0).naturalTextWidth();
-    const bool fits = run.start == 0 && run.end == size && std::round(used) + 1 <= width;
-    const qreal beyond = std::round(caret - right);
-    const bool caretRight = beyond >= 2;
-    // A caret left of the line brings it into view at the left edge while
-    // the text's end is in view or right of it; a view that stands wholly
-    // past the end (what it showed was deleted) shows the end instead.
-    const bool pastTheEnd = run.end == size && right - used >= width - 1;
-    const bool caretLeft = beyond < -(width - 2) && !pastTheEnd;
-    if (fits || (!caretRight && !caretLeft && run.end == size && std::round(right - used) > -1))
-        place(size, used);
-    else if (caretRight)
-        place(cursor, caret - 1);
-    else if (caretLeft)
-        place(cursor, caret + width - 2);
-    else if (run.start == 0 && right < width - 2)
-        place(0, width - 2);
+    // A line edit takes a step each time it paints, which it does again
+    // soon (the caret blinks): where the steps come to rest.
+    qint64 scroll = qRound64(phase + viewRight(run)) - (width - 2);
+    for (int step = 0; step < 4; ++step) {
+        const qint64 then = std::exchange(scroll, next(scroll));
+        if (scroll == then)
+            break;
+    }
+    m_anchor = cursor;
+    m_offset = qreal(scroll + (width - 2)) - phase - run.x(cursor);
 }
 
 QRect FieldView::cursorRect() const
@@ -226,7 +259,11 @@ qreal FieldView::viewOrigin(const Run &run) const
 
 qreal FieldView::advance(int offset) const
 {
-    const QString &text = m_text.text();
+    return advanceIn(m_text.text(), offset);
+}
+
+qreal FieldView::advanceIn(QStringView text, qsizetype offset) const
+{
     const QChar c = text.at(offset);
     if (c.unicode() >= 0x20 && c.unicode() < 0x7F && !m_advances.empty() && m_advances[c.unicode()] != 0)
         return m_advances[c.unicode()];
@@ -235,7 +272,7 @@ qreal FieldView::advance(int offset) const
         return 0;
     const bool asSpace = drawnAsSpace(c);
     if (c.isHighSurrogate() && offset + 1 < text.size() && text.at(offset + 1).isLowSurrogate())
-        return QFontMetricsF(m_font).horizontalAdvance(text.mid(offset, 2));
+        return QFontMetricsF(m_font).horizontalAdvance(text.sliced(offset, 2).toString());
     if (m_advances.empty())
         m_advances.assign(0x10000, 0);
     const char16_t unit = asSpace ? u' ' : c.unicode();
@@ -244,6 +281,103 @@ qreal FieldView::advance(int offset) const
         // A character that draws nothing stays 0 and is measured each time.
         known = float(QFontMetricsF(m_font).horizontalAdvance(QChar(unit)));
     return known;
+}
+
+qint64 FieldView::width64(int from, int to) const
+{
+    // Each character's advance, with what kerning gives it before the
+    // next; a pair of printable ASCII characters from a table, the rest
+    // measured.
+    const QStringView text(m_text.text());
+    if (m_pairWidths64.empty())
+        m_pairWidths64.assign(kPrintableAscii * kPrintableAscii, kNotMeasured);
+    const auto slot = [](char16_t c) { return std::size_t(c) - 0x20U; };
+    qint64 sum = 0;
+    for (int i = from; i < to; ++i) {
+        const bool last = i + 1 >= text.size();
+        const std::size_t a = slot(text[i].unicode());
+        const std::size_t b = last ? kPrintableAscii : slot(text[i + 1].unicode());
+        const auto measured = [&] { return qRound64((advance(i) + (last ? 0 : kerning(text[i], text[i + 1]))) * 64); };
+        if (a < kPrintableAscii && b < kPrintableAscii) {
+            qint32 &width = m_pairWidths64[a * kPrintableAscii + b];
+            if (width == kNotMeasured)
+                width = qint32(measured());
+            sum += width;
+        } else {
+            sum += measured();
+        }
+    }
+    return sum;
+}
+
+qreal FieldView::kerning(QChar first, QChar second) const
+{
+    // Asked only of printable ASCII, a table of its pairs filled as they
+    // come: the signs, digits and letters of amounts.
+    const auto slot = [](QChar c) { return std::size_t(c.unicode()) - 0x20U; };
+    const std::size_t a = slot(first);
+    const std::size_t b = slot(second);
+    if (a >= kPrintableAscii || b >= kPrintableAscii)
+        return 0;
+    if (m_kerning.empty())
+        m_kerning.assign(kPrintableAscii * kPrintableAscii, std::numeric_limits<float>::quiet_NaN());
+    float &known = m_kerning[a * kPrintableAscii + b];
+    if (std::isnan(known)) {
+        const QFontMetricsF metrics(m_font);
+        known = float(metrics.horizontalAdvance(QString(first) + second) - metrics.horizontalAdvance(first)
+                      - metrics.horizontalAdvance(second));
+    }
+    return known;
+}
+
+qreal FieldView::widthOf(QStringView text) const
+{
+    qreal width = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        width += advanceIn(text, i);
+    return width;
+}
+
+qint64 FieldView::tabStop64() const
+{
+    if (m_tabStop64 == 0) {
+        // A tab at the line's start reaches the first stop.
+        QTextLayout tab(QStringLiteral("\t"), m_font);
+        tab.beginLayout();
+        const QTextLine line = tab.createLine();
+        tab.endLayout();
+        m_tabStop64 = std::max<qint64>(1, qRound64(line.naturalTextWidth() * 64));
+    }
+    return m_tabStop64;
+}
+
+qint64 FieldView::phaseAt(int position) const
+{
+    const QStringView text(m_text.text());
+    const qint64 stop = tabStop64();
+    KnownPhase &known = m_knownPhase;
+    if (known.position > text.size())
+        known = {};
+    qint64 phase = 0;
+    if (known.position <= position) {
+        // On from the last place, or from the last tab since.
+        int from = known.position;
+        phase = known.phase;
+        if (const qsizetype tab = text.sliced(from, position - from).lastIndexOf(u'\t'); tab >= 0) {
+            from += int(tab) + 1;
+            phase = 0;
+        }
+        phase += width64(from, position);
+    } else if (!text.sliced(position, known.position - position).contains(u'\t')) {
+        // Back from the last place.
+        phase = known.phase - width64(position, known.position);
+    } else {
+        // On from the last tab before it, or from the text's start.
+        phase = width64(int(text.first(position).lastIndexOf(u'\t')) + 1, position);
+    }
+    phase = ((phase % stop) + stop) % stop;
+    known = {position, phase};
+    return phase;
 }
 
 qreal FieldView::farLeft(const Run &run, int offset) const

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -38,13 +39,17 @@ public:
         m_farPlace = {};
         m_origin = {};
         m_advances.clear();
+        m_kerning.clear();
+        m_pairWidths64.clear();
+        m_tabStop64 = 0;
+        m_knownPhase = {};
     }
 
     // The text from `from` on is about to change: the view holds on to the
     // text before it, which stays where it is, as a line edit's view does.
     void beforeReplace(int from);
-    // The text was replaced in [from, to) by insertedLength characters.
-    void textReplaced(int from, int to, int insertedLength);
+    // The text from `from` on was removed, and inserted put in its place.
+    void textReplaced(int from, const QString &removed, const QString &inserted);
     // A new text: the view stands at its end.
     void reset();
     // The view is to follow the caret: it scrolls, if it must, until the
@@ -72,10 +77,14 @@ public:
     void draw(QPainter &painter, const QRect &clip, const QPalette &palette, int caretWidth) const;
 
 private:
-    // A stretch of the text laid out on one line.
+    // A stretch of the text laid out on one line. A line edit lays out the
+    // whole text: where its characters stand from the text's start, as far
+    // as that sets where their pixels fall and where its tabs stop, is the
+    // run's x plus its phase.
     struct Run {
         int start = 0;
         int end = 0;
+        qreal phase = 0;
         std::shared_ptr<QTextLayout> layout;
         qreal x(int position) const;
     };
@@ -105,6 +114,31 @@ private:
     // coordinates.
     qreal farLeft(const Run &run, int offset) const;
     qreal advance(int offset) const;
+    qreal advanceIn(QStringView text, qsizetype offset) const;
+    qreal widthOf(QStringView text) const;
+    // What kerning takes from (or adds to) the first character's advance
+    // when the second follows it.
+    qreal kerning(QChar first, QChar second) const;
+    static constexpr std::size_t kPrintableAscii = 0x7F - 0x20;
+    mutable std::vector<float> m_kerning;
+    // The width, in 64ths of a pixel, of [from, to): each character's
+    // advance with its kerning before the next.
+    qint64 width64(int from, int to) const;
+    static constexpr qint32 kNotMeasured = std::numeric_limits<qint32>::min();
+    mutable std::vector<qint32> m_pairWidths64;
+    // Where the boundary before position stands from the text's start,
+    // modulo the distance of two tab stops, in 64ths of a pixel: a tab goes
+    // on to the next stop, every other character by its advance (no
+    // kerning across). Walks on from the last place reckoned while the
+    // text before it stays as it was.
+    qint64 phaseAt(int position) const;
+    qint64 tabStop64() const;
+    mutable qint64 m_tabStop64 = 0;
+    struct KnownPhase {
+        int position = 0;
+        qint64 phase = 0;
+    };
+    mutable KnownPhase m_knownPhase;
     // The last such place reckoned, for the run and the text it was
     // reckoned in.
     struct FarPlace {

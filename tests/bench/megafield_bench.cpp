@@ -86,6 +86,7 @@ int main(int argc, char *argv[])
     press(field, Qt::Key_Home);
     keystrokes("at the start", field, 50);
     press(field, Qt::Key_End);
+    field->repaint(); // shown at the end before the blinking is timed
 
     // The caret blinks for a few seconds with nothing else to do.
     const int seconds = 3;

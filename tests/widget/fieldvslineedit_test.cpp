@@ -301,10 +301,10 @@ class FieldVsLineEditTest : public QObject {
     }
 
     // Where each character boundary stands on screen, in both, as each
-    // widget last painted itself (a line edit scrolls when it paints). A
-    // line edit scrolls by whole pixels from its text's start; the field,
-    // which lays out only a stretch of a long text, keeps the fractions of
-    // its glyphs' advances: the two may stand a pixel apart, no more.
+    // widget last painted itself (a line edit scrolls when it paints): at
+    // the same pixel, in texts of every length (the field lays out only a
+    // stretch of a long one, and reckons where that stretch stands from the
+    // advances and kerning of what is before it).
     QString viewsDiffer()
     {
         m_field->repaint();
@@ -312,20 +312,23 @@ class FieldVsLineEditTest : public QObject {
         const int y = m_field->height() / 2;
         const auto field = boundaryXs(m_field->width(), [&](int x) { return m_field->positionAt(QPoint(x, y)); });
         const auto edit = boundaryXs(m_edit->width(), [&](int x) { return m_edit->cursorPositionAt(QPoint(x, y)); });
-        const auto near = [&] {
+        const auto same = [&] {
             for (const auto &[boundary, x] : field) {
                 const auto e = edit.find(boundary);
                 // A boundary at the very edge may be in one view only.
-                if (e == edit.end() ? x > 1 && x < m_field->width() - 2 : std::abs(e->second - x) > 1)
+                if (e == edit.end() ? x > 1 && x < m_field->width() - 2 : e->second != x)
                     return false;
             }
             return field.size() + 1 >= edit.size();
         };
-        if (near())
+        if (same())
             return {};
         QStringList parts;
         for (const auto &[boundary, x] : field)
             parts << QStringLiteral("%1@%2/%3").arg(boundary).arg(x).arg(edit.count(boundary) ? edit.at(boundary) : -1);
+        for (const auto &[boundary, x] : edit)
+            if (!field.count(boundary))
+                parts << QStringLiteral("%1@-1/%2").arg(boundary).arg(x);
         return parts.join(' ');
     }
 
@@ -429,6 +432,9 @@ class FieldVsLineEditTest : public QObject {
         } else if (verb == QLatin1String("key")) {
             const QKeyCombination k = QKeySequence::fromString(rest)[0];
             QTest::keyClick(w, k.key(), k.keyboardModifiers());
+        } else if (verb == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(rest);
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
         } else if (verb == QLatin1String("commit")) {
             // commit TEXT START LENGTH, TEXT in quotes
             const QString text = rest.section(QLatin1Char('"'), 1, 1);
@@ -582,11 +588,11 @@ private slots:
         QTest::newRow("ctrl+up gives the x11 selection what is selected")
             << QStringList{"type 123", "key Shift+Left", "key Ctrl+Up", "key Ctrl+Down", "key Ctrl+Shift+Up"};
         QTest::newRow("tabs stand where a line edit's stand")
-            << QStringList{"type \t11\t\t", "key Home", "key Right", "key Right", "key End", "type 5\t"};
+            << QStringList{"paste \t11\t\t", "key Home", "key Right", "key Right", "key End", "paste 5\t"};
         QTest::newRow("tabs of pasted cells past the line's end")
-            << QStringList{"type 100\t200\t300\t400\t500", "key Home", "key Ctrl+Right", "key End"};
+            << QStringList{"paste 100\t200\t300\t400\t500", "key Home", "key Ctrl+Right", "key End"};
         QTest::newRow("tabs of a long paste")
-            << QStringList{"type " + QString("12\t3\t\t").repeated(300), "key Home", "key End", "key Left"};
+            << QStringList{"paste " + QString("12\t3\t\t").repeated(300), "key Home", "key End", "key Left"};
         QTest::newRow("a double-click at the edge of a scrolled text")
             << QStringList{"type 11111 22222 33333 44444 55555 66666 77777 88888 99999",
                            "double-click 31",
@@ -638,7 +644,9 @@ private slots:
             << QStringList{"drag-enter 60 RM", "drag-move 60", "drop 60", "type 1", "key Ctrl+Z"};
         QTest::newRow("a drop into a text and the typing after it are one step") << QStringList{
             "type 500", "drag-enter 60 RM", "drag-move 60", "drop 60", "type 1", "key Ctrl+Z", "key Ctrl+Z"};
-        QTest::newRow("tabs far into a long text") << QStringList{"type " + QString(400, QLatin1Char('1')) + "\t2\t3",
+        // A tab goes on to the next stop from the text's start, however
+        // long the text before it (typed keys bring no tabs: pasted).
+        QTest::newRow("tabs far into a long text") << QStringList{"paste " + QString(400, QLatin1Char('1')) + "\t2\t3",
                                                                   "key Left",
                                                                   "key Left",
                                                                   "key Left",
@@ -646,13 +654,28 @@ private slots:
                                                                   "key Left",
                                                                   "key Left"};
         QTest::newRow("tabs of a long text seen from its start")
-            << QStringList{"type 1\t2\t" + QString(400, QLatin1Char('1')) + "\t2\t3",
+            << QStringList{"paste 1\t2\t" + QString(400, QLatin1Char('1')) + "\t2\t3",
                            "key Home",
                            "key Ctrl+Right",
                            "key End",
                            "key Ctrl+Left",
                            "key Ctrl+Left",
+                           "key Ctrl+Left",
                            "key Ctrl+Left"};
+        QTest::newRow("tabs far into a text of a megabyte")
+            << QStringList{"paste " + QString((1 << 20) - 5, QLatin1Char('1')) + "\t2\t3",
+                           "key Left",
+                           "key Left",
+                           "key Left",
+                           "key Left",
+                           "key Left",
+                           "type 4"};
+        QTest::newRow("undo brings back a long text over a short one")
+            << QStringList{"paste " + QString("1234567890").repeated(100), "key Shift+Home", "type 6", "key Ctrl+Z"};
+        // A line edit scrolls a step each time it paints, and it paints
+        // again soon: the field stands where those steps come to rest.
+        QTest::newRow("the view rests where a line edit's comes to")
+            << QStringList{"type \U0001F600 3e.-0645M55e 6", "key Left", "type \U0001F600"};
         QTest::newRow("an object replacement character shows as a blank")
             << QStringList{"type 1\uFFFC2\uFFFC\uFFFC3", "key Home", "key Right"};
         QTest::newRow("a read-only field's menu copies and selects all")
@@ -741,6 +764,18 @@ private slots:
                 }
                 if (!sameState(seed))
                     QFAIL("the field and the line edit part ways (see the warnings above)");
+                // Shown as on a screen after each step: the same characters
+                // at the same pixels. (A point in the right half of a letter
+                // with a combining accent lies at the end of Qt's line, which
+                // for the field is the end of the stretch laid out: such
+                // texts are left to the known sequences.)
+                const bool accented = m_edit->text().contains(QChar(0x0301));
+                if (const QString views = accented ? QString() : viewsDiffer(); !views.isEmpty()) {
+                    qWarning("seed %d, after %s", seed,
+                             qPrintable(m_log.mid(std::max<qsizetype>(0, m_log.size() - 12)).join(", ")));
+                    qWarning("now %s", qPrintable(describe(stateOf(*m_field))));
+                    QFAIL(qPrintable(QStringLiteral("boundary@field-x/line-edit-x ") + views));
+                }
                 ++steps;
             }
         }
