@@ -142,7 +142,8 @@ def a_paste_past_what_a_field_takes_is_refused_and_heard():
     """A paste of 40 MB into Bonus: refused whole, the box that says so heard
     in Malay, the field as it was, and Orca goes on following the focus and
     reading the field (with the paste taken, Orca's questions about it took
-    longer than it waits and its focus went dead)."""
+    longer than it waits and its focus went dead); and so it does with the
+    field holding the most it takes."""
     with h.Session(setting="0") as s:
         # On the clipboard before Orca starts: Orca reads the clipboard of its
         # own when it changes, and the X owner serves one reader at a time.
@@ -159,6 +160,14 @@ def a_paste_past_what_a_field_takes_is_refused_and_heard():
         orca.after(lambda: s.key("Tab"), "Diri text")
         orca.after(lambda: s.key("shift+Tab"), "Bonus text")
         orca.after(lambda: s.type("5"), "5", exact=True)
+        # At the most a field takes, Orca goes on all the same.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"7" * h.FIELD_MOST, env=s.env, check=True)
+        s.key("ctrl+a", "ctrl+v")
+        h.wait_for(lambda: bonus.queryText().characterCount == h.FIELD_MOST, what="the paste of the most a field takes")
+        orca.after(lambda: s.key("Tab"), "Diri text")
+        orca.after(lambda: s.key("shift+Tab"), "Bonus text")
+        orca.after(lambda: s.key("Home"), "Text unselected.", exact=True)
+        orca.after(lambda: s.key("Right"), "7", exact=True)
         answers(s)
         h.check(orca.running(), "Orca ended")
 
