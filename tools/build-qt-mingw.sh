@@ -166,7 +166,7 @@ if ! cmake -S "$work/src" -B "$work/build" -G Ninja \
   exit 1
 fi
 
-say "building with $jobs jobs (about 55 CPU-minutes: 5 minutes on 15 cores, 20 to 30 on 2)"
+say "building with $jobs jobs (about 27 CPU-minutes: 5 minutes on 15 cores, 20 on 2 busy ones)"
 start=$(date +%s)
 set +e
 cmake --build "$work/build" -j "$jobs" 2>&1 | tee "$work/build.log" | {

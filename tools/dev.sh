@@ -94,7 +94,7 @@ build_only() { # preset
 }
 
 # The program for 64-bit Windows in build-win, against a Qt for mingw that
-# tools/build-qt-mingw.sh makes once (about 55 CPU-minutes) and keeps in the
+# tools/build-qt-mingw.sh makes once (about 27 CPU-minutes) and keeps in the
 # cache.
 configure_windows() {
   local qt
@@ -254,11 +254,11 @@ step "Windows tests under wine" --after "Windows build" run_ctest windows
 # two times: the same bytes.
 step "reproducible builds" --after "Windows build" tests/release/reproducible.sh "$(tools/build-qt-mingw.sh --print-prefix)"
 # 8. The Windows Qt built once more in another folder: the same DLLs, and the
-# same ZIP against each. A Qt build costs about 55 CPU-minutes, so only where
+# same ZIP against each. A Qt build costs about 27 CPU-minutes, so only where
 # there are 8 cores or more (about 6 minutes on 15).
 qt_reproducible() {
   if [ "$jobs" -lt 8 ]; then
-    echo "SKIP a second Qt build would take half an hour on $jobs cores: run tests/release/reproducible-qt.sh"
+    echo "SKIP a second Qt build would take a quarter of an hour or more on $jobs cores: run tests/release/reproducible-qt.sh"
     return 0
   fi
   tests/release/reproducible-qt.sh "$(tools/build-qt-mingw.sh --print-prefix)"

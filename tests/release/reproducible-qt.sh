@@ -7,7 +7,7 @@
 # same DLLs and archives, and that the program built against each gives the
 # same ZIP. The files that name the folder Qt was built for (.prl, .pc, .pri,
 # target_qt.conf) differ and ship in no package. Prints the ZIPs' SHA-256.
-# Costs a Qt build, about 55 CPU-minutes (TELVORA_QT_JOBS limits its jobs).
+# Costs a Qt build, about 27 CPU-minutes (TELVORA_QT_JOBS limits its jobs).
 # usage: reproducible-qt.sh [WINDOWS_QT_PREFIX [SECOND_PREFIX]]
 #   the first by default the machine's cache (built first when it is
 #   missing); a second prefix given (another machine's build, say) is
