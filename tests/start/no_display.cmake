@@ -45,7 +45,10 @@ endfunction()
 
 check_case("" "pembolehubah DISPLAY tidak ditetapkan" "DISPLAY is not set")
 # A frame buffer that is not there, whatever the machine has.
-check_case("QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0" "platform \"linuxfb\" tidak mempunyai skrin"
+# Qt's frame-buffer platform leaves its input handlers behind when the
+# program ends for want of a screen; under LeakSanitizer that is Qt's, not
+# the program's, so leaks are not looked for in this case alone.
+check_case("QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0;ASAN_OPTIONS=$ENV{ASAN_OPTIONS}:detect_leaks=0" "platform \"linuxfb\" tidak mempunyai skrin"
            "the platform \"linuxfb\" has no screen")
 if(wrong)
   message(FATAL_ERROR "Without a display: ${wrong}")
