@@ -325,14 +325,14 @@ class Session:
         self.close()
 
     # --- the program ------------------------------------------------------
-    def start(self, extra_env=None, terminal=False):
+    def start(self, extra_env=None, terminal=False, args=()):
         """terminal: started from a terminal of its own (a pseudo-terminal
         that is its controlling terminal), whose output terminal_output()
-        gives."""
+        gives. args: the program's command-line arguments."""
         env = dict(self.env)
         env.update(extra_env or {})
         if not terminal:
-            self.app = subprocess.Popen([self.command], env=env, cwd=self.tmp,
+            self.app = subprocess.Popen([self.command] + list(args), env=env, cwd=self.tmp,
                                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
             # Read as it comes, so that the program never waits on a full
             # pipe, and kept for a failure's report.
@@ -347,8 +347,8 @@ class Session:
         def take_terminal():
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
 
-        self.app = subprocess.Popen([self.command], env=env, cwd=self.tmp, stdin=slave, stdout=slave, stderr=slave,
-                                    start_new_session=True, preexec_fn=take_terminal)
+        self.app = subprocess.Popen([self.command] + list(args), env=env, cwd=self.tmp, stdin=slave, stdout=slave,
+                                    stderr=slave, start_new_session=True, preexec_fn=take_terminal)
         os.close(slave)
         self._terminal = bytearray()
 
