@@ -213,7 +213,15 @@ int FieldView::positionAt(int x) const
 {
     settle();
     const Run run = visibleRun();
-    const int inRun = run.layout->lineAt(0).xToCursor(x - origin(run));
+    const QTextLine line = run.layout->lineAt(0);
+    const qreal at = x - origin(run);
+    int inRun = line.xToCursor(at);
+    // Qt answers the line's end for a point in the right half of a letter
+    // with a combining accent: the nearer edge of the letter under it.
+    const int on = line.xToCursor(at, QTextLine::CursorOnCharacter);
+    const int after = run.layout->nextCursorPosition(on);
+    if (inRun != on && inRun != after)
+        inRun = at - line.cursorToX(on) < line.cursorToX(after) - at ? on : after;
     return std::clamp(run.start + inRun, 0, m_text.size());
 }
 

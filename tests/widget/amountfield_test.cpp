@@ -682,6 +682,19 @@ private slots:
         QCOMPARE(m_field->cursorPosition(), target + 1);
     }
 
+    // Either half of a letter with a combining accent puts the caret on its
+    // side of it (Qt's own hit test sends the right half to the line's end).
+    void a_click_on_an_accented_letter_lands_beside_it()
+    {
+        m_field->setText(QStringLiteral("12\u0301345"));
+        const QRect box = m_field->characterRect(1);
+        QVERIFY(!box.isEmpty() && m_field->contentsRect().contains(box.center()));
+        QTest::mouseClick(m_field, Qt::LeftButton, {}, QPoint(box.left() + box.width() / 4, box.center().y()));
+        QCOMPARE(m_field->cursorPosition(), 1);
+        QTest::mouseClick(m_field, Qt::LeftButton, {}, QPoint(box.right() - box.width() / 4, box.center().y()));
+        QCOMPARE(m_field->cursorPosition(), 3);
+    }
+
     // X11's Ctrl+K (to the end) and Ctrl+U (the whole line) put what they
     // take in the clipboard, as a line edit does. Run on X11 only (ctest's
     // widget.amountfield_test.x11_keys; functions named x11s_ get no

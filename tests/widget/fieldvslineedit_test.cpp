@@ -59,6 +59,9 @@ namespace {
 //    (a line edit cuts a paste to what fits): so a screen reader's every
 //    question is answered in time at any length the field takes (the line
 //    edit's limit is lifted; the sequences stay far below either);
+//  - a point in the right half of a letter with a combining accent is
+//    after that letter, where a line edit puts it at its text's end (Qt's
+//    own hit test; the views of texts with an accent are not compared);
 //  - Ctrl+Home and Ctrl+End (with Shift: select) go to the text's start and
 //    end, as in every Windows edit box, where a line edit leaves them to the
 //    window (no other control of the window takes them).
@@ -765,10 +768,8 @@ private slots:
                 if (!sameState(seed))
                     QFAIL("the field and the line edit part ways (see the warnings above)");
                 // Shown as on a screen after each step: the same characters
-                // at the same pixels. (A point in the right half of a letter
-                // with a combining accent lies at the end of Qt's line, which
-                // for the field is the end of the stretch laid out: such
-                // texts are left to the known sequences.)
+                // at the same pixels (but for a text with a combining
+                // accent: see above).
                 const bool accented = m_edit->text().contains(QChar(0x0301));
                 if (const QString views = accented ? QString() : viewsDiffer(); !views.isEmpty()) {
                     qWarning("seed %d, after %s", seed,
