@@ -9,6 +9,7 @@ import contextlib
 import ctypes
 import errno
 import os
+import re
 import subprocess
 
 import harness as h
@@ -251,7 +252,83 @@ def a_full_disk_keeps_the_file_there_and_leaves_no_half_file():
     fails_to_save(full, "tidak dapat disimpan", "Penyata Zakat", keep="Penyata Zakat.pdf")
 
 
-h.run({f.__name__: f for f in (with_no_queue_the_statement_is_saved_as_the_queue_prints_it,
+def malay_words():
+    """Patterns of every Malay text the dialog may show: the translations of
+    Qt's words (translations/qtbase_ms.ts) and the program's own Malay
+    source texts, a %N standing for anything and the access letter's "&"
+    gone, as a screen reader reads them."""
+    import xml.etree.ElementTree as ET
+    texts = [m.text or "" for m in ET.parse(os.path.join(h.ROOT, "translations", "qtbase_ms.ts")).iter("translation")]
+    texts += [m.text or "" for m in ET.parse(os.path.join(h.ROOT, "translations", "telvora_en.ts")).iter("source")]
+    patterns = []
+    for t in texts:
+        t = re.sub(r"&(?!&)", "", t).replace("&&", "&")
+        parts = [re.escape(p) for p in re.split(r"%L?\d+", t)]
+        patterns.append(re.compile("^" + ".+".join(parts) + "$", re.S))
+    return patterns
+
+
+def every_text_of_the_save_dialog_is_malay():
+    """Every label, button, header, tool tip and choice the save dialog
+    shows a person or a screen reader, in its list view and its detail
+    view, is a Malay text, or the name of a file or folder."""
+    with calculator_with_figures() as (s, cups):
+        os.makedirs(os.path.join(s.documents, "Arkib"))
+        with open(os.path.join(s.documents, "penyata lama.pdf"), "wb") as f:
+            f.write(b"%PDF-1.4\n")
+        cups.run(["lpadmin", "-x", "telvora-test"])
+        failure_box(s, "Tiada pencetak lalai")
+        s.key("alt+s")
+        dialog = save_dialog()
+        h.find("list item", "Arkib", within=dialog)
+        malay = malay_words()
+        names = set()
+        for part in filter(None, s.documents.split("/")):
+            names.add(part)
+        names |= {"/", s.documents, s.tmp, os.path.dirname(s.tmp), "Arkib", "penyata lama.pdf", "Penyata Zakat"}
+
+        def foreign(within):
+            """The texts shown that are neither Malay nor a name."""
+            out = set()
+            for n in h.descendants(within):
+                try:
+                    if not n.getState().contains(h._atspi().STATE_SHOWING):
+                        continue
+                    shown = [n.name, n.description]
+                    if n.getRoleName() in ("label", "push button", "combo box"):
+                        try:
+                            shown.append(h.text_of(n))
+                        except Exception:
+                            pass
+                except Exception:
+                    continue
+                for text in shown:
+                    text = (text or "").strip()
+                    if not text or text in names or text.startswith("/") or re.fullmatch(r"[\d\s:/.,-]+", text):
+                        continue
+                    if not any(p.match(text) for p in malay):
+                        out.add("%s %r" % (n.getRoleName(), text))
+            return out
+
+        seen = foreign(dialog)
+        # The detail view: its column headers and each file's size, kind and
+        # date.
+        detail = next(b for b in h.showing("push button", within=dialog)
+                      if b.name in ("Paparan Terperinci", "Detail View"))
+        s.click_at(*h.centre(detail))
+        h.wait_for(lambda: h.showing("table column header", within=dialog) or h.showing("column header", within=dialog),
+                   what="the detail view's headers")
+        seen |= foreign(dialog)
+        # A file's size, kind and date are the system locale's and its
+        # MIME data's words, not Qt's: shown, not checked.
+        data = {t for t in seen if t.startswith(("table cell", "list item"))}
+        seen -= data
+        print("the files' data as shown: %s" % sorted(data))
+        h.check(not seen, "not in Malay: %s" % sorted(seen))
+        s.key("Escape")
+
+
+h.run({f.__name__: f for f in (every_text_of_the_save_dialog_is_malay, with_no_queue_the_statement_is_saved_as_the_queue_prints_it,
                                with_a_refusing_queue_the_statement_is_saved_under_a_name_typed,
                                a_cancelled_dialog_writes_nothing,
                                a_read_only_folder_is_told_with_the_systems_reason,
