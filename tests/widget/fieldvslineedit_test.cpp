@@ -665,8 +665,10 @@ private slots:
                            "key Ctrl+Left",
                            "key Ctrl+Left",
                            "key Ctrl+Left"};
-        QTest::newRow("tabs far into a text of a megabyte")
-            << QStringList{"paste " + QString((1 << 20) - 5, QLatin1Char('1')) + "\t2\t3",
+        // (Half a megabyte: past about 8.4 million pixels a line edit's
+        // layout overflows, which a megabyte of Windows' digits is.)
+        QTest::newRow("tabs far into half a megabyte")
+            << QStringList{"paste " + QString(1 << 19, QLatin1Char('1')) + "\t2\t3",
                            "key Left",
                            "key Left",
                            "key Left",
