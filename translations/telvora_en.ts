@@ -289,44 +289,12 @@ members.</translation>
         <translation>The printer &quot;%1&quot; could not start printing.</translation>
     </message>
     <message>
-        <source>Cetakan di pencetak &quot;%1&quot; gagal. Dokumen dibatalkan.</source>
-        <translation>Printing on the printer &quot;%1&quot; failed. The document was cancelled.</translation>
-    </message>
-    <message>
         <source>Dokumen tidak dapat dihantar ke pencetak &quot;%1&quot;.</source>
         <translation>The document could not be sent to the printer &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Dokumen tidak dapat dihantar ke pencetak &quot;%1&quot;: %2</source>
-        <translation>The document could not be sent to the printer &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Pustaka cetakan libcups tidak dapat dimuatkan. Pasang pakej libcups2.</source>
         <translation>The printing library libcups could not be loaded. Install the package libcups2.</translation>
-    </message>
-    <message>
-        <source>Sistem pencetak tidak menjawab. Dokumen dibatalkan; sila cuba lagi sebentar lagi.</source>
-        <translation>The printing system does not answer. The document was cancelled; please try again in a moment.</translation>
-    </message>
-    <message>
-        <source>Pencetak lalai meminta kata laluan, dan Telvora tidak mencetak dengan kata laluan. Dokumen dibatalkan; pilih pencetak lain.</source>
-        <translation>The default printer asks for a password, and Telvora does not print with a password. The document was cancelled; choose another printer.</translation>
-    </message>
-    <message>
-        <source>Sambungan ke sistem pencetak terputus. Dokumen dibatalkan; sila cuba lagi.</source>
-        <translation>The connection to the printing system was lost. The document was cancelled; please try again.</translation>
-    </message>
-    <message>
-        <source>Sistem pencetak tidak dapat menamakan pencetak lalai: %1</source>
-        <translation>The printing system could not name the default printer: %1</translation>
-    </message>
-    <message>
-        <source>Sistem pencetak tidak dapat memberi butiran pencetak lalai: %1</source>
-        <translation>The printing system could not describe the default printer: %1</translation>
-    </message>
-    <message>
-        <source>Pencetak &quot;%1&quot; menolak dokumen: %2</source>
-        <translation>The printer &quot;%1&quot; refused the document: %2</translation>
     </message>
     <message>
         <source>&amp;Simpan PDF…</source>
@@ -363,6 +331,54 @@ members.</translation>
     <message>
         <source>Fail &quot;%1&quot; tidak dapat disimpan: %2</source>
         <translation>The file &quot;%1&quot; could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>Dokumen dibatalkan.</source>
+        <translation>The document was cancelled.</translation>
+    </message>
+    <message>
+        <source>Sistem pencetak tidak mengesahkan pembatalan, jadi dokumen mungkin masih dicetak. Semak baris gilir cetakan pencetak &quot;%1&quot;.</source>
+        <translation>The print system did not confirm the cancel, so the document may still print. Check the print queue of the printer &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Kata sistem pencetak: %1</source>
+        <translation>The print system says: %1</translation>
+    </message>
+    <message>
+        <source>Mencetak…</source>
+        <translation>Printing…</translation>
+    </message>
+    <message>
+        <source>Cetakan di pencetak &quot;%1&quot; gagal.</source>
+        <translation>Printing on the printer &quot;%1&quot; failed.</translation>
+    </message>
+    <message>
+        <source>Sistem pencetak tidak menjawab. Sila cuba lagi sebentar lagi.</source>
+        <translation>The print system does not answer. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Pencetak lalai meminta kata laluan, dan Telvora tidak mencetak dengan kata laluan. Pilih pencetak lain.</source>
+        <translation>The default printer asks for a password, and Telvora does not print with a password. Choose another printer.</translation>
+    </message>
+    <message>
+        <source>Sambungan ke sistem pencetak terputus. Sila cuba lagi.</source>
+        <translation>The connection to the print system was lost. Please try again.</translation>
+    </message>
+    <message>
+        <source>Sistem pencetak tidak dapat menamakan pencetak lalai.</source>
+        <translation>The print system could not name the default printer.</translation>
+    </message>
+    <message>
+        <source>Sistem pencetak tidak dapat memberi butiran pencetak lalai.</source>
+        <translation>The print system could not describe the default printer.</translation>
+    </message>
+    <message>
+        <source>Pencetak &quot;%1&quot; menolak dokumen.</source>
+        <translation>The printer &quot;%1&quot; refused the document.</translation>
+    </message>
+    <message>
+        <source>Sistem pencetak tiada ruang untuk dokumen ini: ruang simpanan cetakannya sudah penuh, atau dokumen ini lebih besar daripada yang diterimanya.</source>
+        <translation>The print system has no room for this document: its print storage is full, or the document is larger than it takes.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 
 #include "printing/cupsqueue.h"
 
+#include "platform/platform.h"
+
 #include <QLibrary>
 #include <QPageSize>
 #include <QSizeF>
@@ -10,7 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cups/cups.h>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace telvora::printing::cups {
 namespace {
@@ -19,13 +23,16 @@ using Kind = PrintFailure::Kind;
 
 using Clock = std::chrono::steady_clock;
 
+// How long a cancel the scheduler did not confirm in time is asked again.
+constexpr double kFollowUpSeconds = 120;
+
 // libcups, opened on the first print rather than at start-up: linking it
 // would load it and the libraries it needs (TLS, Kerberos, ...) into every
 // run, memory and time spent before the first window.
 #define TELVORA_CUPS_FUNCTIONS(F)                                                                                      \
-    F(cupsCancelDestJob)                                                                                               \
     F(cupsCopyDestInfo)                                                                                                \
     F(cupsCreateDestJob)                                                                                               \
+    F(cupsDoRequest)                                                                                                   \
     F(cupsEncryption)                                                                                                  \
     F(cupsFreeDestInfo)                                                                                                \
     F(cupsFreeDests)                                                                                                   \
@@ -37,12 +44,21 @@ using Clock = std::chrono::steady_clock;
     F(cupsServer)                                                                                                      \
     F(cupsSetPasswordCB2)                                                                                              \
     F(cupsStartDestDocument)                                                                                           \
+    F(cupsUser)                                                                                                        \
     F(cupsWriteRequestData)                                                                                            \
+    F(httpAssembleURIf)                                                                                                \
     F(httpClose)                                                                                                       \
     F(httpConnect2)                                                                                                    \
+    F(httpGetStatus)                                                                                                   \
     F(httpSetTimeout)                                                                                                  \
+    F(httpUpdate)                                                                                                      \
+    F(ippAddInteger)                                                                                                   \
+    F(ippAddString)                                                                                                    \
     F(ippDelete)                                                                                                       \
+    F(ippFindAttribute)                                                                                                \
+    F(ippGetInteger)                                                                                                   \
     F(ippGetStatusCode)                                                                                                \
+    F(ippNewRequest)                                                                                                   \
     F(ippPort)
 
 struct Library {
@@ -129,10 +145,16 @@ QString lastError()
 PrintFailure requestFailure(PrintFailure::Kind kind, const QString &printer, Clock::time_point deadline)
 {
     const ipp_status_t status = lib().cupsLastError();
+    // The scheduler answers a document it cannot keep (its spool is full,
+    // or the document passes its limit) with HTTP's "Request Entity Too
+    // Large", which libcups gives as this status.
+    if (status == IPP_STATUS_ERROR_REQUEST_VALUE)
+        return {Kind::NoRoom, printer, lastError()};
     if (Clock::now() >= deadline || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
         return {Kind::PrintSystemSilent};
     if (status == IPP_STATUS_ERROR_NOT_AUTHENTICATED || status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED)
         return {Kind::NeedsPassword};
+
     // libcups reports a broken connection as an internal error; a request
     // that failed without any error got no answer either.
     if (status == IPP_STATUS_ERROR_INTERNAL || !failed(status))
@@ -187,12 +209,104 @@ std::variant<Destination, PrintFailure> findDefaultDestination(double seconds)
                        std::make_shared<const QueueAnswer>(QueueAnswer{std::move(dest), std::move(info)})};
 }
 
+namespace {
+
+// The queue's own address for the scheduler, as lp and cancel give it:
+// whatever host the connection goes to, the scheduler reads only the path.
+QByteArray queueUri(const QString &queue)
+{
+    char uri[1024];
+    lib().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", lib().ippPort(),
+                           "/printers/%s", queue.toUtf8().constData());
+    return QByteArray(uri);
+}
+
+// Sends `request` (taken over) to the scheduler and gives its answer's
+// status; an error status when no answer came.
+ipp_status_t ask(http_t *http, ipp_t *request, const char *resource, ipp_t **answer = nullptr)
+{
+    ipp_t *got = lib().cupsDoRequest(http, request, resource);
+    const ipp_status_t status = got ? lib().ippGetStatusCode(got) : lib().cupsLastError();
+    if (answer)
+        *answer = got;
+    else
+        lib().ippDelete(got);
+    return got || failed(status) ? status : IPP_STATUS_ERROR_INTERNAL;
+}
+
+// A request about one job of the queue's, from this user.
+ipp_t *jobRequest(ipp_op_t operation, const JobTicket &job)
+{
+    ipp_t *request = lib().ippNewRequest(operation);
+    lib().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                       queueUri(job.queue).constData());
+    lib().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job.id);
+    lib().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, lib().cupsUser());
+    return request;
+}
+
+// The job's state as the scheduler tells it; 0 when it did not.
+int jobState(http_t *http, const JobTicket &job)
+{
+    ipp_t *request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, job);
+    lib().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+    ipp_t *answer = nullptr;
+    const ipp_status_t status = ask(http, request, "/jobs/", &answer);
+    ipp_attribute_t *state = answer ? lib().ippFindAttribute(answer, "job-state", IPP_TAG_ENUM) : nullptr;
+    const int value = state && !failed(status) ? lib().ippGetInteger(state, 0) : 0;
+    lib().ippDelete(answer);
+    return value;
+}
+
+} // namespace
+
+bool cancelJob(const JobTicket &job, double seconds, const std::function<void()> &dropDocument)
+{
+    if (!lib().loaded || job.id <= 0) {
+        if (dropDocument)
+            dropDocument();
+        return false;
+    }
+    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    // A connection of its own: the job's may be in the middle of its
+    // document, and libcups would close that one to send another request
+    // on it.
+    const Http http = connect(deadline);
+    if (http)
+        ask(http.get(), jobRequest(IPP_OP_CANCEL_JOB, job), "/jobs/");
+    // Only now does the document's connection go: the scheduler may take
+    // the end of a connection for the end of the document, and a document
+    // that arrives for a job cancelled brings the job back (held, as this
+    // program makes its jobs). Once it is gone, the cancel is checked and
+    // said again until the job stays cancelled.
+    if (dropDocument)
+        dropDocument();
+    if (!http)
+        return false;
+    while (Clock::now() < deadline) {
+        switch (jobState(http.get(), job)) {
+        case IPP_JSTATE_CANCELED:
+        case IPP_JSTATE_ABORTED:
+            return true;
+        case IPP_JSTATE_PENDING:
+        case IPP_JSTATE_HELD:
+        case IPP_JSTATE_PROCESSING:
+        case IPP_JSTATE_STOPPED:
+            ask(http.get(), jobRequest(IPP_OP_CANCEL_JOB, job), "/jobs/");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            break;
+        default: // printed, or no answer
+            return false;
+        }
+    }
+    return false;
+}
+
 struct Job::State {
     std::shared_ptr<const QueueAnswer> answer;
-    QString queue;
+    JobTicket ticket;
     Clock::time_point deadline; // of the call under way; the connection's waits end by it
     Http http;
-    int id = 0;
     bool open = false; // begun, neither ended nor cancelled
 
     // Each call's waits, on the thread it runs on.
@@ -201,10 +315,25 @@ struct Job::State {
         lib().cupsSetPasswordCB2(noPassword, nullptr);
         deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     }
-    PrintFailure cancelled(PrintFailure failure)
+    // Cancels the job and drops its connection: true when the scheduler
+    // confirmed the cancel.
+    bool cancel(double seconds)
     {
-        lib().cupsCancelDestJob(http.get(), answer->dest.get(), id);
         open = false;
+        if (cancelJob(ticket, seconds, [this] { http.reset(); }))
+            return true;
+        // Not confirmed in time (the scheduler stopped, or a line that holds
+        // the requests): asked again, off every thread of the program's, for
+        // as long as the program runs, so that the held job does not stay.
+        std::thread([job = ticket] { cancelJob(job, kFollowUpSeconds); }).detach();
+        platform::leaveWorkRunning();
+        return false;
+    }
+    PrintFailure failedAndCancelled(PrintFailure failure)
+    {
+        if (failure.printer.isEmpty())
+            failure.printer = ticket.queue; // the queue to look at
+        failure.job = cancel(kCancelSeconds) ? PrintFailure::Job::Cancelled : PrintFailure::Job::MayStillPrint;
         return failure;
     }
 };
@@ -220,7 +349,7 @@ std::variant<std::shared_ptr<Job>, PrintFailure> Job::start(const Destination &d
     std::shared_ptr<Job> job(new Job);
     State &s = *job->m_state;
     s.answer = destination.answer;
-    s.queue = destination.name;
+    s.ticket.queue = destination.name;
     s.allow(seconds);
     s.http = connect(s.deadline);
     if (!s.http)
@@ -228,27 +357,46 @@ std::variant<std::shared_ptr<Job>, PrintFailure> Job::start(const Destination &d
     cups_dest_t *dest = s.answer->dest.get();
     cups_dinfo_t *info = s.answer->info.get();
     const QByteArray jobTitle = title.toUtf8();
-    if (failed(lib().cupsCreateDestJob(s.http.get(), dest, info, &s.id, jobTitle.constData(), 0, nullptr)) || s.id <= 0)
-        return requestFailure(Kind::Refused, s.queue, s.deadline);
-    if (lib().cupsStartDestDocument(s.http.get(), dest, info, s.id, jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr,
-                                    1)
+    // Held until the whole document is there: a document cut short (the
+    // program stopped or ended, the connection broke) never prints, whatever
+    // the scheduler makes of it.
+    char holdName[] = "job-hold-until";
+    char holdValue[] = "indefinite";
+    cups_option_t hold{holdName, holdValue};
+    if (failed(lib().cupsCreateDestJob(s.http.get(), dest, info, &s.ticket.id, jobTitle.constData(), 1, &hold))
+        || s.ticket.id <= 0)
+        return requestFailure(Kind::Refused, s.ticket.queue, s.deadline);
+    if (lib().cupsStartDestDocument(s.http.get(), dest, info, s.ticket.id, jobTitle.constData(), CUPS_FORMAT_PDF, 0,
+                                    nullptr, 1)
         != HTTP_STATUS_CONTINUE)
-        return s.cancelled(requestFailure(Kind::NotSent, s.queue, s.deadline));
+        return s.failedAndCancelled(requestFailure(Kind::NotSent, s.ticket.queue, s.deadline));
     s.open = true;
     return job;
+}
+
+JobTicket Job::ticket() const
+{
+    return m_state->ticket;
 }
 
 std::optional<PrintFailure> Job::write(const QByteArray &part, double seconds)
 {
     State &s = *m_state;
     if (!s.open)
-        return PrintFailure{Kind::NotSent, s.queue};
+        return PrintFailure{Kind::NotSent, s.ticket.queue};
     s.allow(seconds);
     constexpr qsizetype kChunk = qsizetype{64} * 1024;
     for (qsizetype at = 0; at < part.size(); at += kChunk) {
         const auto n = static_cast<size_t>(std::min(kChunk, part.size() - at));
-        if (lib().cupsWriteRequestData(s.http.get(), part.constData() + at, n) != HTTP_STATUS_CONTINUE)
-            return s.cancelled(requestFailure(Kind::NotSent, s.queue, s.deadline));
+        const http_status_t status = lib().cupsWriteRequestData(s.http.get(), part.constData() + at, n);
+        if (status == HTTP_STATUS_CONTINUE)
+            continue;
+        // A scheduler that cannot keep the document answers before it
+        // closes; a write that failed first may still find that answer.
+        if (status == HTTP_STATUS_REQUEST_TOO_LARGE
+            || (status == HTTP_STATUS_ERROR && lib().httpUpdate(s.http.get()) == HTTP_STATUS_REQUEST_TOO_LARGE))
+            return s.failedAndCancelled({Kind::NoRoom, s.ticket.queue, QStringLiteral("Request Entity Too Large")});
+        return s.failedAndCancelled(requestFailure(Kind::NotSent, s.ticket.queue, s.deadline));
     }
     return std::nullopt;
 }
@@ -257,7 +405,7 @@ std::optional<PrintFailure> Job::finish(double seconds)
 {
     State &s = *m_state;
     if (!s.open)
-        return PrintFailure{Kind::NotSent, s.queue};
+        return PrintFailure{Kind::NotSent, s.ticket.queue};
     s.allow(seconds);
     // The end of the document and the scheduler's answer to it, read here:
     // libcups's cupsFinishDestDocument() takes an answer that never came
@@ -265,23 +413,28 @@ std::optional<PrintFailure> Job::finish(double seconds)
     // request before.
     const QByteArray resource = QByteArray("/printers/") + s.answer->dest->name;
     ipp_t *answer = lib().cupsGetResponse(s.http.get(), resource.constData());
-    if (!answer)
-        return s.cancelled(requestFailure(Kind::NotSent, s.queue, s.deadline));
+    if (!answer) {
+        if (lib().httpGetStatus(s.http.get()) == HTTP_STATUS_REQUEST_TOO_LARGE)
+            return s.failedAndCancelled({Kind::NoRoom, s.ticket.queue, QStringLiteral("Request Entity Too Large")});
+        return s.failedAndCancelled(requestFailure(Kind::NotSent, s.ticket.queue, s.deadline));
+    }
     const ipp_status_t status = lib().ippGetStatusCode(answer);
     lib().ippDelete(answer);
     if (failed(status))
-        return s.cancelled(requestFailure(Kind::NotSent, s.queue, s.deadline));
+        return s.failedAndCancelled(requestFailure(Kind::NotSent, s.ticket.queue, s.deadline));
+    // The whole document is there: the job may print.
+    if (failed(ask(s.http.get(), jobRequest(IPP_OP_RELEASE_JOB, s.ticket), "/jobs/")))
+        return s.failedAndCancelled(requestFailure(Kind::NotSent, s.ticket.queue, s.deadline));
     s.open = false;
     return std::nullopt;
 }
 
-void Job::cancel(double seconds)
+bool Job::cancel(double seconds)
 {
     State &s = *m_state;
     if (!s.open)
-        return;
-    s.allow(seconds);
-    s.cancelled(PrintFailure{Kind::NotSent});
+        return true;
+    return s.cancel(seconds);
 }
 
 } // namespace telvora::printing::cups

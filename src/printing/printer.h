@@ -25,15 +25,18 @@ struct TextDocument {
     // anything is sent: false sends nothing (PrintDeclined). Unset, every
     // length is sent.
     std::function<bool(int pages)> sendPages = {};
-    // Asked now and then while the lines are laid out, after the windows
-    // have had their turn (their input included: the caller holds back what
-    // must wait): true drops the document and sends nothing (PrintStopped).
+    // Asked now and then while the lines are laid out, and after each wait
+    // on the printer, once the windows have had their turn (their input
+    // included: the caller holds back what must wait): true drops the
+    // document and cancels what was sent of it (PrintStopped).
     std::function<bool()> stopped = {};
 };
 
-// One picture, at its size on screen (the window's image).
+// One picture, at its size on screen (the window's image); `stopped` as
+// for a text.
 struct ImageDocument {
     QImage image;
+    std::function<bool()> stopped = {};
 };
 
 using PrintDocument = std::variant<TextDocument, ImageDocument>;

@@ -24,10 +24,17 @@ struct PrintFailure {
         PrintingFailed,
         NotSent,
         FileNotSaved, // `printer` is the file's path, `why` the system's reason
+        NoRoom,       // the print system has no room for the document (its
+                      // spool is full, or the document is larger than it takes)
     };
+    // What became of the document's job: there was none (nothing of the
+    // document reached the print system), the print system confirmed its
+    // cancel, or it did not (the document may still print).
+    enum class Job { None, Cancelled, MayStillPrint };
     Kind kind;
     QString printer = {}; // the printer's name, where it is known
     QString why = {};     // the print system's own words, where it gave any
+    Job job = Job::None;
     bool operator==(const PrintFailure &) const = default;
 };
 

@@ -41,9 +41,9 @@ bool askToPrintPages(QWidget *parent, int pages)
     return box.clickedButton() == yes;
 }
 
-PrintOutcome printWindowImage(Printer &printer, QWidget &window)
+PrintOutcome printWindowImage(Printer &printer, QWidget &window, std::function<bool()> stopped)
 {
-    return printer.print(ImageDocument{window.grab().toImage()});
+    return printer.print(ImageDocument{window.grab().toImage(), std::move(stopped)});
 }
 
 bool showPrintFailure(QWidget *parent, const PrintFailure &failure)

@@ -37,8 +37,9 @@ PrintOutcome printStatement(Printer &printer, std::vector<PrintLine> lines,
 // to be printed; No is the default and Esc's answer.
 bool askToPrintPages(QWidget *parent, int pages);
 
-// "Cetak Form": one image of the window as its own job.
-PrintOutcome printWindowImage(Printer &printer, QWidget &window);
+// "Cetak Form": one image of the window as its own job; `stopped` as for
+// the statement.
+PrintOutcome printWindowImage(Printer &printer, QWidget &window, std::function<bool()> stopped = {});
 
 // Tells the user, in a plain-text box over `parent`, what went wrong, and
 // offers to keep the document as a PDF file instead; true when the user

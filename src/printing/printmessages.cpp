@@ -13,6 +13,32 @@ class Words {
     Q_DECLARE_TR_FUNCTIONS(telvora::printing::messages)
 };
 
+// What became of the document, said after what went wrong; nothing when no
+// job began (nothing of it reached the printer).
+QString jobText(const PrintFailure &failure)
+{
+    switch (failure.job) {
+    case PrintFailure::Job::None:
+        break;
+    case PrintFailure::Job::Cancelled:
+        return QLatin1Char(' ') + Words::tr("Dokumen dibatalkan.");
+    case PrintFailure::Job::MayStillPrint:
+        return QLatin1Char(' ')
+               + Words::tr("Sistem pencetak tidak mengesahkan pembatalan, jadi dokumen mungkin masih dicetak. "
+                           "Semak baris gilir cetakan pencetak \"%1\".")
+                     .arg(failure.printer);
+    }
+    return QString();
+}
+
+// The print system's own words, after the sentence, as the detail.
+QString detail(const PrintFailure &failure)
+{
+    if (failure.why.isEmpty())
+        return QString();
+    return QStringLiteral("\n\n") + Words::tr("Kata sistem pencetak: %1").arg(failure.why);
+}
+
 } // namespace
 
 QString boxTitle()
@@ -25,6 +51,11 @@ QString longStatementQuestion(int pages)
     return Words::tr("Penyata ini mengandungi %1 halaman kerana ada medan yang sangat panjang. "
                      "Cetak kesemua %1 halaman?")
         .arg(pages);
+}
+
+QString printingText()
+{
+    return Words::tr("Mencetak…");
 }
 
 QString statementSentText()
@@ -91,39 +122,50 @@ QString failureText(const PrintFailure &failure)
 {
     using Kind = PrintFailure::Kind;
     const QString &printer = failure.printer;
-    const QString &why = failure.why;
+    QString said;
     switch (failure.kind) {
     case Kind::NoDefaultPrinter:
-        return Words::tr("Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian cuba lagi.");
+        said = Words::tr("Tiada pencetak lalai. Pasang atau pilih pencetak lalai, kemudian cuba lagi.");
+        break;
     case Kind::CannotStart:
-        return Words::tr("Pencetak \"%1\" tidak dapat memulakan cetakan.").arg(printer);
+        said = Words::tr("Pencetak \"%1\" tidak dapat memulakan cetakan.").arg(printer);
+        break;
     case Kind::PrintingFailed:
-        return Words::tr("Cetakan di pencetak \"%1\" gagal. Dokumen dibatalkan.").arg(printer);
+        said = Words::tr("Cetakan di pencetak \"%1\" gagal.").arg(printer);
+        break;
     case Kind::NotSent:
-        if (why.isEmpty())
-            return Words::tr("Dokumen tidak dapat dihantar ke pencetak \"%1\".").arg(printer);
-        return Words::tr("Dokumen tidak dapat dihantar ke pencetak \"%1\": %2").arg(printer, why);
-    // From the print system, with its own word where it gave one.
+        said = Words::tr("Dokumen tidak dapat dihantar ke pencetak \"%1\".").arg(printer);
+        break;
     case Kind::NoPrintLibrary:
-        return Words::tr("Pustaka cetakan libcups tidak dapat dimuatkan. Pasang pakej libcups2.");
+        said = Words::tr("Pustaka cetakan libcups tidak dapat dimuatkan. Pasang pakej libcups2.");
+        break;
     case Kind::PrintSystemSilent:
-        return Words::tr("Sistem pencetak tidak menjawab. Dokumen dibatalkan; sila cuba lagi sebentar lagi.");
+        said = Words::tr("Sistem pencetak tidak menjawab. Sila cuba lagi sebentar lagi.");
+        break;
     case Kind::NeedsPassword:
-        return Words::tr("Pencetak lalai meminta kata laluan, dan Telvora tidak mencetak "
-                         "dengan kata laluan. Dokumen dibatalkan; pilih pencetak lain.");
+        said = Words::tr("Pencetak lalai meminta kata laluan, dan Telvora tidak mencetak dengan kata laluan. "
+                         "Pilih pencetak lain.");
+        break;
     case Kind::ConnectionLost:
-        return Words::tr("Sambungan ke sistem pencetak terputus. Dokumen dibatalkan; sila cuba lagi.");
+        said = Words::tr("Sambungan ke sistem pencetak terputus. Sila cuba lagi.");
+        break;
     case Kind::DefaultNotNamed:
-        return Words::tr("Sistem pencetak tidak dapat menamakan pencetak lalai: %1").arg(why);
+        said = Words::tr("Sistem pencetak tidak dapat menamakan pencetak lalai.");
+        break;
     case Kind::DefaultNotDescribed:
-        return Words::tr("Sistem pencetak tidak dapat memberi butiran pencetak lalai: %1").arg(why);
+        said = Words::tr("Sistem pencetak tidak dapat memberi butiran pencetak lalai.");
+        break;
     case Kind::FileNotSaved:
-        return Words::tr("Fail \"%1\" tidak dapat disimpan: %2").arg(printer, why);
+        return Words::tr("Fail \"%1\" tidak dapat disimpan: %2").arg(printer, failure.why);
     case Kind::Refused:
-        return Words::tr("Pencetak \"%1\" menolak dokumen: %2").arg(printer, why);
+        said = Words::tr("Pencetak \"%1\" menolak dokumen.").arg(printer);
+        break;
+    case Kind::NoRoom:
+        said = Words::tr("Sistem pencetak tiada ruang untuk dokumen ini: ruang simpanan cetakannya sudah penuh, "
+                         "atau dokumen ini lebih besar daripada yang diterimanya.");
+        break;
     }
-    // Not reached: every kind is told above.
-    return Words::tr("Dokumen tidak dapat dihantar ke pencetak \"%1\".").arg(printer);
+    return said + jobText(failure) + detail(failure);
 }
 
 } // namespace telvora::printing::messages

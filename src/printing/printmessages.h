@@ -22,12 +22,16 @@ QString longStatementQuestion(int pages);
 QString yesButton();
 QString noButton();
 
+// What a screen reader is told as a print begins.
+QString printingText();
+
 // What a screen reader is told of a statement, or of an image of the
 // window, that went to the printer.
 QString statementSentText();
 QString windowImageSentText();
 
-// What the box says of a print that failed.
+// What the box says of a print that failed: what went wrong, what became
+// of the document, then the print system's own words.
 QString failureText(const PrintFailure &failure);
 
 // Keeping the document as a PDF file where the printer did not take it:

@@ -6,7 +6,6 @@
 #include "printing/printer.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetricsF>
@@ -80,22 +79,21 @@ bool endWindowsDocument(QPainter &painter)
 constexpr double kLookupSeconds = 5;
 constexpr double kSubmitSeconds = 10;
 
-// Runs `work` on a thread of its own while the windows go on painting under
-// a busy pointer; the user's input waits until it is done, so no second job
-// starts meanwhile. When the program ends meanwhile (a termination signal)
-// the wait ends at once and gives nothing; the thread is left to end with
-// the process, so `work` holds copies of what it uses.
+// Runs `work` on a thread of its own while the windows go on painting and
+// taking input, as they do while a document is laid out (the caller holds
+// back what must wait, and can stop the print meanwhile: the stop is seen
+// once the wait is over). When the program ends meanwhile (a termination
+// signal) the wait ends at once and gives nothing; the thread is left to
+// end with the process, so `work` holds copies of what it uses.
 template <typename R, typename Work> std::optional<R> whileBusy(Work work)
 {
     auto result = std::make_shared<std::optional<R>>();
     QEventLoop loop;
     QThread *thread = QThread::create([result, work = std::move(work)] { result->emplace(work()); });
     QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     thread->start();
     if (!platform::ending())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    QGuiApplication::restoreOverrideCursor();
+        loop.exec();
     if (platform::ending() && !thread->isFinished()) {
         platform::leaveWorkRunning();
         return std::nullopt;
@@ -153,19 +151,24 @@ public:
     {
         std::optional<Setback> setback;
         if (const auto *text = std::get_if<TextDocument>(&document)) {
+            m_stopped = text->stopped;
             setback = printText(*text);
-            m_stopped = nullptr;
         } else {
-            setback = printImage(std::get<ImageDocument>(document).image);
+            const auto &image = std::get<ImageDocument>(document);
+            m_stopped = image.stopped;
+            setback = printImage(image.image);
         }
+        const bool stopped = m_stopSeen || platform::ending();
+        m_stopped = nullptr;
+        m_stopSeen = false;
         if (!setback && !m_pdfFile.isEmpty())
             return PrintSaved{m_pdfFile};
         if (!setback)
             return PrintSent{};
         abortDocument();
-        // A failure once the program ends is no one's news: the print was
-        // stopped.
-        if (std::holds_alternative<PrintFailure>(*setback) && platform::ending())
+        // A failure once the program ends, or once the print's caller has
+        // stopped it, is no one's news: the print was stopped.
+        if (std::holds_alternative<PrintFailure>(*setback) && stopped)
             return PrintStopped{};
         return std::visit([](const auto &ending) { return PrintOutcome{ending}; }, *setback);
     }
@@ -201,6 +204,14 @@ private:
     PrintFailure fileFailure();
     double advance(char32_t c);
     void release();
+    // Whether the program ends or the document's caller has stopped it
+    // (asked until it says so, then kept).
+    bool stopRequested()
+    {
+        if (!m_stopSeen)
+            m_stopSeen = platform::ending() || (m_stopped && m_stopped());
+        return m_stopSeen;
+    }
 
     QString m_pdfFile;
     std::unique_ptr<QSaveFile> m_file; // what the PDF is written to, when it goes to a file
@@ -210,6 +221,7 @@ private:
     std::unique_ptr<PendingBytes> m_drawn;    // the PDF drawn for it, not yet sent
     std::shared_ptr<cups::Job> m_job;         // its job, once the pages are drawn
     std::optional<Setback> m_sendFailed;      // a part that did not go, met while drawing
+    bool m_jobInUse = false;                  // a step of the job's left running as the program ends
 #endif
     QFont m_font;                          // as the document sets it
     std::unique_ptr<QPrinter> m_printer;   // Qt's native printing
@@ -222,7 +234,8 @@ private:
     qreal m_ascent = 0;
     std::vector<double> m_advances; // each character's width of the first plane once measured, else -1
     QElapsedTimer m_sinceAnswered;
-    std::function<bool()> m_stopped; // the document's, while it is laid out
+    std::function<bool()> m_stopped; // the document's, while it prints
+    bool m_stopSeen = false;         // it said so
 };
 
 PrintFailure SystemPrinter::fail(Kind kind)
@@ -267,6 +280,8 @@ std::optional<Setback> SystemPrinter::openDevice()
             abortDocument();
             return *failure;
         }
+        if (stopRequested())
+            return PrintStopped{};
         m_queue = std::get<cups::Destination>(*answer);
         m_name = m_queue->name;
         m_drawn = std::make_unique<PendingBytes>();
@@ -315,6 +330,8 @@ std::optional<Setback> SystemPrinter::beginPainting()
             return *failure;
         }
         m_job = std::get<std::shared_ptr<cups::Job>>(*started);
+        if (stopRequested())
+            return PrintStopped{}; // the job is cancelled with the document
     }
 #endif
     if (m_file && !m_file->isOpen() && !m_file->open(QIODevice::WriteOnly))
@@ -333,7 +350,7 @@ bool SystemPrinter::keepGoing()
     if (!m_sinceAnswered.isValid() || m_sinceAnswered.hasExpired(40)) {
         QCoreApplication::processEvents();
         m_sinceAnswered.start();
-        if (m_stopped && m_stopped())
+        if (stopRequested())
             return false;
     }
 #if defined(TELVORA_HAVE_CUPS)
@@ -394,7 +411,6 @@ std::optional<Setback> SystemPrinter::layOut(const std::vector<PrintLine> &lines
 
 std::optional<Setback> SystemPrinter::printText(const TextDocument &document)
 {
-    m_stopped = document.stopped;
     m_font.setFamily(document.fontName);
     m_font.setPointSize(document.points);
     // Each character stands where the sum of the widths before it says, as
@@ -402,20 +418,16 @@ std::optional<Setback> SystemPrinter::printText(const TextDocument &document)
     m_font.setKerning(false);
     // The pages are counted first, so that a document far longer than its
     // usual pages is sent only when the user wants it.
-    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     std::optional<Setback> setback = openDevice();
     if (!setback)
         setback = layOut(document.lines, false);
-    QGuiApplication::restoreOverrideCursor();
     if (setback)
         return setback;
     if (document.sendPages && !document.sendPages(m_pages))
         return PrintDeclined{};
-    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     setback = beginPainting();
     if (!setback)
         setback = layOut(document.lines, true);
-    QGuiApplication::restoreOverrideCursor();
     if (setback)
         return setback;
     return endDocument();
@@ -429,12 +441,16 @@ std::optional<Setback> SystemPrinter::sendDrawn(bool all)
     const QByteArray part = m_drawn->take();
     const auto job = m_job;
     const auto sent = whileBusy<std::optional<PrintFailure>>([job, part] { return job->write(part, kSubmitSeconds); });
-    if (!sent)
+    if (!sent) {
+        m_jobInUse = true;
         return PrintStopped{};
+    }
     if (*sent) {
         m_job.reset(); // cancelled
         return **sent;
     }
+    if (stopRequested())
+        return PrintStopped{};
     return std::nullopt;
 }
 #endif
@@ -467,11 +483,16 @@ std::optional<Setback> SystemPrinter::endDocument()
             abortDocument();
             return setback;
         }
-        const auto job = std::exchange(m_job, nullptr);
+        const auto job = m_job;
         const auto finished = whileBusy<std::optional<PrintFailure>>([job] { return job->finish(kSubmitSeconds); });
-        release(); // the document has gone to the queue, or is dropped
-        if (!finished)
+        if (!finished) {
+            // The program ends while the scheduler has the end of the
+            // document: it is cancelled all the same.
+            m_jobInUse = true;
             return PrintStopped{};
+        }
+        m_job.reset();
+        release(); // the document has gone to the queue, or is dropped
         if (*finished)
             return **finished;
         return std::nullopt;
@@ -493,10 +514,17 @@ void SystemPrinter::abortDocument()
     if (m_file)
         m_file->cancelWriting();
 #if defined(TELVORA_HAVE_CUPS)
-    // A job begun is cancelled: nothing of it is printed. (Once the program
-    // ends the job goes with the connection.)
-    if (const auto job = std::exchange(m_job, nullptr); job && !platform::ending())
-        whileBusy<bool>([job] { return job->cancel(kLookupSeconds), true; });
+    // A job begun is cancelled: nothing of it is printed. As the program
+    // ends the cancel is waited for here; a step of the job's still running
+    // keeps its connection, and the cancel goes over one of its own.
+    if (const auto job = std::exchange(m_job, nullptr)) {
+        if (std::exchange(m_jobInUse, false))
+            cups::cancelJob(job->ticket(), cups::kCancelSeconds);
+        else if (platform::ending())
+            job->cancel(cups::kCancelSeconds);
+        else
+            whileBusy<bool>([job] { return job->cancel(cups::kCancelSeconds); });
+    }
 #endif
     release();
 }

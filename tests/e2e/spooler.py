@@ -63,15 +63,16 @@ if [ -n "$6" ]; then cat "$6"; else cat; fi > "$dir/job-$1.pdf.part" && mv "$dir
 
 
 class Spooler:
-    def __init__(self, password=False, request_limit=None):
+    def __init__(self, password=False, request_limit=None, tcp=False):
         """password: jobs need a password, and the scheduler also listens on
         a loopback port (self.address), as a remote one would.
         request_limit: the largest request the scheduler takes, in bytes (a
-        larger document is refused once its job exists)."""
+        larger document is refused once its job exists).
+        tcp: the scheduler listens on a loopback port too (self.address)."""
         self.dir = tempfile.mkdtemp(prefix="telvora-cups-")
         self.address = None
         listen = ""
-        if password:
+        if password or tcp:
             import socket
             with socket.socket() as probe:
                 probe.bind(("127.0.0.1", 0))
@@ -146,6 +147,34 @@ class Spooler:
     def close(self):
         self.stop()
         shutil.rmtree(self.dir, ignore_errors=True)
+
+
+class SilentServer:
+    """A print server that takes every connection and never answers:
+    `address` is what CUPS_SERVER names."""
+
+    def __init__(self):
+        import socket
+        import threading
+        self.listener = socket.socket()
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(16)
+        self.address = "127.0.0.1:%d" % self.listener.getsockname()[1]
+        self.connections = []
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self):
+        while True:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            self.connections.append(client)
+
+    def close(self):
+        self.listener.close()
+        for c in self.connections:
+            c.close()
 
 
 class HeldLine:

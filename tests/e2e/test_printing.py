@@ -11,7 +11,7 @@ import subprocess
 import time
 
 import harness as h
-from spooler import HeldLine, Spooler
+from spooler import HeldLine, SilentServer, Spooler
 
 CALC = h.CALCULATOR
 
@@ -124,7 +124,9 @@ def fields_text(s, name):
 def a_refused_job_is_reported():
     def test(s, cups):
         cups.run(["cupsreject", "telvora-test"])
-        h.expect_print_failure(s, "menolak")
+        msg = h.expect_print_failure(s, "menolak dokumen")
+        # The Malay sentence first; the scheduler's own words only after it.
+        h.check(msg.index("Kata sistem pencetak:") > msg.index("menolak dokumen."), "message %r" % msg)
         s.click_at(*h.centre(h.find("push button", "Cetak Form")))
         h.expect_print_failure(s, "menolak", click=False)
         h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
@@ -140,7 +142,8 @@ def a_document_refused_after_its_job_began_is_reported_and_the_job_cancelled():
             s.start(extra_env={"CUPS_SERVER": cups.env["CUPS_SERVER"]})
             s.activate(s.window(CALC))
             s.type_into("Gaji", "4")
-            h.expect_print_failure(s)
+            msg = h.expect_print_failure(s, "tiada ruang")
+            h.check("Dokumen dibatalkan." in msg, "the cancel, confirmed, not told: %r" % msg)
             h.wait_for(lambda: cups.run(["lpstat", "-o"]).strip() == "", what="no job left in the queue")
             h.check(len(cups.completed_jobs()) == 1, "jobs: %r" % cups.completed_jobs())
             h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
@@ -149,13 +152,30 @@ def a_document_refused_after_its_job_began_is_reported_and_the_job_cancelled():
 
 
 def a_stopped_scheduler_is_reported_and_freezes_nothing():
+    """Also heard while it waits: a screen reader is told the print has
+    begun before the box, and what it finds afterwards is the box's news,
+    not that of the print before."""
     def test(s, cups):
+        s.click_at(*h.centre(h.find("push button", "Cetak Form")))
+        h.wait_for(lambda: announced() == "Gambar tetingkap dihantar ke pencetak.",
+                   what="the window print told as sent (heard %r)" % announced())
         cups.signal(signal.SIGSTOP)
         try:
-            h.expect_print_failure(s, "tidak menjawab")
+            s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+            h.wait_for(lambda: announced() == "Mencetak…" or h.showing(None, "Cetak"),
+                       what="the print told as begun")
+            h.check(announced() == "Mencetak…", "the box came first; heard %r" % announced())
+            msg = h.expect_print_failure(s, "tidak menjawab", click=False)
+            h.check(announced() == msg, "the notification reads %r after %r" % (announced(), msg))
         finally:
             cups.signal(signal.SIGCONT)
     with_calculator_on_queue(test)
+
+
+def announced():
+    """What the calculator's notification for a screen reader says now."""
+    found = [n.name for n in h.descendants(h.app_node()) if n.getRoleName() == "notification"]
+    return found[0] if found else None
 
 
 def a_scheduler_stopped_during_the_job_is_reported():
@@ -203,13 +223,13 @@ def a_statement_of_hundreds_of_pages_asks_first_and_no_sends_nothing():
         h.check(cups.documents() == [] and cups.completed_jobs() == [], "a job was sent: %r" % cups.completed_jobs())
 
 
-def leave_during_a_long_layout(by_close_box):
-    """Every input field as long as a field takes (10 MiB in all), "Cetak
-    Data", Ya; while the pages are laid out, "Keluar" (or the close box):
-    the print stops, the window goes as it goes when nothing prints, and no
-    job reaches the queue."""
+def leave_during_a_long_layout(by_close_box, unit=b"7"):
+    """Every input field as long as a field takes (10 MiB in all, one word
+    each or many words), "Cetak Data", Ya; while the pages are laid out,
+    "Keluar" (or the close box): the print stops, the window goes as it goes
+    when nothing prints, and no job reaches the queue."""
     with calculator_on_queue() as (s, cups):
-        h.paste_the_most(s, [f["spoken"] for f in h.calculator_fields() if not f["result"]])
+        h.paste_the_most(s, [f["spoken"] for f in h.calculator_fields() if not f["result"]], unit)
         leave = h.centre(h.find("push button", "Keluar"))
         s.click_at(*h.centre(h.find("push button", "Cetak Data")))
         h.wait_for(lambda: h.showing("push button", "Ya"), what="the question")
@@ -250,6 +270,10 @@ def the_close_box_during_a_long_layout_stops_it_and_ends():
     leave_during_a_long_layout(by_close_box=True)
 
 
+def keluar_during_a_long_layout_of_many_words_stops_it_and_leaves():
+    leave_during_a_long_layout(by_close_box=False, unit=b"7 ")
+
+
 def run_with_a_held_job(s, ending):
     cups = Spooler()
     line = HeldLine(cups, hold_after=16 << 10)
@@ -277,12 +301,152 @@ def run_with_a_held_job(s, ending):
         start = time.monotonic()
         msg = h.expect_print_failure(s, click=False)
         print("%s: message after %.1f s: %s" % (ending.name, time.monotonic() - start, msg))
+        # The scheduler never confirmed the cancel: the user is not told the
+        # document was cancelled, but where to look.
+        h.check("dibatalkan" not in msg and "mungkin masih dicetak" in msg and "telvora-test" in msg,
+                "message %r" % msg)
         h.check(cups.documents() == [], "a document came out: %r" % cups.documents())
         if ending == signal.SIGCONT:
             cups.signal(signal.SIGCONT)
+            # Going on, it finds the document broken off and the cancel.
+            h.wait_for(lambda: cups.run(["lpstat", "-o"]).strip() == "", timeout=30,
+                       what="the job gone (queue %r)" % cups.run(["lpstat", "-o"]))
+            s.settle()
+            h.check(cups.documents() == [], "a document came out: %r" % cups.documents())
     finally:
         line.close()
         cups.close()
+
+
+def paste_into(s, name, text):
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, env=s.env, check=True)
+    s.click_at(*h.centre(h.find("text", name)))
+    s.key("ctrl+a", "ctrl+v")
+    h.wait_for(lambda: len(fields_text(s, name)) == len(text), what="pasted field")
+
+
+def leave_while_waiting(by_close_box, hold):
+    """While the program waits on the print system (a server that never
+    answers, or a line that stops passing the document), "Keluar" or the
+    close box: taken as soon as the wait ends, with no box to answer first,
+    and nothing printed."""
+    cups = Spooler()
+    server = line = None
+    try:
+        with h.Session(setting="0") as s:
+            if hold:
+                line = HeldLine(cups, hold_after=16 << 10)
+                address = line.address
+            else:
+                server = SilentServer()
+                address = server.address
+            s.start(extra_env={"CUPS_SERVER": address})
+            s.activate(s.window(CALC))
+            paste_into(s, "Elaun", b"7" * (100 << 10))
+            leave = h.centre(h.find("push button", "Keluar"))
+            s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+            if hold:
+                line.wait_holding()
+            else:
+                h.wait_for(lambda: server.connections, what="the program's connection")
+            asked = time.monotonic()
+            if by_close_box:
+                s.close_box(s.window(CALC))
+            else:
+                s.click_at(*leave)
+            # No box meanwhile: the print ends quietly.
+            def ended():
+                if not s.running():
+                    return True
+                windows = s.windows()
+                h.check("Cetak" not in windows, "a box came first: %r" % sorted(windows))
+                return not by_close_box and h.THANK_YOU in windows and CALC not in windows
+            h.wait_for(ended, timeout=60, what="the window to go")
+            print("left %.1f s after the click" % (time.monotonic() - asked))
+            if by_close_box:
+                h.check(s.exit_status() == 0, "exit status %r" % s.exit_status())
+            if line:
+                line.release()
+            h.wait_for(lambda: cups.run(["lpstat", "-o"]).strip() == "", timeout=30,
+                       what="no job left (queue %r)" % cups.run(["lpstat", "-o"]))
+            if not by_close_box:
+                s.settle()
+            h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
+    finally:
+        for held in (line, server):
+            if held:
+                held.close()
+        cups.close()
+
+
+def keluar_while_the_printer_is_looked_up_is_taken_when_the_wait_ends():
+    leave_while_waiting(by_close_box=False, hold=False)
+
+
+def keluar_while_the_document_is_held_is_taken_when_the_wait_ends():
+    leave_while_waiting(by_close_box=False, hold=True)
+
+
+def the_close_box_while_the_document_is_held_ends_when_the_wait_ends():
+    leave_while_waiting(by_close_box=True, hold=True)
+
+
+def a_stop_over_tcp_cancels_the_job_on_its_printer():
+    """The scheduler over a loopback port, as a print server elsewhere: the
+    cancel of a print left part-way goes to the printer's own address, and
+    nothing stays queued."""
+    cups = Spooler(tcp=True)
+    try:
+        with h.Session(setting="0") as s:
+            s.start(extra_env={"CUPS_SERVER": cups.address})
+            s.activate(s.window(CALC))
+            h.paste_the_most(s, [f["spoken"] for f in h.calculator_fields() if not f["result"]])
+            leave = h.centre(h.find("push button", "Keluar"))
+            s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+            s.click_at(*h.centre(h.find("push button", "Ya")))
+            # The job is under way once the scheduler lists it.
+            h.wait_for(lambda: cups.run(["lpstat", "-o"]).strip(), what="the job under way")
+            s.click_at(*leave)
+            s.window(h.THANK_YOU)
+            h.wait_for(lambda: cups.run(["lpstat", "-o"]).strip() == "", timeout=30,
+                       what="no job left (queue %r)" % cups.run(["lpstat", "-o"]))
+            h.check(cups.documents() == [], "documents printed: %r" % cups.documents())
+    finally:
+        cups.close()
+
+
+def a_signal_during_a_print_cancels_its_job(sig):
+    """A termination signal while a long statement goes to the queue: the
+    program ends, and its job goes with it."""
+    cups = Spooler()
+    try:
+        with h.Session(setting="0") as s:
+            s.start(extra_env={"CUPS_SERVER": cups.env["CUPS_SERVER"]})
+            s.activate(s.window(CALC))
+            h.paste_the_most(s, [f["spoken"] for f in h.calculator_fields() if not f["result"]])
+            s.click_at(*h.centre(h.find("push button", "Cetak Data")))
+            s.click_at(*h.centre(h.find("push button", "Ya")))
+            h.wait_for(lambda: cups.run(["lpstat", "-o"]).strip(), what="the job under way")
+            s.app.send_signal(sig)
+            status = s.exit_status()
+            h.check(status == 0, "%s: exit status %r" % (sig.name, status))
+            queued = cups.run(["lpstat", "-o"]).strip()
+            h.check(queued == "", "%s: a job left in the queue: %r" % (sig.name, queued))
+            h.check(cups.documents() == [], "%s: documents printed: %r" % (sig.name, cups.documents()))
+    finally:
+        cups.close()
+
+
+def sigterm_during_a_print_cancels_its_job():
+    a_signal_during_a_print_cancels_its_job(signal.SIGTERM)
+
+
+def sigint_during_a_print_cancels_its_job():
+    a_signal_during_a_print_cancels_its_job(signal.SIGINT)
+
+
+def sighup_during_a_print_cancels_its_job():
+    a_signal_during_a_print_cancels_its_job(signal.SIGHUP)
 
 
 def a_queue_that_asks_for_a_password_is_refused_without_a_prompt():
@@ -379,6 +543,7 @@ h.run({f.__name__: f for f in (statement_and_window_print_on_a_real_queue, a_ref
                                a_statement_of_hundreds_of_pages_asks_first_and_no_sends_nothing,
                                keluar_during_a_long_layout_stops_it_and_leaves,
                                the_close_box_during_a_long_layout_stops_it_and_ends,
+                               keluar_during_a_long_layout_of_many_words_stops_it_and_leaves,
                                a_queue_that_asks_for_a_password_is_refused_without_a_prompt,
                                the_figures_never_touch_the_disk_and_sigterm_ends_a_print,
                                termination_signals_end_the_program_cleanly,
@@ -386,4 +551,11 @@ h.run({f.__name__: f for f in (statement_and_window_print_on_a_real_queue, a_ref
                                a_stopped_scheduler_is_reported_and_freezes_nothing,
                                a_document_refused_after_its_job_began_is_reported_and_the_job_cancelled,
                                a_scheduler_stopped_during_the_job_is_reported,
-                               a_scheduler_killed_during_the_job_is_reported)})
+                               a_scheduler_killed_during_the_job_is_reported,
+                               keluar_while_the_printer_is_looked_up_is_taken_when_the_wait_ends,
+                               keluar_while_the_document_is_held_is_taken_when_the_wait_ends,
+                               the_close_box_while_the_document_is_held_ends_when_the_wait_ends,
+                               a_stop_over_tcp_cancels_the_job_on_its_printer,
+                               sigterm_during_a_print_cancels_its_job,
+                               sigint_during_a_print_cancels_its_job,
+                               sighup_during_a_print_cancels_its_job)})

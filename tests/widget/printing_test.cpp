@@ -303,7 +303,8 @@ private slots:
         calc->announce(QString());
         fails = true;
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
-        QCOMPARE(message, QStringLiteral("Pencetak \"HP LaserJet\" menolak dokumen: kertas habis"));
+        QCOMPARE(message,
+                 QStringLiteral("Pencetak \"HP LaserJet\" menolak dokumen.\n\nKata sistem pencetak: kertas habis"));
         QCOMPARE(jobs.size(), 4u);
         QCOMPARE(calc->announced(), QString()); // a failure is not told as sent
 
