@@ -16,7 +16,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -91,8 +94,7 @@ protected:
         if (!receiver->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(receiver);
-        const QWidget *modal = QApplication::activeModalWidget();
-        if (widget == m_leave || (modal && widget->window() == modal))
+        if (widget == m_leave || isBox(widget->window()))
             return false;
         // The keyboard reaches "Keluar" too: Tab and Shift+Tab move the
         // focus, and the keys of a focused "Keluar" go to it and on to its
@@ -106,13 +108,20 @@ protected:
     }
 
 private:
+    // A box over the calculator (the print's question), or a modal one.
+    bool isBox(const QWidget *top) const
+    {
+        if (top == QApplication::activeModalWidget())
+            return true;
+        return m_leave && top != m_leave->window() && top->parentWidget() == m_leave->window()
+               && qobject_cast<const QDialog *>(top);
+    }
     bool pressesLeave(const QWindow *window, const QMouseEvent *press) const
     {
-        const QWidget *modal = QApplication::activeModalWidget();
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (top->windowHandle() != window)
                 continue;
-            if (top == modal)
+            if (isBox(top))
                 return true;
             const QWidget *target = top->childAt(press->position().toPoint());
             return m_leave && target && (target == m_leave || m_leave->isAncestorOf(target));
@@ -196,13 +205,13 @@ void ScreenFlow::openCalculator()
     // the handler that prints).
     connect(window, &calculator::CalculatorWindow::leaveRequested, this, [this] {
         if (m_printing)
-            m_afterPrint = AfterPrint::Leave;
+            stopPrint(AfterPrint::Leave);
         else
             leaveCalculator();
     });
     connect(window, &ui::TopLevelWindow::closedByUser, this, [this] {
         if (m_printing)
-            m_afterPrint = AfterPrint::Close;
+            stopPrint(AfterPrint::Close);
         else
             close(m_calculator);
     });
@@ -226,10 +235,12 @@ void ScreenFlow::openCalculator()
                    &printing::messages::statementSavedText});
     });
     connect(window, &calculator::CalculatorWindow::printWindowRequested, this, [this, window] {
-        printFrom(*window,
-                  {[window](printing::Printer &printer) { return printing::printWindowImage(printer, *window); },
-                   printing::messages::windowImageSentText(), printing::messages::windowImagePdfName(),
-                   &printing::messages::windowImageSavedText});
+        printFrom(*window, {[this, window](printing::Printer &printer) {
+                                return printing::printWindowImage(
+                                    printer, *window, [this] { return m_afterPrint != AfterPrint::Nothing; });
+                            },
+                            printing::messages::windowImageSentText(), printing::messages::windowImagePdfName(),
+                            &printing::messages::windowImageSavedText});
     });
 }
 
@@ -241,7 +252,9 @@ void ScreenFlow::printFrom(calculator::CalculatorWindow &window, const PrintJob 
         return;
     // Only a document that went is told as sent; one the user declined, or
     // one stopped as the program ends, goes quietly. A failure's box offers
-    // a PDF file in its stead: the file the user then names (if any).
+    // a PDF file in its stead: the file the user then names (if any). A box
+    // says itself; "Mencetak…" gives way to what it says (a screen reader
+    // that asks later reads no news of an earlier print).
     struct Tell {
         calculator::CalculatorWindow &window;
         const PrintJob &job;
@@ -253,13 +266,24 @@ void ScreenFlow::printFrom(calculator::CalculatorWindow &window, const PrintJob 
         std::optional<QString> operator()(const printing::PrintSaved &saved) const
         {
             // The box is read out as it comes up.
-            printing::showPdfSaved(&window, job.savedText(QDir::toNativeSeparators(saved.path)));
+            const QString told = job.savedText(QDir::toNativeSeparators(saved.path));
+            window.replaceAnnouncement(told);
+            printing::showPdfSaved(&window, told);
             return std::nullopt;
         }
-        std::optional<QString> operator()(printing::PrintDeclined) const { return std::nullopt; }
-        std::optional<QString> operator()(printing::PrintStopped) const { return std::nullopt; }
+        std::optional<QString> operator()(printing::PrintDeclined) const
+        {
+            window.replaceAnnouncement(QString());
+            return std::nullopt;
+        }
+        std::optional<QString> operator()(printing::PrintStopped) const
+        {
+            window.replaceAnnouncement(QString());
+            return std::nullopt;
+        }
         std::optional<QString> operator()(const printing::PrintFailure &failure) const
         {
+            window.replaceAnnouncement(printing::messages::failureText(failure));
             if (!printing::showPrintFailure(&window, failure))
                 return std::nullopt;
             return printing::askPdfPath(&window, job.pdfName);
@@ -280,10 +304,16 @@ ScreenFlow::runPrint(calculator::CalculatorWindow &window, const PrintJob &job,
 {
     m_printing = true;
     m_afterPrint = AfterPrint::Nothing;
+    // Heard and seen at once, however long the print takes to say more: the
+    // news of the print before goes with it.
+    window.announce(printing::messages::printingText());
     const printing::PrintOutcome outcome = [&] {
         const LeaveOnlyWhilePrinting gate(window.button(calculator::CalculatorWindow::Button::Leave));
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
         const auto printer = makePrinter();
-        return job.print(*printer);
+        auto ended = job.print(*printer);
+        QGuiApplication::restoreOverrideCursor();
+        return ended;
     }();
     m_printing = false;
     switch (std::exchange(m_afterPrint, AfterPrint::Nothing)) {
@@ -297,6 +327,16 @@ ScreenFlow::runPrint(calculator::CalculatorWindow &window, const PrintJob &job,
         break;
     }
     return outcome;
+}
+
+void ScreenFlow::stopPrint(AfterPrint after)
+{
+    m_afterPrint = after;
+    // A question the print is asking goes unanswered: the print stops.
+    if (m_calculator)
+        for (QDialog *box : m_calculator->findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+            if (box->isVisible())
+                box->reject();
 }
 
 void ScreenFlow::openTips()

@@ -97,11 +97,15 @@ private:
     // told the same way), a document sent as `sentText` to a screen reader,
     // a file saved in a box.
     void printFrom(calculator::CalculatorWindow &window, const PrintJob &job);
-    // One run of the print on the printer made; nothing when the window was
+    // One run of the print on the printer made, under a busy pointer and
+    // told to a screen reader as it begins; nothing when the window was
     // left or closed meanwhile (which is then done).
     std::optional<printing::PrintOutcome>
     runPrint(calculator::CalculatorWindow &window, const PrintJob &job,
              const std::function<std::unique_ptr<printing::Printer>()> &makePrinter);
+    // "Keluar" or the close box during a print: the print stops, then the
+    // window does `after`.
+    void stopPrint(AfterPrint after);
     void openTips();
     // Retires an open window (closing it) and checks for the end.
     template <typename Window> void close(QPointer<Window> &window);

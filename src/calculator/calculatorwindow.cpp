@@ -294,6 +294,11 @@ void CalculatorWindow::announce(const QString &message)
     m_announcer->announce(message);
 }
 
+void CalculatorWindow::replaceAnnouncement(const QString &message)
+{
+    m_announcer->replace(message);
+}
+
 QString CalculatorWindow::announced() const
 {
     return m_announcer->message();

@@ -54,6 +54,8 @@ public:
     // Tells a screen reader what happened where nothing on screen shows it
     // (a print that went to the printer); see ui::Announcer.
     void announce(const QString &message);
+    // Replaces the last message without telling it (ui::Announcer::replace).
+    void replaceAnnouncement(const QString &message);
     // The last thing a screen reader was told.
     QString announced() const;
     // Tells the user that an edit of a field was refused, as it would have

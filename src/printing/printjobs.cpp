@@ -9,6 +9,7 @@
 #include "printing/pdfpath.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -37,7 +38,14 @@ bool askToPrintPages(QWidget *parent, int pages)
     QPushButton *no = box.addButton(messages::noButton(), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
-    box.exec();
+    // Not modal: "Keluar" and the close box of the window that asks still
+    // work, and close the question (the print holds back the window's other
+    // input meanwhile).
+    box.setWindowModality(Qt::NonModal);
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+    box.show();
+    answered.exec();
     return box.clickedButton() == yes;
 }
 

@@ -34,7 +34,8 @@ PrintOutcome printStatement(Printer &printer, std::vector<PrintLine> lines,
                             const std::function<bool(int pages)> &sendLong, std::function<bool()> stopped = {});
 
 // Asks the user, over `parent`, whether a statement of that many pages is
-// to be printed; No is the default and Esc's answer.
+// to be printed; No is the default and Esc's answer, and a box closed
+// without an answer (rejected) says No too. The box is not modal.
 bool askToPrintPages(QWidget *parent, int pages);
 
 // "Cetak Form": one image of the window as its own job; `stopped` as for

@@ -164,6 +164,11 @@ void Announcer::announce(const QString &message)
     m_message->show();
 }
 
+void Announcer::replace(const QString &message)
+{
+    m_message->setAccessibleName(message);
+}
+
 void readAsMenu(QAction *entry)
 {
     installRoles();

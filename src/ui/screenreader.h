@@ -25,6 +25,10 @@ public:
     Q_DISABLE_COPY_MOVE(Announcer)
 
     void announce(const QString &message);
+    // Puts `message` in the place of the last one without telling it: a
+    // screen reader that asks later reads this one (what a box on screen
+    // already says, or nothing), not news that no longer holds.
+    void replace(const QString &message);
     // The last message told.
     QString message() const { return m_message->accessibleName(); }
 

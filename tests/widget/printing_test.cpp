@@ -299,14 +299,21 @@ private slots:
 
         testing::ModalGuard watchdog;
         QString message;
-        watchdog.onModal = [&](QWidget *w) { message = qobject_cast<QMessageBox *>(w)->text(); };
-        calc->announce(QString());
+        QString heardDuring;
+        watchdog.onModal = [&](QWidget *w) {
+            message = qobject_cast<QMessageBox *>(w)->text();
+            heardDuring = calc->announced();
+        };
         fails = true;
         calc->button(CalculatorWindow::Button::PrintStatement)->click();
         QCOMPARE(message,
                  QStringLiteral("Pencetak \"HP LaserJet\" menolak dokumen.\n\nKata sistem pencetak: kertas habis"));
         QCOMPARE(jobs.size(), 4u);
-        QCOMPARE(calc->announced(), QString()); // a failure is not told as sent
+        // The news of the print before is not read as this one's: the
+        // notification a screen reader finds during and after the box says
+        // what the box says.
+        QCOMPARE(heardDuring, message);
+        QCOMPARE(calc->announced(), message);
 
         // A statement of many pages: the user is asked, and the box closed
         // without a Yes sends nothing.
@@ -318,6 +325,45 @@ private slots:
         QCOMPARE(jobs.size(), 5u);
         QCOMPARE(*jobs[4], QStringList{QStringLiteral("41 pages declined")});
         QCOMPARE(calc->announced(), QString()); // nor a statement declined
+    }
+
+    // While either print is under way the pointer is busy and a screen
+    // reader has been told that it began; then the pointer is the window's
+    // again.
+    void a_print_under_way_shows_a_busy_pointer_and_is_told_data() { bothJobs(); }
+    void a_print_under_way_shows_a_busy_pointer_and_is_told()
+    {
+        QFETCH(bool, statement);
+        struct Watching final : Printer {
+            std::function<void()> during;
+            PrintOutcome print(const PrintDocument &) override
+            {
+                during();
+                return PrintSent{};
+            }
+        };
+        std::optional<Qt::CursorShape> pointer;
+        QString heard;
+        CalculatorWindow *calc = nullptr;
+        const auto program = testing::makeProgram(
+            m_settings,
+            [&]() -> std::unique_ptr<Printer> {
+                auto p = std::make_unique<Watching>();
+                p->during = [&] {
+                    if (const QCursor *c = QGuiApplication::overrideCursor())
+                        pointer = c->shape();
+                    heard = calc->announced();
+                };
+                return p;
+            },
+            m_dir.path());
+        program->closeSplash();
+        calc = program->calculator();
+        calc->button(statement ? CalculatorWindow::Button::PrintStatement : CalculatorWindow::Button::PrintWindow)
+            ->click();
+        QCOMPARE(pointer, std::optional<Qt::CursorShape>(Qt::BusyCursor));
+        QCOMPARE(heard, QStringLiteral("Mencetak…"));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     // A pasted amount prints as the amount it counts, beside the total that
@@ -548,6 +594,66 @@ private slots:
         QVERIFY(!program->calculator());
         QCOMPARE(program->thankYou() != nullptr, byLeave);
         QTRY_VERIFY(!calc); // deleted once the handler has returned
+    }
+
+    // The question before a long statement does not hold the window:
+    // "Keluar" or the close box while it is asked closes it unanswered, sends
+    // nothing, and the window goes as it goes without a print.
+    void leaving_while_the_long_statement_question_is_asked_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Keluar clicked") << int(Leaving::Click);
+        QTest::newRow("the close box") << int(Leaving::CloseBox);
+    }
+    void leaving_while_the_long_statement_question_is_asked()
+    {
+        QFETCH(int, how);
+        const bool byLeave = how != int(Leaving::CloseBox);
+        std::vector<std::shared_ptr<QStringList>> jobs;
+        const auto program = testing::makeProgram(
+            m_settings,
+            [&]() -> std::unique_ptr<Printer> {
+                jobs.push_back(std::make_shared<QStringList>());
+                return std::make_unique<RecordingPrinter>(jobs.back());
+            },
+            m_dir.path());
+        program->closeSplash();
+        QPointer<CalculatorWindow> calc = program->calculator();
+        calc->field(calculator::Field::Salary)->setText(QString(200'000, QLatin1Char('7')));
+        bool left = false;
+        bool stillAsked = false;
+        QTimer watch;
+        watch.setInterval(1);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget *question = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox *>(top) && top->isVisible())
+                    question = top;
+            if (!question)
+                return;
+            if (left) { // a turn after leaving, and the question still up
+                stillAsked = true;
+                testing::closeModal(question);
+                return;
+            }
+            left = true;
+            if (byLeave) {
+                QPushButton *leave = calc->button(CalculatorWindow::Button::Leave);
+                QTest::mouseClick(calc->windowHandle(), Qt::LeftButton, {}, leave->mapTo(calc, leave->rect().center()));
+            } else {
+                calc->close();
+            }
+        });
+        watch.start();
+        calc->button(CalculatorWindow::Button::PrintStatement)->click();
+        watch.stop();
+        QVERIFY(left);
+        QVERIFY2(!stillAsked, "the question stayed after the window was left");
+        QCOMPARE(jobs.size(), 1u);
+        QCOMPARE(*jobs[0], QStringList{QStringLiteral("41 pages declined")}); // nothing sent
+        QVERIFY(!program->calculator());
+        QCOMPARE(program->thankYou() != nullptr, byLeave);
+        QTRY_VERIFY(!calc);
     }
 
     // Up to 20 pages go without a question; from the 21st the user is asked.

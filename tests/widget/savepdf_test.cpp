@@ -105,7 +105,7 @@ public:
 private:
     void poll()
     {
-        QWidget *modal = QApplication::activeModalWidget();
+        QWidget *modal = testing::boxUp();
         if (modal != m_last) {
             m_last = modal;
             m_since.start();
@@ -296,7 +296,9 @@ private slots:
         QCOMPARE(script.unexpected, QStringList());
         QCOMPARE(files, QStringList());
         QCOMPARE(namesIn(m_documents), QStringList());
-        QCOMPARE(flow->calculator()->announced(), QString());
+        // Nothing told as sent: a screen reader finds the failure box's words.
+        QCOMPARE(flow->calculator()->announced(),
+                 printing::messages::failureText({PrintFailure::Kind::NoDefaultPrinter}));
     }
 
     // A file of the name is replaced only once the dialog has asked and the

@@ -63,6 +63,18 @@ inline void closeModal(QWidget *modal)
         modal->close();
 }
 
+// The modal window up, else a message box shown without modality (the
+// print's question), which waits for its answer all the same.
+inline QWidget *boxUp()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox *>(top) && top->isVisible())
+            return top;
+    return nullptr;
+}
+
 // Closes modal boxes, so that no test hangs on one. A guard a test makes
 // (no patience) closes each box at once and hands it to onModal first. The
 // guard of the whole executable waits seconds, for the boxes tests close
@@ -83,7 +95,7 @@ public:
 private:
     void poll()
     {
-        QWidget *modal = QApplication::activeModalWidget();
+        QWidget *modal = boxUp();
         if (modal != m_current) {
             m_current = modal;
             m_since.start();
