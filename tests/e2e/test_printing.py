@@ -159,6 +159,7 @@ def a_stopped_scheduler_is_reported_and_freezes_nothing():
         s.click_at(*h.centre(h.find("push button", "Cetak Form")))
         h.wait_for(lambda: announced() == "Gambar tetingkap dihantar ke pencetak.",
                    what="the window print told as sent (heard %r)" % announced())
+        cups.wait_idle(1)  # stopped with nothing under way
         cups.signal(signal.SIGSTOP)
         try:
             s.click_at(*h.centre(h.find("push button", "Cetak Data")))
