@@ -35,6 +35,15 @@ def calculator_on_queue():
         cups.close()
 
 
+def ends_at_its_end(path):
+    """The queue got the document and nothing after it: a PDF ends at its
+    last "%%EOF" line."""
+    with open(path, "rb") as f:
+        data = f.read()
+    h.check(data.rstrip(b"\r\n").endswith(b"%%EOF"),
+            "%d bytes, %r at the end" % (len(data), data[-40:]))
+
+
 def statement_and_window_print_on_a_real_queue():
     with calculator_on_queue() as (s, cups):
         for name, amount in (("Gaji", "4"), ("Elaun", "3"), ("Diri", "2")):
@@ -43,6 +52,7 @@ def statement_and_window_print_on_a_real_queue():
         h.wait_for(lambda: fields_text(s, "Gaji") == "$4.00", what="computed")
         s.click_at(*h.centre(h.find("push button", "Cetak Data")))
         statement = cups.wait_idle(1)
+        ends_at_its_end(statement)
         text = pdf_text(statement, "-layout")
         lines = [l for l in text.splitlines() if l.strip()]
         h.check("TELVORA" in lines[0], "first line %r" % lines[0])
@@ -54,6 +64,7 @@ def statement_and_window_print_on_a_real_queue():
 
         s.click_at(*h.centre(h.find("push button", "Cetak Form")))
         doc = cups.wait_idle(2)
+        ends_at_its_end(doc)
         images = subprocess.run(["pdfimages", "-list", doc], stdout=subprocess.PIPE, check=True).stdout.decode()
         rows = [r for r in images.splitlines()[2:] if r.strip()]
         h.check(len(rows) == 1, "images %r" % rows)
