@@ -3,6 +3,8 @@
 
 #include "printing/cupsqueue.h"
 
+#include "printing/cupslibrary.h"
+
 #include "platform/platform.h"
 
 #include <QLibrary>
@@ -10,6 +12,7 @@
 #include <QSizeF>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cups/cups.h>
 #include <functional>
@@ -26,52 +29,14 @@ using Clock = std::chrono::steady_clock;
 // How long a cancel the scheduler did not confirm in time is asked again.
 constexpr double kFollowUpSeconds = 120;
 
-// libcups, opened on the first print rather than at start-up: linking it
-// would load it and the libraries it needs (TLS, Kerberos, ...) into every
-// run, memory and time spent before the first window.
-#define TELVORA_CUPS_FUNCTIONS(F)                                                                                      \
-    F(cupsCopyDestInfo)                                                                                                \
-    F(cupsCreateDestJob)                                                                                               \
-    F(cupsDoRequest)                                                                                                   \
-    F(cupsEncryption)                                                                                                  \
-    F(cupsFreeDestInfo)                                                                                                \
-    F(cupsFreeDests)                                                                                                   \
-    F(cupsGetDestMediaDefault)                                                                                         \
-    F(cupsGetNamedDest)                                                                                                \
-    F(cupsGetResponse)                                                                                                 \
-    F(cupsLastError)                                                                                                   \
-    F(cupsLastErrorString)                                                                                             \
-    F(cupsServer)                                                                                                      \
-    F(cupsSetPasswordCB2)                                                                                              \
-    F(cupsStartDestDocument)                                                                                           \
-    F(cupsUser)                                                                                                        \
-    F(cupsWriteRequestData)                                                                                            \
-    F(httpAssembleURIf)                                                                                                \
-    F(httpClose)                                                                                                       \
-    F(httpConnect2)                                                                                                    \
-    F(httpGetStatus)                                                                                                   \
-    F(httpSetTimeout)                                                                                                  \
-    F(httpUpdate)                                                                                                      \
-    F(ippAddInteger)                                                                                                   \
-    F(ippAddString)                                                                                                    \
-    F(ippDelete)                                                                                                       \
-    F(ippFindAttribute)                                                                                                \
-    F(ippGetInteger)                                                                                                   \
-    F(ippGetStatusCode)                                                                                                \
-    F(ippNewRequest)                                                                                                   \
-    F(ippPort)
+std::atomic<const Library *> g_given{nullptr};
 
-struct Library {
-// The argument is a name, not an expression: it cannot be parenthesised.
-#define TELVORA_CUPS_POINTER(name) decltype(&::name) name = nullptr; // NOLINT(bugprone-macro-parentheses)
-    TELVORA_CUPS_FUNCTIONS(TELVORA_CUPS_POINTER)
-#undef TELVORA_CUPS_POINTER
-    bool loaded = false;
-};
-
-// Loaded once, by whichever thread asks first; never unloaded.
+// Loaded once, by whichever thread asks first; never unloaded. A library
+// given stands in for it.
 const Library &lib()
 {
+    if (const Library *given = g_given.load())
+        return *given;
     static const Library library = [] {
         Library l;
         static QLibrary file(QStringLiteral("cups"), 2);
@@ -175,6 +140,11 @@ std::optional<QPageLayout> defaultLayout(http_t *http, cups_dest_t *dest, cups_d
 }
 
 } // namespace
+
+void useLibrary(const Library *library)
+{
+    g_given = library;
+}
 
 // The destination and its details as the scheduler gave them; they hold no
 // connection, so a later one can use them. Asking again by name is avoided:
