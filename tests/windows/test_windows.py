@@ -192,7 +192,9 @@ def unpacked_program_end_to_end():
             f.write(b"Alif satu dua tiga\r\nBa empat lima enam\r\n")
         reader, out = watch_windows(s, h.CALCULATOR)
         s.start()
-        s.find_sized(w.SPLASH_ON_X, timeout=30)
+        # Watched as it comes, not looked for: it shows only 1.5 s.
+        s.watcher.first(lambda x: x.geometry is not None and x.geometry[2:] == w.SPLASH_ON_X
+                        and x.pid is not None and s._ours(x.pid), timeout=30, what="the splash")
         calc = s.window(h.CALCULATOR, timeout=10)
         h.check(s.geometry(calc) == w.CALCULATOR, "calculator geometry %r" % (s.geometry(calc),))
         # The splash as Windows has it: no caption text, and a tool window
