@@ -242,26 +242,25 @@ private slots:
         QVERIFY2(lines.at(43).contains(QLatin1String(" Author ")), qPrintable(lines.at(43)));
     }
 
-    // Qt's own words in the save dialog, and a line edit's menu, speak the
-    // program's language too: Malay by the project's translation of Qt.
-    void qts_dialog_and_line_edit_speak_the_language_chosen_data()
+    // Qt's own words in the save dialog speak the program's language too:
+    // Malay by the project's translation of Qt.
+    void qts_save_dialog_speaks_the_language_chosen_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QString>("menu");
         QTest::newRow("Malay") << "ms"
-                               << "&Nama fail: | Jenis fail: | Lihat dalam: | &Simpan | Batal"
-                               << "&Buat Asal, Buat S&emula, &Potong, &Salin, &Tampal, Hapus, Pilih Semua";
+                               << "&Nama fail: | Jenis fail: | Lihat dalam: | &Simpan | Batal";
         QTest::newRow("English") << "en"
-                                 << "File &name: | Files of type: | Look in: | &Save | Cancel"
-                                 << "&Undo, &Redo, Cu&t, &Copy, &Paste, Delete, Select All";
+                                 << "File &name: | Files of type: | Look in: | &Save | Cancel";
     }
 
-    void qts_dialog_and_line_edit_speak_the_language_chosen()
+    void qts_save_dialog_speaks_the_language_chosen()
     {
+#if defined(Q_OS_WIN)
+        QSKIP("On Windows the save dialog is the system's, in the system's language");
+#endif
         QFETCH(QString, code);
         QFETCH(QString, dialog);
-        QFETCH(QString, menu);
         const language::Translators translators(code.toStdString());
         QStringList shown;
         // Read once the dialog is up, then closed unanswered.
@@ -280,6 +279,24 @@ private slots:
         QWidget parent;
         QVERIFY(!printing::askPdfPath(&parent, QStringLiteral("Penyata Zakat.pdf")).has_value());
         QCOMPARE(shown.join(QStringLiteral(" | ")), dialog);
+    }
+
+    // A line edit's menu (the save dialog's name) too.
+    void qts_line_edit_menu_speaks_the_language_chosen_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Malay") << "ms"
+                               << "&Buat Asal, Buat S&emula, &Potong, &Salin, &Tampal, Hapus, Pilih Semua";
+        QTest::newRow("English") << "en"
+                                 << "&Undo, &Redo, Cu&t, &Copy, &Paste, Delete, Select All";
+    }
+
+    void qts_line_edit_menu_speaks_the_language_chosen()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, menu);
+        const language::Translators translators(code.toStdString());
         QLineEdit edit;
         const std::unique_ptr<QMenu> standard(edit.createStandardContextMenu());
         QStringList captions;
