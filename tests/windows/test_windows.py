@@ -4,6 +4,7 @@
 """telvora.exe as a Windows user meets it: unpacked from the ZIP anywhere,
 or installed by the installer and started from its installed place."""
 
+import difflib
 import glob
 import hashlib
 import os
@@ -359,6 +360,124 @@ def fields_framed_at_96_120_and_144_dpi():
                 if cut:
                     missing.append("%s at %d dpi: %s" % (name, dpi, ", ".join(cut)))
     h.check(not missing, "frame lines missing: " + "; ".join(missing))
+
+
+# The sessions' screen is 1024 x 768.
+SCREEN_HEIGHT = 768
+
+# The calculator in English, as a person reads it.
+# The headings and the longest captions, whole lines, and the buttons: a
+# caption cut by its box would not read whole.
+ENGLISH_WORDS = ("A. Income from All Sources (Yearly)", "B. Allowed Spending (Yearly)",
+                 "C. Net Income Liable to Zakat (A-B)", "Paid to an institution / co-op",
+                 "that has paid zakat on behalf of its", "EPF Contributions", "Zakat Payable",
+                 "TOTAL LIABLE TO ZAKAT", "Allowances", "Compute", "Author", "Clear", "Exit", "Print Data",
+                 "Print Form")
+MALAY_WORDS = ("Kira", "Pengarang", "Padam", "Keluar", "Cetak", "Gaji", "Elaun")
+
+
+def read_window_enlarged(s, wid):
+    """The words on the part of a window the screen shows (a window taller
+    than the screen at 150 %% shows its top), read from a picture three times
+    as large: the small faces of 100 %% read as a person reads them."""
+    x, y, width, height = s.geometry(wid)
+    shown = min(height, SCREEN_HEIGHT - max(y, 0))
+    s.stable_pixels(wid, (0, 0, width, shown))
+    shot = os.path.join(s.tmp, "window.png")
+    raw = s.pixels(wid, (0, 0, width, shown))
+    subprocess.run(["convert", "-size", "%dx%d" % (width, shown), "-depth", "8", "rgb:-", "-filter", "point",
+                    "-resize", "300%", shot], input=raw, check=True)
+    r = subprocess.run(["tesseract", shot, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return r.stdout.decode(errors="replace")
+
+
+def reads(words, phrase):
+    """Whether a line read holds the phrase, as OCR reads a small face: case
+    and punctuation aside, and at most a letter in seven or so misread (a
+    line cut short by its box loses a word, more than that)."""
+    def plain(text):
+        return " ".join("".join(c for c in text.lower() if c.isalnum() or c == " ").split())
+
+    want = plain(phrase)
+    for line in words.splitlines():
+        got = plain(line)
+        if want in got:
+            return True
+        for start in range(max(1, len(got) - len(want) + 1)):
+            if difflib.SequenceMatcher(None, want, got[start:start + len(want) + 2]).ratio() >= 0.85:
+                return True
+    return False
+
+
+def set_language(s, code):
+    status, _ = s.wine("reg", "add", w.OPTIONS_KEY, "/v", "Language", "/t", "REG_SZ", "/d", code, "/f")
+    h.check(status == 0, "reg add failed")
+
+
+def english_whole_at_96_120_and_144_dpi():
+    """With Language=en in the registry the calculator is English at 100 %,
+    125 % and 150 %: the same size as the Malay, every button and caption
+    read whole, no Malay left; the thank-you window too."""
+    for dpi in (96, 120, 144):
+        with w.WineSession(ZIP) as s:
+            step("%d dpi" % dpi)
+            set_startup_value(s, "0")
+            set_language(s, "en")
+            set_dpi(s, dpi)
+            s.start()
+            calc = s.window("Telvora Calculator ::", timeout=30)
+            if dpi == 120:
+                h.check(s.geometry(calc)[2:] == (356, 626), "not drawn at 125 %%: %r" % (s.geometry(calc),))
+            words = read_window_enlarged(s, calc)
+            for word in ENGLISH_WORDS:
+                h.check(reads(words, word), "%r not read at %d dpi; read: %r" % (word, dpi, words))
+            for word in MALAY_WORDS:
+                h.check(word not in words, "Malay %r at %d dpi; read: %r" % (word, dpi, words))
+            s.activate(calc)
+            Keyboard(s).press("Keluar")  # (by its place in the tab order: "Exit")
+            thanks = s.window("Thank You", timeout=10)
+            words = read_window_enlarged(s, thanks)
+            for word in ("Keluar", "Terima"):
+                h.check(word not in words, "Malay %r in the thank-you window at %d dpi; read: %r" % (word, dpi, words))
+
+
+def installer_in_english_gives_an_english_program():
+    """English chosen on the installer's first page: its pages are English,
+    the program it starts from its last page speaks English, and the user's
+    setting says so."""
+    with w.WineSession() as s:
+        setup = subprocess.Popen([w.WINE, INSTALLER], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            s.activate(s.window("Bahasa Pemasang", timeout=60))
+            s.key("Down")  # English, offered second
+            s.key("Return")
+            wizard = s.window("Telvora Setup", timeout=30)
+            for page in ("Welcome", "License", "Install Location", "Completing"):
+                step("the page with " + repr(page))
+                seen = [""]
+
+                def showing(page=page, seen=seen):
+                    seen[0] = read_window(s, wizard)
+                    return seen[0] if page in seen[0] else None
+
+                try:
+                    words = h.wait_for(showing, timeout=120, what="the page with %r" % page)
+                except h.Failure:
+                    raise h.Failure("no page with %r; the last read: %r" % (page, seen[0]))
+                h.check("Pemasangan" not in words, "Malay on the page: %r" % words)
+                s.activate(wizard)
+                s.key("Return")
+            step("the program started from the last page")
+            tip_window_english = s.window(":: Tip of the Day  ::", timeout=60)
+            h.check(tip_window_english and s.window("Telvora Calculator ::", timeout=30), "no English calculator")
+            setup.wait(timeout=60)
+        finally:
+            if setup.poll() is None:
+                setup.kill()
+                setup.wait()
+        language = s.registry_value(w.OPTIONS_KEY, "Language")
+        h.check(language == "en", "the Language setting is %r" % language)
 
 
 def installer_speaks_malay_first_and_names_itself():
@@ -1096,6 +1215,7 @@ if __name__ == "__main__":
                                    statement_printed_through_wine_to_cups, installer_installs_starts_and_uninstalls,
                                    installer_for_every_user, installer_speaks_malay_first_and_names_itself,
                                    installer_pages_through_to_jalankan_telvora, fields_framed_at_96_120_and_144_dpi,
+                                   english_whole_at_96_120_and_144_dpi, installer_in_english_gives_an_english_program,
                                    installer_left_on_any_page_keeps_the_install_and_replaces_it_after_pasang,
                                    statement_refused_by_the_printer_is_told,
                                    installer_waits_for_the_running_program,
