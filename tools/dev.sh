@@ -98,6 +98,15 @@ build_only() { # preset
 # cache.
 configure_windows() {
   local qt
+  # In the full run the Windows Qt has been building in the background
+  # since the start (see below): its progress is shown here.
+  if [ -n "${qt_build:-}" ]; then
+    local status=0
+    wait "$qt_build" || status=$?
+    qt_build=""
+    cat "$qt_log"
+    [ "$status" -eq 0 ] || { echo "building the Windows Qt failed (exit $status)" >&2; return "$status"; }
+  fi
   qt=$(tools/build-qt-mingw.sh)
   # A build folder made against another Qt (or none) starts again.
   if [ -f build-win/CMakeCache.txt ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-win/CMakeCache.txt; then
@@ -163,7 +172,8 @@ step() { # name, [--after earlier-step-name]..., command...
   out=$(mktemp)
   : >"$failures"
   "$@" > >(tee "$out") 2>&1 || status=$?
-  wait
+  # The tee, not the Windows Qt building in the background.
+  wait $!
   local last
   last=$(tail -n 1 "$out")
   if [ "$status" -ne 0 ]; then
@@ -212,7 +222,8 @@ run_ctest() { # preset, more ctest arguments...
 }
 skipped=$(mktemp)
 failures=$(mktemp)
-trap 'rm -f "$skipped" "$failures"' EXIT
+qt_log=$(mktemp)
+trap 'rm -f "$skipped" "$failures" "$qt_log"' EXIT
 asan_tests() (
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -222,6 +233,13 @@ build_fuzzers() {
   targets=fuzzers configure fuzz
 }
 
+# The Windows Qt, where the cache has none, costs about 27 CPU-minutes: on
+# 2 cores a quarter of an hour or more. It builds from the start, in the
+# background and at a lower priority, in the time the end-to-end tests,
+# the fuzzers and the fresh root spend waiting (on windows, timers, the
+# package mirror), rather than after them; the Windows build waits for it.
+nice -n 10 tools/build-qt-mingw.sh >"$qt_log" 2>&1 &
+qt_build=$!
 step "build" configure default -DTELVORA_REQUIRE_TESTS=ON
 # 1. Everything on the release build: logic, widgets, end to end, package.
 step "unit, widget, end-to-end and package tests" --after build run_ctest default
