@@ -11,7 +11,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import harness as h
 
@@ -55,17 +54,18 @@ def with_an_x_display_the_windows_keep_their_places():
 def on_wayland_alone_it_runs_and_says_nothing():
     weston = Weston()
     try:
-        with h.Session(tips=b"Alpha", accessibility=False) as s:
+        with h.Session(tips=b"Alpha") as s:
             env = dict(s.env)
             env.pop("DISPLAY", None)
             env.pop("QT_QPA_PLATFORM", None)
             env.update(weston.env())
             app = subprocess.Popen([s.command], env=env, cwd=s.tmp, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-            # Not a wait for a sign (a Wayland client shows nothing to the X
-            # tools): the run goes past the splash's 1.5 s into the calculator
-            # and the tips, and the program is then idle.
-            time.sleep(2)
+            # A Wayland client shows nothing to the X tools; the accessibility
+            # tree shows its windows: the run goes past the splash into the
+            # calculator and the tips, and the program is then idle.
+            h.find(None, h.CALCULATOR)
+            h.find("dialog", h.TIPS)
             s.settle(app=app)
             h.check(app.poll() is None, "the program ended on Wayland: %r" % app.poll())
             app.send_signal(signal.SIGTERM)
