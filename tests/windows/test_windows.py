@@ -421,10 +421,17 @@ def english_whole_at_96_120_and_144_dpi():
     for dpi in (96, 120, 144):
         with w.WineSession(ZIP) as s:
             step("%d dpi" % dpi)
-            set_startup_value(s, "0")
             set_language(s, "en")
             set_dpi(s, dpi)
             s.start()
+            tips = s.window(":: Tip of the Day  ::", timeout=30)
+            h.wait_for(lambda: int(s.x(["xdotool", "getactivewindow"]).strip() or 0) == tips,
+                       what="the tip window in front")
+            words = read_window_enlarged(s, tips)
+            for word in ("Did you know", "Show Tips at Startup", "Next Tip"):
+                h.check(reads(words, word), "%r not read in the tip window at %d dpi; read: %r" % (word, dpi, words))
+            s.key("Return")
+            s.gone(":: Tip of the Day  ::")
             calc = s.window("Telvora Calculator ::", timeout=30)
             if dpi == 120:
                 h.check(s.geometry(calc)[2:] == (356, 626), "not drawn at 125 %%: %r" % (s.geometry(calc),))
@@ -442,10 +449,17 @@ def english_whole_at_96_120_and_144_dpi():
 
 
 def installer_in_english_gives_an_english_program():
-    """English chosen on the installer's first page: its pages are English,
-    the program it starts from its last page speaks English, and the user's
-    setting says so."""
+    """English chosen on the installer's first page, at 100 %, 125 % and
+    150 %: its pages are English, the program it starts from its last page
+    speaks English, and the user's setting says so."""
+    for dpi in (96, 120, 144):
+        step("%d dpi" % dpi)
+        install_in_english(dpi)
+
+
+def install_in_english(dpi):
     with w.WineSession() as s:
+        set_dpi(s, dpi)
         setup = subprocess.Popen([w.WINE, INSTALLER], env=s.wine_env, cwd=s.tmp, stdin=subprocess.DEVNULL,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
@@ -458,14 +472,14 @@ def installer_in_english_gives_an_english_program():
                 seen = [""]
 
                 def showing(page=page, seen=seen):
-                    seen[0] = read_window(s, wizard)
-                    return seen[0] if page in seen[0] else None
+                    seen[0] = read_window_enlarged(s, wizard)
+                    return seen[0] if reads(seen[0], page) else None
 
                 try:
                     words = h.wait_for(showing, timeout=120, what="the page with %r" % page)
                 except h.Failure:
-                    raise h.Failure("no page with %r; the last read: %r" % (page, seen[0]))
-                h.check("Pemasangan" not in words, "Malay on the page: %r" % words)
+                    raise h.Failure("no page with %r at %d dpi; the last read: %r" % (page, dpi, seen[0]))
+                h.check("Pemasangan" not in words, "Malay on the page at %d dpi: %r" % (dpi, words))
                 s.activate(wizard)
                 s.key("Return")
             step("the program started from the last page")
@@ -478,6 +492,19 @@ def installer_in_english_gives_an_english_program():
                 setup.wait()
         language = s.registry_value(w.OPTIONS_KEY, "Language")
         h.check(language == "en", "the Language setting is %r" % language)
+
+
+def the_command_line_answers_without_a_window():
+    """--version, --help and a mistake answer on the program's output with
+    the statuses 0 and 2, and no window comes up."""
+    with w.WineSession(ZIP) as s:
+        for args, status, words in ((["--version"], 0, "Telvora 1.00.0005"),
+                                    (["--help", "--language", "en"], 0, "--language <code>"),
+                                    (["--bogus"], 2, "")):
+            got, out = s.wine(s.command, *args)
+            h.check(got == status, "%r: status %r" % (args, got))
+            h.check(words in out, "%r: output %r" % (args, out))
+        h.check(not s.windows(), "a window came up: %r" % s.windows())
 
 
 def installer_speaks_malay_first_and_names_itself():
@@ -1216,6 +1243,7 @@ if __name__ == "__main__":
                                    installer_for_every_user, installer_speaks_malay_first_and_names_itself,
                                    installer_pages_through_to_jalankan_telvora, fields_framed_at_96_120_and_144_dpi,
                                    english_whole_at_96_120_and_144_dpi, installer_in_english_gives_an_english_program,
+                                   the_command_line_answers_without_a_window,
                                    installer_left_on_any_page_keeps_the_install_and_replaces_it_after_pasang,
                                    statement_refused_by_the_printer_is_told,
                                    installer_waits_for_the_running_program,
