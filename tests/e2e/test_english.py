@@ -8,8 +8,10 @@ with the figures as in Malay."""
 
 import configparser
 import os
+import subprocess
 
 import harness as h
+from spooler import Spooler
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DESKTOP = os.path.join(HERE, "..", "..", "packaging", "org.example.Telvora.desktop")
@@ -101,7 +103,45 @@ def a_screen_reader_hears_the_english():
         orca.after(lambda: s.key("space"), "All fields cleared.")
 
 
+def the_english_statement_prints_in_the_malay_layout():
+    """The statement printed in English: its words English, its figures
+    as typed and computed, every amount at the column of the Malay one."""
+    cups = Spooler()
+    try:
+        with h.Session(setting="0") as s:
+            s.env["CUPS_SERVER"] = cups.env["CUPS_SERVER"]
+            s.start(args=["--language", "en"])
+            s.activate(s.window(CALCULATOR))
+            for name, amount in (("Salary", "4"), ("Allowances", "3"), ("Self", "2")):
+                s.type_into(name, amount)
+            s.click_at(*h.centre(h.find("push button", "Compute")))
+            h.wait_for(lambda: h.text_of(h.find("text", "Salary")) == "$4.00", what="computed")
+            s.click_at(*h.centre(h.find("push button", "Print Data")))
+            statement = cups.wait_idle(1)
+            text = subprocess.run(["pdftotext", "-layout", statement, "-"], stdout=subprocess.PIPE,
+                                  check=True).stdout.decode()
+    finally:
+        cups.close()
+    lines = [line for line in text.splitlines() if line.strip()]
+    salary = next(line for line in lines if "Salary" in line)
+    h.check(salary.rstrip().endswith("= $4.00"), "the salary line %r" % salary)
+    for label, amount in (("Allowances", "$3.00"), ("Self", "$2.00"), ("TOTAL", "$7.00"),
+                          ("Paid to institutions that pay members' zakat", "="),
+                          ("RM2961.98), no zakat is due", "$5.00"),
+                          ("TOTAL LIABLE TO ZAKAT", "$0.13")):
+        line = next((line for line in lines if label in line and amount in line), None)
+        h.check(line, "no line with %r and %r in %r" % (label, amount, lines))
+        h.check(line.index("=") == salary.index("="), "%r not at the column of the salary's amount" % line)
+    for heading in ("A. Income from All Sources (Yearly)", "B. Allowed Spending (Yearly)",
+                    "C. Net Income Liable to Zakat ( A-B)", "If the income is below the nisab (Nov 2001 =",
+                    " Author "):
+        h.check(any(heading in line for line in lines), "no %r in %r" % (heading, lines))
+    for malay in ("Gaji", "Pendapatan", "Pengarang", "JUMLAH"):
+        h.check(not any(malay in line for line in lines), "Malay %r printed: %r" % (malay, lines))
+
+
 if __name__ == "__main__":
     h.run({f.__name__: f for f in (the_desktop_action_starts_every_window_in_english,
                                     the_setting_chooses_english_and_the_locale_never_does,
-                                    a_screen_reader_hears_the_english)})
+                                    a_screen_reader_hears_the_english,
+                                    the_english_statement_prints_in_the_malay_layout)})
