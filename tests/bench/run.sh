@@ -36,6 +36,10 @@ QT_QPA_PLATFORM=offscreen "$build/tests/bench/megafield_bench"
 # Every AT-SPI text query on a field of 1 MiB against 1 KiB, over the
 # accessibility bus of the real program.
 /usr/bin/python3 "$here/screenreader_queries.py" "$build"
+# How soon a screen reader hears "Mencetak…" after Cetak Data, and how soon
+# a statement of a 40 MB field being laid out stops.
+/usr/bin/python3 "$here/print_heard.py" "$build"
+QT_QPA_PLATFORM=offscreen "$build/tests/bench/printstop_bench" 40
 # The statement of a 10 MB field printed, and of a 100 MB one declined.
 QT_QPA_PLATFORM=offscreen "$build/tests/bench/longstatement_bench" 100 10
 # The real program printing the statement of ten fields of a megabyte to a private
