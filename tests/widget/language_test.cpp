@@ -8,6 +8,7 @@
 #include "field/amountfield.h"
 #include "language/translators.h"
 #include "printing/printjobs.h"
+#include "printing/printmessages.h"
 #include "programfixture.h"
 #include "splash/splashwindow.h"
 #include "thankyou/thankyouwindow.h"
@@ -205,6 +206,55 @@ private slots:
                  QStringLiteral("A. Income from All Sources (Yearly)"));
         QCOMPARE(english.value(QStringLiteral("calculator/computeButton")), QStringLiteral("Compute"));
         QCOMPARE(english.value(QStringLiteral("tips/didYouKnowLabel")), QStringLiteral("Did you know ..."));
+    }
+
+    // Every sentence printing tells, in English: none the same as its Malay
+    // but the names and figures put in.
+    void every_print_message_is_english()
+    {
+        using Kind = printing::PrintFailure::Kind;
+        using Job = printing::PrintFailure::Job;
+        const auto messages = [] {
+            namespace m = printing::messages;
+            QStringList all{m::boxTitle(),
+                            m::longStatementQuestion(3),
+                            m::yesButton(),
+                            m::noButton(),
+                            m::printingText(),
+                            m::statementSentText(),
+                            m::windowImageSentText(),
+                            m::savePdfButton(),
+                            m::savePdfTitle(),
+                            m::pdfFileType(),
+                            m::statementPdfName(),
+                            m::windowImagePdfName(),
+                            m::replacePdfQuestion(QStringLiteral("/x.pdf")),
+                            m::statementSavedText(QStringLiteral("/x.pdf")),
+                            m::windowImageSavedText(QStringLiteral("/x.pdf"))};
+            for (Kind kind :
+                 {Kind::NoPrintLibrary, Kind::PrintSystemSilent, Kind::NoDefaultPrinter, Kind::NeedsPassword,
+                  Kind::ConnectionLost, Kind::DefaultNotNamed, Kind::DefaultNotDescribed, Kind::Refused,
+                  Kind::CannotStart, Kind::PrintingFailed, Kind::NotSent, Kind::FileNotSaved, Kind::NoRoom})
+                for (Job job : {Job::None, Job::Cancelled, Job::MayStillPrint})
+                    all << m::failureText({kind, QStringLiteral("P"), QStringLiteral("why"), job});
+            return all;
+        };
+        QStringList malay;
+        QStringList english;
+        {
+            const language::Translators translators("ms");
+            malay = messages();
+        }
+        {
+            const language::Translators translators("en");
+            english = messages();
+        }
+        QCOMPARE(english.size(), malay.size());
+        QStringList same;
+        for (qsizetype i = 0; i < malay.size(); ++i)
+            if (english.at(i) == malay.at(i))
+                same << malay.at(i);
+        QVERIFY2(same.isEmpty(), qPrintable(same.join(QLatin1Char('\n'))));
     }
 
     // The English statement keeps the layout: its 49 lines, each label
