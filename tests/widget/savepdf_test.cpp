@@ -335,7 +335,50 @@ private slots:
         QCOMPARE(namesIn(m_documents), QStringList{QStringLiteral("Penyata Zakat.pdf")});
     }
 
-    // A long statement: the question comes before any page, once, whether
+    // "Keluar" while a long statement is being written: the save stops, no
+    // file is left, and the calculator goes as it goes when nothing is
+    // being written.
+    void keluar_during_a_long_save_stops_it_and_leaves_no_file()
+    {
+        QStringList files;
+        const auto flow = program({PrintFailure::Kind::NoDefaultPrinter}, &files);
+        QPointer<calculator::CalculatorWindow> calc = flow->calculator();
+        calc->field(calculator::Field::Salary)->setText(QString(2'000'000, QLatin1Char('7')));
+        const QString pdf = QDir(m_documents).filePath(QStringLiteral("Penyata Zakat.pdf"));
+        bool answered = false;
+        ModalScript script({{"printFailure", choosePdf},
+                            {"savePdfDialog", saveAs(pdf)},
+                            {"longStatement", [&answered](QWidget *w) {
+                                 for (QAbstractButton *b : qobject_cast<QMessageBox *>(w)->buttons())
+                                     if (b->text() == messages::yesButton())
+                                         b->click();
+                                 answered = true;
+                             }}});
+        // Once the question is answered, the next turn of the event loop is
+        // the drawing's: "Keluar" is clicked through the window, as the
+        // window system's clicks come.
+        bool clicked = false;
+        QTimer watch;
+        watch.setInterval(1);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (clicked || !answered || QApplication::activeModalWidget() || !calc)
+                return;
+            QPushButton *leave = calc->button(calculator::CalculatorWindow::Button::Leave);
+            QTest::mouseClick(calc->windowHandle(), Qt::LeftButton, {}, leave->mapTo(calc, leave->rect().center()));
+            clicked = true;
+        });
+        watch.start();
+        calc->button(calculator::CalculatorWindow::Button::PrintStatement)->click();
+        watch.stop();
+        QCOMPARE(script.unexpected, QStringList());
+        QCOMPARE(script.seen, (QStringList{"printFailure", "savePdfDialog", "longStatement"}));
+        QVERIFY2(clicked, "the save was over before Keluar could be clicked");
+        QCOMPARE(files, QStringList{pdf});
+        QCOMPARE(namesIn(m_documents), QStringList());
+        QVERIFY(!flow->calculator());
+        QVERIFY(flow->thankYou());
+    }
+
     // the printer failed before it (no default printer) or after the user
     // said yes (a queue that refuses).
     void a_long_statement_is_asked_about_once_data()
