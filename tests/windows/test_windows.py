@@ -718,6 +718,56 @@ def statement_refused_by_the_printer_is_told():
         sp.close()
 
 
+def statement_kept_as_a_pdf_through_the_system_dialog():
+    """The printer refuses the statement: "Simpan PDF…" (Alt+S) in the box
+    opens Windows' own save dialog (wine's, not Qt's); Enter there, on the
+    name it starts with, writes the statement, whole, as "Penyata
+    Zakat.pdf", and the program says so."""
+    sp = spooler.Spooler()
+    try:
+        with w.WineSession(ZIP, wine_env={"CUPS_SERVER": sp.env["CUPS_SERVER"]}) as s:
+            _, keys = open_calculator(s)
+            keys.type_into("salary", "60000")
+            sp.run(["cupsreject", "telvora-test"])
+            step("printing the statement to a printer that refuses it")
+            keys.press("Cetak Data")
+            box = s.window("Cetak", timeout=60)
+            s.activate(box)
+            s.key("alt+s")
+            step("the save dialog")
+            dialog = s.window("Simpan PDF", timeout=60)
+            words = re.sub(r"\s+", " ", read_window(s, dialog))
+            # Wine's own dialog speaks wine's language (English here), where
+            # Qt's would say "Simpan" and "Batal". (The name it starts with
+            # shows in the file Enter writes.)
+            h.check("Cancel" in words and "Batal" not in words, "not the system's dialog: %r" % words)
+            s.activate(dialog)
+            s.key("Return")
+            step("told where it went")
+            h.wait_for(lambda: dialog not in s.windows().values(), timeout=60, what="the dialog to close")
+            # The user's documents folder, in the prefix or (linked there)
+            # in the home.
+            places = [os.path.join(s.prefix, "drive_c", "users", "*", "Documents", "Penyata Zakat.pdf"),
+                      os.path.join(s.tmp, "*", "Penyata Zakat.pdf")]
+            saved = h.wait_for(lambda: sorted({os.path.realpath(f) for p in places for f in glob.glob(p)}),
+                               timeout=60, what="Penyata Zakat.pdf written")
+            h.check(len(saved) == 1, "files: %r" % saved)
+            with open(saved[0], "rb") as f:
+                pdf = f.read()
+            h.check(pdf.startswith(b"%PDF-") and pdf.rstrip().endswith(b"%%EOF"), "not a whole PDF: %r" % pdf[:40])
+            text = subprocess.run(["pdftotext", "-layout", saved[0], "-"], stdout=subprocess.PIPE, check=True).stdout
+            h.check(b"Gaji" in text and b"60000" in text, "the statement not in the file: %r" % text[:400])
+            message = s.window("Simpan PDF", timeout=60)
+            said = re.sub(r"\s+", " ", read_window(s, message))
+            h.check("disimpan" in said, "the box says: %r" % said)
+            h.check(not sp.documents(), "a document reached the queue")
+            s.activate(message)
+            s.key("Return")
+            h.check(s.running(), "the program ended after saving")
+    finally:
+        sp.close()
+
+
 def installer_pages_through_to_jalankan_telvora():
     """A user clicks through the installer with Enter, page by page (each
     read before the next key), and leaves "Jalankan Telvora" ticked on the
@@ -1246,6 +1296,7 @@ if __name__ == "__main__":
                                    the_command_line_answers_without_a_window,
                                    installer_left_on_any_page_keeps_the_install_and_replaces_it_after_pasang,
                                    statement_refused_by_the_printer_is_told,
+                                   statement_kept_as_a_pdf_through_the_system_dialog,
                                    installer_waits_for_the_running_program,
                                    uninstaller_waits_for_the_running_program_and_leaves_nothing,
                                    silent_runs_refuse_the_running_program, file_in_use_asks_in_malay,
