@@ -4,9 +4,11 @@
 """A blind user's journey with Orca, Debian's screen reader: every step is
 spoken, and the program answers all along."""
 
+import os
 import subprocess
 
 import harness as h
+from spooler import Spooler
 
 # Each field as Orca names it when the focus comes to it, in the tab order:
 # its name, then "read only" for a result, then its role.
@@ -172,6 +174,31 @@ def a_paste_past_what_a_field_takes_is_refused_and_heard():
         h.check(orca.running(), "Orca ended")
 
 
-h.run({f.__name__: f for f in (a_blind_user_types_moves_and_hears_the_results,
+def a_statement_kept_as_a_pdf_is_heard_where_it_went():
+    """No default printer: Orca reads the box that says so, the save dialog
+    that Alt+S opens, and, after Enter, where the statement went."""
+    cups = Spooler()
+    try:
+        cups.run(["lpadmin", "-x", "telvora-test"])
+        with h.Session(setting="0") as s:
+            documents = os.path.join(s.tmp, "Documents")
+            os.makedirs(documents)
+            orca = h.ScreenReader(s)
+            s.start(extra_env={"CUPS_SERVER": cups.env["CUPS_SERVER"]})
+            orca.wait("Gaji text")
+            orca.after(lambda: s.click_at(*h.centre(h.find("push button", "Cetak Data"))), "Tiada pencetak lalai")
+            orca.after(lambda: s.key("alt+s"), "Simpan PDF")
+            orca.after(lambda: s.key("Return"), "Penyata disimpan")
+            path = os.path.join(documents, "Penyata Zakat.pdf")
+            h.check(os.path.exists(path), "no %s" % path)
+            s.key("Return")
+            answers(s)
+            h.check(orca.running(), "Orca ended")
+    finally:
+        cups.close()
+
+
+h.run({f.__name__: f for f in (a_statement_kept_as_a_pdf_is_heard_where_it_went,
+                               a_blind_user_types_moves_and_hears_the_results,
                                a_blind_user_hears_the_tips_and_the_thank_you,
                                a_paste_past_what_a_field_takes_is_refused_and_heard)})
