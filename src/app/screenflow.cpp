@@ -138,7 +138,9 @@ ScreenFlow::ScreenFlow(Services services)
     if (!m_services.printer)
         m_services.printer = [] { return printing::makeSystemPrinter(); };
     if (!m_services.pdfFile)
-        m_services.pdfFile = [](const QString &path) { return printing::makeSystemPrinter(path); };
+        m_services.pdfFile = [](const QString &path, const std::optional<QPageLayout> &paper) {
+            return printing::makeSystemPrinter(path, paper);
+        };
 }
 
 ScreenFlow::~ScreenFlow()
@@ -258,6 +260,7 @@ void ScreenFlow::printFrom(calculator::CalculatorWindow &window, const PrintJob 
     struct Tell {
         calculator::CalculatorWindow &window;
         const PrintJob &job;
+        std::optional<QPageLayout> &paper; // the failed printer's, for the file
         std::optional<QString> operator()(printing::PrintSent) const
         {
             window.announce(job.sentText);
@@ -284,17 +287,19 @@ void ScreenFlow::printFrom(calculator::CalculatorWindow &window, const PrintJob 
         std::optional<QString> operator()(const printing::PrintFailure &failure) const
         {
             window.replaceAnnouncement(printing::messages::failureText(failure));
+            paper = failure.paper;
             if (!printing::showPrintFailure(&window, failure))
                 return std::nullopt;
             return printing::askPdfPath(&window, job.pdfName);
         }
     };
     auto outcome = runPrint(window, job, m_services.printer);
+    std::optional<QPageLayout> paper;
     while (outcome) {
-        const std::optional<QString> file = std::visit(Tell{window, job}, *outcome);
+        const std::optional<QString> file = std::visit(Tell{window, job, paper}, *outcome);
         if (!file)
             return;
-        outcome = runPrint(window, job, [this, path = *file] { return m_services.pdfFile(path); });
+        outcome = runPrint(window, job, [this, path = *file, paper] { return m_services.pdfFile(path, paper); });
     }
 }
 

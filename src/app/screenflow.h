@@ -7,6 +7,7 @@
 #include "tips/startupsetting.h"
 
 #include <QObject>
+#include <QPageLayout>
 #include <QPointer>
 #include <QString>
 
@@ -52,8 +53,10 @@ public:
         QString programDirectory;
         QString executableName;
         // Makes the printer that keeps one job as the PDF file at the path
-        // the user chose; the system's PDF writer if unset.
-        std::function<std::unique_ptr<printing::Printer>(const QString &path)> pdfFile = {};
+        // the user chose, on the paper of the printer that failed (where it
+        // was known); the system's PDF writer if unset.
+        std::function<std::unique_ptr<printing::Printer>(const QString &path, const std::optional<QPageLayout> &paper)>
+            pdfFile = {};
     };
 
     explicit ScreenFlow(Services services);

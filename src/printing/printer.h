@@ -53,7 +53,9 @@ public:
 inline constexpr int kPdfResolution = 1200;
 
 // The real printer: the system's default printer, or a PDF file when
-// pdfFile is given (used by the render tests).
-std::unique_ptr<Printer> makeSystemPrinter(const QString &pdfFile = QString());
+// pdfFile is given (the user's "Simpan PDF…", and the render tests), on
+// `paper` when given, else on the PDF writer's own page.
+std::unique_ptr<Printer> makeSystemPrinter(const QString &pdfFile = QString(),
+                                           const std::optional<QPageLayout> &paper = std::nullopt);
 
 } // namespace telvora::printing

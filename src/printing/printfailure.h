@@ -6,7 +6,10 @@
 // How a print failed: the kind and the facts, never words for the user (the
 // print box words it, printmessages.h).
 
+#include <QPageLayout>
 #include <QString>
+
+#include <optional>
 
 namespace telvora::printing {
 
@@ -35,6 +38,9 @@ struct PrintFailure {
     QString printer = {}; // the printer's name, where it is known
     QString why = {};     // the print system's own words, where it gave any
     Job job = Job::None;
+    // The page the printer was to print on, where it was known (a PDF of
+    // the document in its stead is drawn on the same).
+    std::optional<QPageLayout> paper = {};
     bool operator==(const PrintFailure &) const = default;
 };
 

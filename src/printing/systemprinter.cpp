@@ -143,7 +143,9 @@ constexpr qsizetype kPartBytes = qsizetype{1} << 20;
 // that was there stays as it was until then.
 class SystemPrinter final : public Printer, private PageSink {
 public:
-    explicit SystemPrinter(QString pdfFile) : m_pdfFile(std::move(pdfFile)) {}
+    SystemPrinter(QString pdfFile, std::optional<QPageLayout> paper)
+        : m_pdfFile(std::move(pdfFile)), m_paper(std::move(paper))
+    {}
     ~SystemPrinter() override { abortDocument(); }
     Q_DISABLE_COPY_MOVE(SystemPrinter)
 
@@ -170,6 +172,8 @@ public:
         // stopped it, is no one's news: the print was stopped.
         if (std::holds_alternative<PrintFailure>(*setback) && stopped)
             return PrintStopped{};
+        if (auto *failure = std::get_if<PrintFailure>(&*setback); failure && !failure->paper)
+            failure->paper = m_paper;
         return std::visit([](const auto &ending) { return PrintOutcome{ending}; }, *setback);
     }
 
@@ -214,6 +218,9 @@ private:
     }
 
     QString m_pdfFile;
+    // The page it prints on, once known: the queue's or the printer's, or
+    // the file's as given (else the PDF writer's own).
+    std::optional<QPageLayout> m_paper;
     std::unique_ptr<QSaveFile> m_file; // what the PDF is written to, when it goes to a file
     QString m_name;                    // the printer's name, for the messages
 #if defined(TELVORA_HAVE_CUPS)
@@ -269,7 +276,7 @@ std::optional<Setback> SystemPrinter::openDevice()
         // Opened only once the pages are drawn: a long statement the user
         // declines leaves nothing behind.
         m_file = std::make_unique<QSaveFile>(m_pdfFile);
-        openPdf(std::make_unique<QPdfWriter>(m_file.get()), std::nullopt);
+        openPdf(std::make_unique<QPdfWriter>(m_file.get()), m_paper);
     } else {
 #if defined(TELVORA_HAVE_CUPS)
         const auto answer = whileBusy<std::variant<cups::Destination, PrintFailure>>(
@@ -283,6 +290,7 @@ std::optional<Setback> SystemPrinter::openDevice()
         if (stopRequested())
             return PrintStopped{};
         m_queue = std::get<cups::Destination>(*answer);
+        m_paper = m_queue->layout;
         m_name = m_queue->name;
         m_drawn = std::make_unique<PendingBytes>();
         m_drawn->open(QIODevice::WriteOnly);
@@ -294,6 +302,7 @@ std::optional<Setback> SystemPrinter::openDevice()
         if (info.isNull())
             return fail(Kind::NoDefaultPrinter);
         m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        m_paper = m_printer->pageLayout();
         m_printer->setDocName(QStringLiteral("Telvora"));
         m_name = info.printerName();
         m_device = m_printer.get();
@@ -555,9 +564,9 @@ std::optional<Setback> SystemPrinter::printImage(const QImage &image)
 
 } // namespace
 
-std::unique_ptr<Printer> makeSystemPrinter(const QString &pdfFile)
+std::unique_ptr<Printer> makeSystemPrinter(const QString &pdfFile, const std::optional<QPageLayout> &paper)
 {
-    return std::make_unique<SystemPrinter>(pdfFile);
+    return std::make_unique<SystemPrinter>(pdfFile, paper);
 }
 
 } // namespace telvora::printing

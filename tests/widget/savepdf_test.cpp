@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 
 using namespace telvora;
@@ -197,9 +198,9 @@ class SavePdfTest : public QObject {
         auto flow = std::make_unique<app::ScreenFlow>(
             app::ScreenFlow::Services{m_settings, [failure] { return std::make_unique<FailingPrinter>(failure); },
                                       m_home.path(), QStringLiteral("telvora"),
-                                      [files](const QString &path) {
+                                      [files](const QString &path, const std::optional<QPageLayout> &paper) {
                                           *files << path;
-                                          return makeSystemPrinter(path);
+                                          return makeSystemPrinter(path, paper);
                                       }});
         flow->closeSplash();
         return flow;
@@ -270,6 +271,40 @@ private slots:
         QVERIFY(isWholePdf(bytes));
         // The statement's text, or the window's one image.
         QCOMPARE(bytes.contains("/Subtype /Image"), !statement);
+    }
+
+    // The PDF is drawn on the page the failed printer was to print on (a
+    // queue's default medium), or, with no printer known, on the PDF
+    // writer's own (A4).
+    void the_pdf_is_drawn_on_the_paper_of_the_printer_that_failed_data()
+    {
+        QTest::addColumn<bool>("letter");
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("a queue on Letter") << true << "612 x 792 pts (letter)";
+        QTest::newRow("no printer") << false << "595 x 842 pts (A4)";
+    }
+    void the_pdf_is_drawn_on_the_paper_of_the_printer_that_failed()
+    {
+        QFETCH(bool, letter);
+        QFETCH(QString, pageSize);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("poppler-utils (pdfinfo) is not installed");
+        PrintFailure failure{letter ? PrintFailure::Kind::Refused : PrintFailure::Kind::NoDefaultPrinter};
+        if (letter)
+            failure.paper = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12));
+        QStringList files;
+        const auto flow = program(failure, &files);
+        const QString pdf = QDir(m_documents).filePath(QStringLiteral("Penyata Zakat.pdf"));
+        ModalScript script(
+            {{"printFailure", choosePdf}, {"savePdfDialog", saveAs(pdf)}, {"pdfSaved", testing::closeModal}});
+        flow->calculator()->button(calculator::CalculatorWindow::Button::PrintStatement)->click();
+        QCOMPARE(script.unexpected, QStringList());
+        QVERIFY(isWholePdf(contents(pdf)));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QString told = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(told.contains(QStringLiteral("Page size:       ") + pageSize), qPrintable(told));
     }
 
     // "Batal" in the dialog, or OK in the failure box: nothing is written.
