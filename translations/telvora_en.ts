@@ -8,10 +8,6 @@
         <translation>Works out the zakat due on a year&apos;s income.</translation>
     </message>
     <message>
-        <source>Bahasa tetingkap: %1. Tanpa pilihan ini, tetapan Language dalam [Options]; jika tiada, Bahasa Melayu.</source>
-        <translation>The language of the windows: %1. Without this option, the Language setting in [Options]; without that, Malay.</translation>
-    </message>
-    <message>
         <source>kod</source>
         <translation>code</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Lihat &quot;telvora --help&quot;.</source>
         <translation>See &quot;telvora --help&quot;.</translation>
+    </message>
+    <message>
+        <source>Bahasa tetingkap: %1. Tanpa pilihan ini, tetapan Language dalam [Options]; jika tiada, Bahasa Melayu. Tanpa kod: senarai bahasa.</source>
+        <translation>The language of the windows: %1. Without this option, the Language setting in [Options]; without that, Malay. Without a code: the list of languages.</translation>
     </message>
 </context>
 <context>

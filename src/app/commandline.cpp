@@ -80,7 +80,8 @@ Options addOptions(QCommandLineParser &parser)
     Options options{parser.addHelpOption(), parser.addVersionOption(),
                     QCommandLineOption(QStringLiteral("language"),
                                        Words::tr("Bahasa tetingkap: %1. Tanpa pilihan ini, tetapan Language "
-                                                 "dalam [Options]; jika tiada, Bahasa Melayu.")
+                                                 "dalam [Options]; jika tiada, Bahasa Melayu. Tanpa kod: "
+                                                 "senarai bahasa.")
                                            .arg(codes.join(QStringLiteral(", "))),
                                        Words::tr("kod"))};
     parser.addOption(options.language);
@@ -104,7 +105,7 @@ CommandLineAnswer readCommandLine(const QStringList &arguments, settings::Settin
     {
         QCommandLineParser parser;
         const Options options = addOptions(parser);
-        // "--language" with no code after it is the mistake told below.
+        // "--language" with no code after it asks for the list, below.
         const bool parsed = parser.parse(arguments);
         if (parser.isSet(options.language) && (parsed || !parser.value(options.language).isEmpty()))
             asked = parser.value(options.language).toStdString();
@@ -126,7 +127,16 @@ CommandLineAnswer readCommandLine(const QStringList &arguments, settings::Settin
     const Options options = addOptions(parser);
     const bool parsed = parser.parse(arguments);
     CommandLineAnswer answer{std::string(choice.code), std::nullopt};
-    if (!parsed || !parser.positionalArguments().isEmpty()) {
+    // "--language" last, with no code after it, asks which there are.
+    const QString last = arguments.size() > 1 ? arguments.last() : QString();
+    if ((last == QLatin1String("--language") || last == QLatin1String("-language"))
+        && parser.unknownOptionNames().isEmpty() && parser.positionalArguments().isEmpty()) {
+        QString list;
+        for (const auto &row : language::kLanguages)
+            list += fromView(row.code) + QStringLiteral("  ") + fromView(row.name) + QLatin1Char('\n');
+        print(stdout, list);
+        answer.exitStatus = 0;
+    } else if (!parsed || !parser.positionalArguments().isEmpty()) {
         const QString what =
             parsed
                 ? Words::tr("Argumen yang tidak dijangka: %1.").arg(parser.positionalArguments().join(QLatin1Char(' ')))

@@ -81,7 +81,7 @@ def a_mistake_is_told_with_the_status_2():
         (["--bogus"], "'bogus'"),
         (["-x"], "'x'"),
         (["extra"], "extra"),
-        (["--language"], "'--language'"),
+        (["--bogus", "--language"], "'--language'"),
         (["--help", "--bogus"], "'bogus'"),
         (["--language", "en", "--bogus"], "'bogus'"),
     ]
@@ -96,6 +96,12 @@ def a_mistake_is_told_with_the_status_2():
     # In the language chosen.
     expect_in("--language en --bogus", run(["--language", "en", "--bogus"])[2], "Unknown option 'bogus'.", "See ")
     expect_in("--bogus", run(["--bogus"])[2], "Pilihan 'bogus' tidak dikenali.", "Lihat ")
+
+
+def language_with_no_code_lists_the_languages():
+    for args, setting in ((["--language"], None), (["-language"], "en"), (["--language", "en", "--language"], None)):
+        what = "%s with the setting %r" % (" ".join(args), setting)
+        expect(what, run(args, setting), (0, "ms  Bahasa Melayu\nen  English\n", ""))
 
 
 def an_unknown_language_is_told_and_malay_used():
@@ -122,8 +128,9 @@ def the_manual_lists_every_option_and_the_version():
     expect("the options --help lists", sorted(options), ["--help", "--language", "--version"])
     with open(MANUAL) as f:
         manual = f.read().replace("\\-", "-")
+    section = manual.partition(".SH OPTIONS")[2].partition(".SH ")[0]
     for option in sorted(options):
-        expect_in("the manual", manual, ".B" + ("I " if option == "--language" else "R ") + option)
+        expect_in("the manual's OPTIONS", section, option)
     expect_in("the manual", manual, "Telvora " + release(VERSION), ".SH EXIT STATUS")
     for wrong in ("takes no options", "menus"):
         if wrong in manual:
