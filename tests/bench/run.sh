@@ -45,10 +45,10 @@ QT_QPA_PLATFORM=offscreen "$build/tests/bench/longstatement_bench" 100 10
 # The real program printing the statement of ten fields of a megabyte to a private
 # queue: its peak memory beside the text.
 /usr/bin/python3 "$here/longstatement_program.py" "$build" 10
-# The statement of a 20 MB field side by side: to a private queue, and
-# kept as a PDF file through "Simpan PDF…" with no queue; the file's time
-# against the queue's (at most 1.5 x) and the memory each adds.
-/usr/bin/python3 "$here/savepdf_program.py" "$build" 20
+# The statement of ten fields of a megabyte side by side: to a private
+# queue, and kept as a PDF file through "Simpan PDF…" with no queue; the
+# file's time against the queue's (at most 1.5 x) and the memory each adds.
+/usr/bin/python3 "$here/savepdf_program.py" "$build" 10
 
 # Tip files of 100 MB in three shapes (a million ordinary lines, only empty
 # lines, one line) against wc -l over the same file: load time and the peak

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Telvora developers
-"""The real program's statement of a salary field of megabytes, side by
-side: sent to a private CUPS queue, and kept as a PDF file through "Simpan
+"""The real program's statement of fields of a mebibyte each (the most a
+field takes), as many as the megabytes asked for up to the ten input
+fields, side by side: sent to a private CUPS queue, and kept as a PDF file through "Simpan
 PDF…" with no queue. For each, the time from the long statement's "Ya" to
 the document whole (the queue's file complete, or "Penyata disimpan"
 shown), the best of three, and the peak memory the three added as a ratio
-to the field's text; then the save's time as a ratio to the queue's (the
+to the fields' text; then the save's time as a ratio to the queue's (the
 goal: at most 1.5).
 usage: savepdf_program.py [build-dir [megabytes [queue|file]]]"""
 
@@ -21,8 +22,8 @@ from spooler import Spooler  # noqa: E402
 
 build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(h.ROOT, "build"))
 os.environ["TELVORA_BIN"] = os.path.join(build, "telvora")
-megabytes = int(sys.argv[2]) if len(sys.argv) > 2 else 2
-size = megabytes << 20
+inputs = [f["spoken"] for f in h.calculator_fields() if not f["result"]]
+megabytes = min(int(sys.argv[2]) if len(sys.argv) > 2 else 10, len(inputs))
 ROUNDS = 3
 
 
@@ -42,11 +43,7 @@ def run(to_file):
             s.activate(s.window(h.CALCULATOR))
             if to_file:
                 cups.run(["lpadmin", "-x", "telvora-test"])
-            subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"7" * size, env=s.env, check=True)
-            salary = h.find("text", "Gaji")
-            s.click_at(*h.centre(salary))
-            s.key("ctrl+a", "ctrl+v")
-            h.wait_for(lambda: salary.queryText().characterCount == size, timeout=600, what="pasted field")
+            size = h.paste_the_most(s, inputs[:megabytes])
             s.settle()
             before = h.peak_rss_kb(s.app.pid)
             times = []
@@ -88,6 +85,6 @@ def side(name):
 
 queued, queued_memory = side("queue")
 saved, saved_memory = side("file")
-print("statement of a %d MB field, Ya to whole: to the queue %.2f s, as a PDF file %.2f s: %.2f x (goal 1.5 x); "
+print("statement of %d MB of fields, Ya to whole: to the queue %.2f s, as a PDF file %.2f s: %.2f x (goal 1.5 x); "
       "peak memory added %.2f x the text to the queue, %.2f x as a file"
       % (megabytes, queued, saved, saved / queued, queued_memory, saved_memory))
