@@ -11,6 +11,7 @@ import errno
 import os
 import re
 import subprocess
+import tempfile
 
 import harness as h
 from spooler import Spooler
@@ -175,7 +176,12 @@ def private_mounts():
     libc = ctypes.CDLL(None, use_errno=True)
     if libc.unshare(0x00020000) != 0:  # CLONE_NEWNS
         raise h.Skip("no mount namespace of its own: %s" % os.strerror(ctypes.get_errno()))
-    subprocess.run(["mount", "--make-rprivate", "/"], check=True)
+    # In a chroot the root is no mount point of its own, so there the
+    # mounts under the folder the tests work in are made private instead.
+    if subprocess.run(["mount", "--make-rprivate", "/"], stderr=subprocess.DEVNULL).returncode != 0:
+        where = subprocess.run(["findmnt", "-n", "-o", "TARGET", "-T", tempfile.gettempdir()],
+                               capture_output=True, text=True, check=True).stdout.strip()
+        subprocess.run(["mount", "--make-rprivate", where], check=True)
     return True
 
 
