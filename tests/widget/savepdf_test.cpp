@@ -209,6 +209,12 @@ class SavePdfTest : public QObject {
 private slots:
     void initTestCase()
     {
+#if defined(Q_OS_WIN)
+        // Every case here answers Qt's own save dialog; on Windows the dialog
+        // is the system's, no Qt widget, and the Windows end-to-end test
+        // drives it.
+        QSKIP("On Windows the save dialog is the system's own");
+#endif
         // The documents folder is the one of this home.
         qputenv("HOME", QFile::encodeName(m_home.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
