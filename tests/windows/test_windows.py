@@ -10,6 +10,7 @@ import hashlib
 import os
 import re
 import subprocess
+import tempfile
 import time
 
 import wine_harness as w
@@ -759,7 +760,7 @@ def statement_kept_as_a_pdf_through_the_system_dialog():
             h.check(b"Gaji" in text and b"60000" in text, "the statement not in the file: %r" % text[:400])
             message = s.window("Simpan PDF", timeout=60)
             said = re.sub(r"\s+", " ", read_window(s, message))
-            h.check("disimpan" in said, "the box says: %r" % said)
+            h.check(reads(said, "Penyata disimpan"), "the box says: %r" % said)
             h.check(not sp.documents(), "a document reached the queue")
             s.activate(message)
             s.key("Return")
@@ -852,8 +853,12 @@ def start_from_shortcut(s):
     """Starts the program as the user does, from its Start-menu entry."""
     menu = start_menu_entries(s, False)
     h.check(len(menu) == 1, "Start menu %r" % menu)
-    status, _ = s.wine("start", "/unix", menu[0])
-    h.check(status == 0, "the Start-menu entry did not start: %r" % status)
+    with tempfile.TemporaryFile() as err:
+        status = subprocess.run([w.WINE, "start", "/unix", menu[0]], env=s.wine_env, stdin=subprocess.DEVNULL,
+                                stdout=err, stderr=err, timeout=60).returncode
+        err.seek(0)
+        said = err.read().decode("utf-8", errors="replace")
+    h.check(status == 0, "the Start-menu entry did not start: %r; wine said: %s" % (status, said[-2000:]))
 
 
 def installer_left_on_any_page_keeps_the_install_and_replaces_it_after_pasang():
