@@ -263,8 +263,13 @@ private slots:
     {
         const language::Translators translators("en");
         calculator::FieldTexts t;
-        for (std::size_t i = 0; i < t.size(); ++i)
-            t[i] = "$" + std::to_string(i) + ",000.00";
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            // Appended a piece at a time: GCC 12 warns falsely of an overlap
+            // in "$" + std::string.
+            t[i] = "$";
+            t[i] += std::to_string(i);
+            t[i] += ",000.00";
+        }
         const auto malay = calculator::statementLines(t, base::kAuthorCard);
         const auto english = calculator::statementLines(t, base::kAuthorCard, language::translatedWords);
         QCOMPARE(english.size(), std::size_t(49));
