@@ -263,13 +263,10 @@ private slots:
     {
         const language::Translators translators("en");
         calculator::FieldTexts t;
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            // Appended a piece at a time: GCC 12 warns falsely of an overlap
-            // in "$" + std::string.
-            t[i] = "$";
-            t[i] += std::to_string(i);
-            t[i] += ",000.00";
-        }
+        // Made by QString: GCC 12 warns falsely of an overlap in the
+        // standard string's copy of a literal here (mingw build).
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = QStringLiteral("$%1,000.00").arg(i).toStdString();
         const auto malay = calculator::statementLines(t, base::kAuthorCard);
         const auto english = calculator::statementLines(t, base::kAuthorCard, language::translatedWords);
         QCOMPARE(english.size(), std::size_t(49));
