@@ -695,6 +695,17 @@ def install_start_and_uninstall(s, machine):
             "the uninstall entry is left")
 
 
+def refused_statement_box(s, sp):
+    """The calculator with a salary, its printer made to refuse jobs, then
+    "Cetak Data": the box that tells it."""
+    _, keys = open_calculator(s)
+    keys.type_into("salary", "60000")
+    sp.run(["cupsreject", "telvora-test"])
+    step("printing the statement to a printer that refuses it")
+    keys.press("Cetak Data")
+    return s.window("Cetak", timeout=60)
+
+
 def statement_refused_by_the_printer_is_told():
     """A printer that refuses jobs (cupsreject behind wine's spooler, which
     then fails the document's end): "Cetak Data" tells it in Malay, nothing
@@ -702,12 +713,7 @@ def statement_refused_by_the_printer_is_told():
     sp = spooler.Spooler()
     try:
         with w.WineSession(ZIP, wine_env={"CUPS_SERVER": sp.env["CUPS_SERVER"]}) as s:
-            _, keys = open_calculator(s)
-            keys.type_into("salary", "60000")
-            sp.run(["cupsreject", "telvora-test"])
-            step("printing the statement to a printer that refuses it")
-            keys.press("Cetak Data")
-            box = s.window("Cetak", timeout=60)
+            box = refused_statement_box(s, sp)
             words = re.sub(r"\s+", " ", read_window(s, box))
             h.check("Dokumen tidak dapat" in words and "pencetak" in words, "the message box says: %r" % words)
             h.check(not sp.documents(), "a document reached the queue")
@@ -727,12 +733,7 @@ def statement_kept_as_a_pdf_through_the_system_dialog():
     sp = spooler.Spooler()
     try:
         with w.WineSession(ZIP, wine_env={"CUPS_SERVER": sp.env["CUPS_SERVER"]}) as s:
-            _, keys = open_calculator(s)
-            keys.type_into("salary", "60000")
-            sp.run(["cupsreject", "telvora-test"])
-            step("printing the statement to a printer that refuses it")
-            keys.press("Cetak Data")
-            box = s.window("Cetak", timeout=60)
+            box = refused_statement_box(s, sp)
             s.activate(box)
             s.key("alt+s")
             step("the save dialog")
