@@ -904,6 +904,12 @@ class AnotherOrca:
         """Whether it still runs, as Orca sees it."""
         return any(p in orcas_of_this_user() for p in self.pids())
 
+    def started_here(self):
+        """Whether this is the Orca started for the test, which only the
+        test ends; one that was already running (the user's, or another
+        test run's on the same machine) may end as its owner pleases."""
+        return self.session is not None
+
     def close(self):
         if self.session:
             self.session.close()

@@ -90,7 +90,8 @@ def a_blind_user_types_moves_and_hears_the_results():
         orca.after(lambda: s.key("shift+Tab"), "C. Pendapatan Bersih Yang Layak Dizakat (A-B) read only text")
         orca.wait("$4.00 selected")
         answers(s)
-        h.check(other.running(), "the other Orca ended during the test")
+        if other.started_here():
+            h.check(other.running(), "the other Orca ended during the test")
 
 
 def hears_at_the_tip(orca, action, tip):
