@@ -18,6 +18,8 @@
 #include <vector>
 
 namespace {
+// How long the end waits for a print's cancel still being asked.
+constexpr double kCancelFinishSeconds = 15;
 
 // Why there is nothing to show the windows on, in both languages of the
 // line that says so. Names of variables, platforms and displays stay as
@@ -156,9 +158,13 @@ int main(int argc, char *argv[])
     flow.start();
     const int status = QApplication::exec();
     // A print still waiting on the printer when a signal ended the program
-    // is left to the process's end.
-    if (telvora::platform::workLeftRunning())
+    // is left to the process's end; a cancel the printer has yet to confirm
+    // is given a little longer first, the windows already gone, so that the
+    // job does not stay in the printer's queue.
+    if (telvora::platform::workLeftRunning()) {
+        telvora::platform::waitForWorkToFinish(kCancelFinishSeconds);
         std::_Exit(status);
+    }
     // Windows retired by the last handler are deleted later; the event loop
     // has stopped, so they are deleted here, while the application object
     // they need still exists.

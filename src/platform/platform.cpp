@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 #if defined(TELVORA_HAVE_XCB)
@@ -229,6 +232,33 @@ void leaveWorkRunning()
 bool workLeftRunning()
 {
     return g_workLeftRunning;
+}
+
+namespace {
+std::mutex g_toFinishLock;
+std::condition_variable g_toFinishDone;
+int g_toFinish = 0;
+} // namespace
+
+void beginWorkToFinish()
+{
+    const std::lock_guard lock(g_toFinishLock);
+    ++g_toFinish;
+}
+
+void endWorkToFinish()
+{
+    {
+        const std::lock_guard lock(g_toFinishLock);
+        --g_toFinish;
+    }
+    g_toFinishDone.notify_all();
+}
+
+void waitForWorkToFinish(double seconds)
+{
+    std::unique_lock lock(g_toFinishLock);
+    g_toFinishDone.wait_for(lock, std::chrono::duration<double>(seconds), [] { return g_toFinish == 0; });
 }
 
 #if !defined(Q_OS_WIN)

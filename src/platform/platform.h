@@ -76,6 +76,12 @@ bool ending();
 // thread may still use.
 void leaveWorkRunning();
 bool workLeftRunning();
+// Work that the program's end waits for, a bounded time, once its windows
+// are gone: a print's cancel the printer has yet to confirm, which would
+// otherwise leave the job in the printer's queue.
+void beginWorkToFinish();
+void endWorkToFinish();
+void waitForWorkToFinish(double seconds);
 // On Windows, marks the program as running in the user's session for as
 // long as the process lives (a named mutex, "Local\org.example.Telvora.running",
 // which Windows releases as the process ends): the installer and the

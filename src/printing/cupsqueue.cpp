@@ -295,7 +295,11 @@ struct Job::State {
         // Not confirmed in time (the scheduler stopped, or a line that holds
         // the requests): asked again, off every thread of the program's, for
         // as long as the program runs, so that the held job does not stay.
-        std::thread([job = ticket] { cancelJob(job, kFollowUpSeconds); }).detach();
+        platform::beginWorkToFinish();
+        std::thread([job = ticket] {
+            cancelJob(job, kFollowUpSeconds);
+            platform::endWorkToFinish();
+        }).detach();
         platform::leaveWorkRunning();
         return false;
     }
