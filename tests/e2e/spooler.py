@@ -195,6 +195,7 @@ class HeldLine:
         self.released = threading.Event()
         self.closed = False
         self.events = []
+        self.connections = 0  # made through the line so far
         self.listener = socket.socket(socket.AF_UNIX)
         self.listener.bind(self.address)
         self.listener.listen(16)
@@ -217,6 +218,7 @@ class HeldLine:
                 client.close()
                 continue
             self.events.append("connected")
+            self.connections += 1
             for src, dst, counted in ((client, server, True), (server, client, False)):
                 t = threading.Thread(target=self._pump, args=(src, dst, counted), daemon=True)
                 t.start()

@@ -359,6 +359,7 @@ def leave_while_waiting(by_close_box, hold):
             s.click_at(*h.centre(h.find("push button", "Cetak Data")))
             if hold:
                 line.wait_holding()
+                before_the_stop = line.connections
             else:
                 h.wait_for(lambda: server.connections, what="the program's connection")
             asked = time.monotonic()
@@ -366,19 +367,31 @@ def leave_while_waiting(by_close_box, hold):
                 s.close_box(s.window(CALC))
             else:
                 s.click_at(*leave)
-            # No box meanwhile: the print ends quietly.
+            # No box meanwhile: the print ends quietly. With the close box
+            # the windows go at once; once the wait is over the program asks
+            # for the cancel over a connection of its own, and stays, out of
+            # sight, a bounded time to see it through.
             def ended():
                 if not s.running():
                     return True
                 windows = s.windows()
                 h.check("Cetak" not in windows, "a box came first: %r" % sorted(windows))
-                return not by_close_box and h.THANK_YOU in windows and CALC not in windows
-            h.wait_for(ended, timeout=60, what="the window to go")
+                if by_close_box:
+                    return CALC not in windows and (not line or line.connections > before_the_stop)
+                return h.THANK_YOU in windows and CALC not in windows
+            h.wait_for(ended, timeout=60, what="the window to go and the cancel asked")
             print("left %.1f s after the click" % (time.monotonic() - asked))
-            if by_close_box:
-                h.check(s.exit_status() == 0, "exit status %r" % s.exit_status())
+            if line and by_close_box:
+                # The line holds on past the program's own wait for the
+                # cancel (3 s): the program, out of sight, is still there to
+                # see it through once the line passes again.
+                time.sleep(4)
+                h.check(s.running(), "the program ended with its cancel unconfirmed")
             if line:
                 line.release()
+            if by_close_box:
+                h.wait_for(lambda: not s.running(), timeout=30, what="the program to end")
+                h.check(s.exit_status() == 0, "exit status %r" % s.exit_status())
             h.wait_for(lambda: cups.run(["lpstat", "-o"]).strip() == "", timeout=30,
                        what="no job left (queue %r)" % cups.run(["lpstat", "-o"]))
             if not by_close_box:
